@@ -1,0 +1,17 @@
+#pragma once
+// What every window of the program shares: the one project, the interface
+// language (not part of the project) and the seam through which dialogs run.
+
+#include "model/projectconfig.h"
+
+namespace tavrune {
+
+class DialogService;
+
+struct AppContext {
+  ProjectConfig project;
+  UiLanguage language = UiLanguage::French;
+  DialogService* dialogs = nullptr;
+};
+
+}  // namespace tavrune

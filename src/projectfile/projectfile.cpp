@@ -1,0 +1,140 @@
+#include "projectfile/projectfile.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tavrune {
+
+namespace {
+
+void record(std::string& out, std::string_view tag, std::string_view value) {
+  out += '[';
+  out += tag;
+  out += ']';
+  out += value;
+}
+
+// Section and number of each choice record: "[2.1]" .. "[8.5]".
+struct Section {
+  int number;
+  int size;
+};
+constexpr Section kChoiceSections[] = {{2, 4}, {3, 8}, {4, 5}, {5, 5}, {6, 8}, {7, 8}, {8, 5}};
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string writeProjectFile(const ProjectConfig& p) {
+  std::string out;
+  out.reserve(1024);
+  record(out, "0.1", kFileMark);
+  record(out, "0.2", "1");
+  record(out, "0.3", "0");
+  record(out, "0.4", "4");
+  record(out, "0.5", "16F84A");
+  record(out, "1.1", p.text(TextField::ProjectName));
+  record(out, "1.2", p.text(TextField::Author));
+  record(out, "1.3", p.text(TextField::Date));
+  int f = 0;
+  for (const Section& s : kChoiceSections) {
+    for (int k = 1; k <= s.size; ++k, ++f) {
+      record(out, std::to_string(s.number) + "." + std::to_string(k), std::to_string(p.choice(fieldAt(f))));
+    }
+  }
+  const int n = p.nbVariables();
+  record(out, "9.0", std::to_string(n));
+  for (int r = 0; r < n; ++r) record(out, "9.1", p.gpr()[static_cast<std::size_t>(r)].name);
+  for (int r = 0; r < n; ++r) record(out, "9.2", p.gpr()[static_cast<std::size_t>(r)].value);
+  for (const EepromRow& row : p.eeprom()) record(out, "10.1", row.value);
+  record(out, "11.0", kEndMark);
+  return out;
+}
+
+std::vector<std::string> splitItems(std::string_view bytes) {
+  std::vector<std::string> items;
+  bool inTag = false;
+  for (char c : bytes) {
+    if (c == '[') {
+      inTag = true;
+    } else if (c == ']') {
+      inTag = false;
+      items.emplace_back();
+    } else if (!inTag && !items.empty()) {
+      items.back() += c;
+    }
+  }
+  return items;
+}
+
+std::optional<int> readInteger(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  bool hex = false;
+  if (i < s.size() && s[i] == '$') {
+    hex = true;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && s[i + 1] == 'x') {
+    hex = true;
+    i += 2;
+  }
+  if (i == s.size()) return std::nullopt;
+  long long value = 0;
+  for (; i < s.size(); ++i) {
+    const int d = hex ? hexDigit(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
+    if (d < 0) return std::nullopt;
+    value = value * (hex ? 16 : 10) + d;
+    // Hexadecimal may use all 32 bits (it wraps like a register); decimal may not.
+    if (value > (hex ? 0xFFFFFFFFLL : static_cast<long long>(INT_MAX) + (negative ? 1 : 0))) return std::nullopt;
+  }
+  if (hex && value > INT_MAX) value -= 0x100000000LL;
+  return static_cast<int>(negative ? -value : value);
+}
+
+OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
+  const std::vector<std::string> items = splitItems(bytes);
+  static const std::string kEmpty;
+  // A position the file does not reach reads as empty text.
+  auto at = [&](int k) -> const std::string& {
+    return k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : kEmpty;
+  };
+
+  if (items.empty() || at(item::kMark) != kFileMark) return OpenError::NotProjectFile;
+
+  p.setText(TextField::ProjectName, at(item::kProjectName));
+  p.setText(TextField::Author, at(item::kAuthor));
+  p.setText(TextField::Date, at(item::kDate));
+  for (int f = 0; f < kChoiceCount; ++f) p.assign(fieldAt(f), readInteger(at(item::kFirstChoice + f)).value_or(-1));
+
+  // No file the program writes has a count outside the table; hold it there so
+  // that no position or row lies outside it.
+  const int n = std::clamp(readInteger(at(item::kCount)).value_or(2), 0, kGprRows);
+  p.setNbVariables(n);
+  for (int r = 0; r < n; ++r) p.setGprName(r, at(item::firstName(n) + r));
+  for (int r = 0; r < n; ++r) p.setGprValue(r, at(item::firstValue(n) + r));
+  for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, at(item::firstEeprom(n) + r));
+
+  if (static_cast<std::size_t>(item::endMark(n)) >= items.size() || at(item::endMark(n)) != kEndMark)
+    return OpenError::BadEnd;
+  return OpenError::None;
+}
+
+OpenMessage openErrorMessage(OpenError error) {
+  switch (error) {
+    case OpenError::NotProjectFile: return {"Error 1.0", "Nonvalid file !"};
+    case OpenError::BadEnd: return {"Error 1.1", "Nonvalid end of file !"};
+    case OpenError::Unreadable:
+      return {"Error 1.2", "Impossible to do one of the following operations  :\nOpen, Seek, Read, Close."};
+    case OpenError::None: break;
+  }
+  return {};
+}
+
+}  // namespace tavrune

@@ -1,0 +1,184 @@
+#include "model/projectconfig.h"
+
+#include <gtest/gtest.h>
+
+#include "support/paramname.h"
+
+namespace tavrune {
+namespace {
+
+TEST(ProjectConfigTest, StartsWithEveryChoiceUnsetAndTablesPreset) {
+  const ProjectConfig p;
+  for (Field f : allFields()) {
+    EXPECT_EQ(p.choice(f), -1) << fieldName(f);
+    EXPECT_FALSE(p.levelEnabled(f)) << fieldName(f);
+  }
+  EXPECT_EQ(p.nbVariables(), 2);
+  EXPECT_EQ(p.gpr()[0].name, "W_TEMP");
+  EXPECT_EQ(p.gpr()[0].value, "XX");
+  EXPECT_EQ(p.gpr()[1].name, "STATUS_TEMP");
+  EXPECT_EQ(p.gpr()[2].name, "");
+  EXPECT_EQ(p.gpr()[0].address, "0C");
+  EXPECT_EQ(p.gpr()[67].address, "4F");
+  EXPECT_EQ(p.eeprom()[0].address, "00");
+  EXPECT_EQ(p.eeprom()[63].address, "3F");
+  for (const auto& row : p.eeprom()) EXPECT_EQ(row.value, "00");
+}
+
+TEST(ProjectConfigTest, ItemCountsFollowTheItemLists) {
+  EXPECT_EQ(itemCount(Field::CP), 2);
+  EXPECT_EQ(itemCount(Field::OSC), 4);
+  EXPECT_EQ(itemCount(Field::T0SE), 3);
+  EXPECT_EQ(itemCount(Field::PS2PS1PS0), 8);
+  EXPECT_EQ(itemCount(Field::prescalerTmr0), 9);
+  EXPECT_EQ(itemCount(Field::prescalerWDT), 8);
+  EXPECT_EQ(itemCount(Field::TRISB_RB0), 3);
+  EXPECT_EQ(itemCount(Field::PORTA_RA4), 2);
+  EXPECT_EQ(itemCount(Field::RBIE), 2);
+}
+
+struct ClampCase {
+  const char* name;
+  Field field;
+  int value;
+  int stored;
+};
+
+class ClampTest : public testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampTest, StoresMinusOneOrAValidItem) {
+  ProjectConfig p;
+  p.assign(GetParam().field, GetParam().value);
+  EXPECT_EQ(p.choice(GetParam().field), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ClampTest,
+                         testing::Values(ClampCase{"AboveLastItem", Field::CP, 5, 1},
+                                         ClampCase{"BelowMinusOne", Field::CP, -7, -1},
+                                         ClampCase{"LastItem", Field::OSC, 3, 3},
+                                         ClampCase{"HugeValue", Field::prescalerTmr0, 1 << 30, 8},
+                                         ClampCase{"MinusOneStays", Field::GIE, -1, -1}),
+                         testing_support::RowName{});
+
+// The prescaler rules, one row per user pick, each starting from a given state.
+struct PrescalerCase {
+  const char* name;
+  int tmr0Before, wdtBefore;  // set through assign, so rules run as in the window
+  Field pick;
+  int pickValue;
+  int tmr0, wdt, psa, ps;
+};
+
+class PrescalerRuleTest : public testing::TestWithParam<PrescalerCase> {};
+
+TEST_P(PrescalerRuleTest, DerivesAssignmentAndRate) {
+  const auto& c = GetParam();
+  ProjectConfig p;
+  if (c.tmr0Before != -1) p.assign(Field::prescalerTmr0, c.tmr0Before);
+  if (c.wdtBefore != -1) p.assign(Field::prescalerWDT, c.wdtBefore);
+  p.assign(c.pick, c.pickValue);
+  EXPECT_EQ(p.choice(Field::prescalerTmr0), c.tmr0);
+  EXPECT_EQ(p.choice(Field::prescalerWDT), c.wdt);
+  EXPECT_EQ(p.choice(Field::PSA), c.psa);
+  EXPECT_EQ(p.choice(Field::PS2PS1PS0), c.ps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, PrescalerRuleTest,
+    testing::Values(PrescalerCase{"Tmr0_256_Fresh", -1, -1, Field::prescalerTmr0, 8, 8, 0, 0, 7},
+                    PrescalerCase{"Wdt_128_After_Tmr0_256", 8, -1, Field::prescalerWDT, 7, 0, 7, 1, 7},
+                    PrescalerCase{"Tmr0_4_After_Wdt_128", 0, 7, Field::prescalerTmr0, 2, 2, 0, 0, 1},
+                    PrescalerCase{"Wdt_1_NoTmr0", -1, -1, Field::prescalerWDT, 0, -1, 0, 0, -1},
+                    PrescalerCase{"Tmr0_1_After_Wdt_1", -1, 0, Field::prescalerTmr0, 0, 0, 0, 1, 0},
+                    PrescalerCase{"Tmr0_1_NoWdt", -1, -1, Field::prescalerTmr0, 0, 0, -1, 1, -1},
+                    PrescalerCase{"Wdt_1_With_Tmr0_3", 3, -1, Field::prescalerWDT, 0, 3, 0, 0, 2},
+                    PrescalerCase{"Tmr0_1_With_Wdt_5", -1, 5, Field::prescalerTmr0, 0, 0, 5, 1, 5}),
+    testing_support::RowName{});
+
+TEST(PrescalerRuleTest, UnchangedValueOrMinusOneRunsNoRule) {
+  ProjectConfig p;
+  p.assign(Field::prescalerTmr0, 3);
+  // Disturb the derived fields by hand; a rule run would restore them.
+  p.assign(Field::PSA, 1);
+  p.assign(Field::prescalerTmr0, 3);
+  EXPECT_EQ(p.choice(Field::PSA), 1);
+  p.assign(Field::prescalerTmr0, -1);
+  EXPECT_EQ(p.choice(Field::PSA), 1);
+  EXPECT_EQ(p.choice(Field::PS2PS1PS0), 2);
+}
+
+TEST(DirectionRuleTest, OutputEnablesLevelAndOtherChoicesClearIt) {
+  ProjectConfig p;
+  p.assign(Field::TRISA_RA2, 0);
+  EXPECT_TRUE(p.levelEnabled(Field::PORTA_RA2));
+  p.assign(Field::PORTA_RA2, 1);
+  p.assign(Field::TRISA_RA2, 0);  // unchanged: level stays
+  EXPECT_EQ(p.choice(Field::PORTA_RA2), 1);
+  p.assign(Field::TRISA_RA2, 1);
+  EXPECT_FALSE(p.levelEnabled(Field::PORTA_RA2));
+  EXPECT_EQ(p.choice(Field::PORTA_RA2), -1);
+  p.assign(Field::TRISA_RA2, 0);
+  EXPECT_TRUE(p.levelEnabled(Field::PORTA_RA2));
+  EXPECT_EQ(p.choice(Field::PORTA_RA2), -1);
+}
+
+TEST(DirectionRuleTest, EachPinActsOnItsOwnLevelOnly) {
+  for (int i = 0; i < kPortBPins; ++i) {
+    ProjectConfig p;
+    p.assign(trisB(i), 0);
+    for (Field f : allFields()) {
+      if (isLevel(f)) {
+        EXPECT_EQ(p.levelEnabled(f), f == portB(i)) << fieldName(f);
+      }
+    }
+    p.assign(portB(i), 1);
+    p.assign(trisB(i), 2);  // "X" behaves as an input
+    EXPECT_EQ(p.choice(portB(i)), -1);
+    EXPECT_FALSE(p.levelEnabled(portB(i)));
+  }
+  ProjectConfig p;
+  p.assign(Field::TRISB_RB4, 0);
+  EXPECT_FALSE(p.levelEnabled(Field::PORTA_RA4));
+  EXPECT_TRUE(p.levelEnabled(Field::PORTB_RB4));
+}
+
+TEST(DirectionRuleTest, ProgramMayStoreALevelOfADisabledPin) {
+  ProjectConfig p;
+  p.assign(Field::PORTA_RA3, 1);
+  EXPECT_EQ(p.choice(Field::PORTA_RA3), 1);
+  EXPECT_FALSE(p.levelEnabled(Field::PORTA_RA3));
+}
+
+TEST(ProjectConfigTest, ListenersHearRuleConsequences) {
+  ProjectConfig p;
+  std::vector<std::string> heard;
+  const int id = p.subscribe([&](const Change& c) {
+    if (c.kind == Change::Kind::Choice) heard.emplace_back(fieldName(c.field));
+    if (c.kind == Change::Kind::Enabled) heard.push_back(std::string("enabled ") + std::string(fieldName(c.field)));
+  });
+  p.assign(Field::prescalerTmr0, 8);
+  EXPECT_EQ(heard, (std::vector<std::string>{"prescalerTmr0", "prescalerWDT", "PSA", "PS2PS1PS0"}));
+  heard.clear();
+  p.assign(Field::TRISB_RB0, 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"TRISB RB0", "enabled PORTB RB0"}));
+  p.unsubscribe(id);
+  heard.clear();
+  p.assign(Field::CP, 0);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST(ProjectConfigTest, TableSettersStayInsideTheTables) {
+  ProjectConfig p;
+  p.setNbVariables(99);
+  EXPECT_EQ(p.nbVariables(), 68);
+  p.setNbVariables(-3);
+  EXPECT_EQ(p.nbVariables(), 0);
+  const ProjectConfig before = p;
+  p.setGprName(68, "x");
+  p.setGprValue(-1, "x");
+  p.setEepromValue(64, "x");
+  EXPECT_TRUE(p == before);
+}
+
+}  // namespace
+}  // namespace tavrune

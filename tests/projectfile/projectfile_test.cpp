@@ -1,0 +1,232 @@
+#include "projectfile/projectfile.h"
+
+#include <gtest/gtest.h>
+
+#include "support/paramname.h"
+
+#include "support/exampleproject.h"
+
+namespace tavrune {
+namespace {
+
+using testing_support::exampleProject;
+
+std::string repeat(std::string_view record, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += record;
+  return s;
+}
+
+const std::string kExampleFile =
+    "[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F84A"
+    "[1.1]blink[1.2]student[1.3]03/12/2007"
+    "[2.1]1[2.2]1[2.3]0[2.4]2"
+    "[3.1]2[3.2]0[3.3]0[3.4]2[3.5]0[3.6]7[3.7]8[3.8]0"
+    "[4.1]2[4.2]1[4.3]0[4.4]0[4.5]0"
+    "[5.1]-1[5.2]-1[5.3]1[5.4]0[5.5]0"
+    "[6.1]1[6.2]1[6.3]2[6.4]1[6.5]0[6.6]0[6.7]0[6.8]1"
+    "[7.1]-1[7.2]-1[7.3]-1[7.4]-1[7.5]0[7.6]0[7.7]0[7.8]-1"
+    "[8.1]1[8.2]0[8.3]1[8.4]0[8.5]0"
+    "[9.0]4[9.1]W_TEMP[9.1]STATUS_TEMP[9.1]counter[9.1]delay[9.2]XX[9.2]XX[9.2]00[9.2]20"
+    "[10.1]12[10.1]34" +
+    repeat("[10.1]00", 62) + "[11.0]end";
+
+TEST(ProjectFileWriterTest, WorkedExampleByteForByte) {
+  const std::string written = writeProjectFile(exampleProject());
+  EXPECT_EQ(written.size(), 947u);
+  EXPECT_EQ(written, kExampleFile);
+  EXPECT_EQ(splitItems(written).size(), 117u + 2 * 4);
+}
+
+TEST(ProjectFileWriterTest, FreshProjectWritesMinusOneAndPresets) {
+  ProjectConfig p;
+  p.setText(TextField::ProjectName, "p");
+  const std::string written = writeProjectFile(p);
+  const auto items = splitItems(written);
+  ASSERT_EQ(items.size(), 121u);
+  EXPECT_EQ(items[8], "-1");
+  EXPECT_EQ(items[51], "2");
+  EXPECT_EQ(items[52], "W_TEMP");
+  EXPECT_EQ(items[55], "XX");
+  EXPECT_EQ(items[120], "end");
+  EXPECT_EQ(written.find('\n'), std::string::npos);
+}
+
+struct RoundTripCase {
+  const char* name;
+  int variables;
+};
+
+class RoundTripTest : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTripTest, ReadsBackTheSameProject) {
+  ProjectConfig p = exampleProject();
+  const int n = GetParam().variables;
+  p.setNbVariables(n);
+  for (int r = 2; r < n; ++r) {
+    p.setGprName(r, "v" + std::to_string(r));
+    p.setGprValue(r, hex2(r));
+  }
+  p.setText(TextField::Author, "\xC9lodie \xE9t\xE9");  // Windows-1252 accents kept byte for byte
+  const std::string bytes = writeProjectFile(p);
+  EXPECT_EQ(splitItems(bytes).size(), static_cast<std::size_t>(117 + 2 * n));
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, bytes), OpenError::None);
+  EXPECT_EQ(read.nbVariables(), n);
+  for (int r = 0; r < n; ++r) {
+    EXPECT_EQ(read.gpr()[static_cast<std::size_t>(r)].name, p.gpr()[static_cast<std::size_t>(r)].name);
+    EXPECT_EQ(read.gpr()[static_cast<std::size_t>(r)].value, p.gpr()[static_cast<std::size_t>(r)].value);
+  }
+  EXPECT_EQ(read.text(TextField::Author), p.text(TextField::Author));
+  EXPECT_EQ(writeProjectFile(read), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RoundTripTest,
+                         testing::Values(RoundTripCase{"None", 0}, RoundTripCase{"Presets", 2},
+                                         RoundTripCase{"Example", 4}, RoundTripCase{"Full", 68}),
+                         testing_support::RowName{});
+
+TEST(ProjectFileReaderTest, WorkedExampleAppliesEveryStoredValue) {
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, kExampleFile), OpenError::None);
+  EXPECT_TRUE(read == exampleProject());
+  EXPECT_TRUE(read.levelEnabled(Field::PORTA_RA2));
+  EXPECT_FALSE(read.levelEnabled(Field::PORTA_RA3));
+}
+
+TEST(ProjectFileReaderTest, EmptyTagsReadLikeProperTags) {
+  std::string file;
+  for (const auto& it : splitItems(kExampleFile)) file += "[]" + it;
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_TRUE(read == exampleProject());
+}
+
+struct IntegerCase {
+  const char* name;
+  const char* text;
+  std::optional<int> value;
+};
+
+class ReadIntegerTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ReadIntegerTest, Converts) { EXPECT_EQ(readInteger(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadIntegerTest,
+    testing::Values(IntegerCase{"Plain", "7", 7}, IntegerCase{"Negative", "-1", -1},
+                    IntegerCase{"PlusSign", "+3", 3}, IntegerCase{"LeadingBlanks", "  4", 4},
+                    IntegerCase{"TrailingBlank", "4 ", std::nullopt}, IntegerCase{"Empty", "", std::nullopt},
+                    IntegerCase{"Letters", "abc", std::nullopt}, IntegerCase{"LoneSign", "-", std::nullopt},
+                    IntegerCase{"Dollar", "$1F", 31}, IntegerCase{"ZeroX", "0x10", 16},
+                    IntegerCase{"NegativeHex", "-$A", -10}, IntegerCase{"BareDollar", "$", std::nullopt},
+                    IntegerCase{"TooLarge", "99999999999", std::nullopt},
+                    IntegerCase{"IntMin", "-2147483648", -2147483647 - 1},
+                    IntegerCase{"HexAllBits", "$FFFFFFFF", -1}, IntegerCase{"LineEnd", "2\r\n", std::nullopt}),
+    testing_support::RowName{});
+
+TEST(ProjectFileReaderTest, ChoiceItemsAreClampedOrUnset) {
+  auto items = splitItems(kExampleFile);
+  items[8] = "7";    // CP has two items
+  items[9] = "abc";  // WDT
+  std::string file;
+  for (const auto& it : items) file += "[x]" + it;
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_EQ(read.choice(Field::CP), 1);
+  EXPECT_EQ(read.choice(Field::WDT), -1);
+}
+
+TEST(ProjectFileReaderTest, ClosingBracketInNameShiftsEveryLaterItem) {
+  ProjectConfig p = exampleProject();
+  p.setText(TextField::ProjectName, "bl]ink");
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, writeProjectFile(p)), OpenError::BadEnd);
+  EXPECT_EQ(read.text(TextField::ProjectName), "bl");
+  EXPECT_EQ(read.text(TextField::Author), "ink");
+  EXPECT_EQ(read.text(TextField::Date), "student");
+  EXPECT_EQ(read.choice(Field::CP), -1);  // "03/12/2007" is no integer
+  EXPECT_EQ(read.choice(Field::WDT), 1);  // the value written for CP
+}
+
+TEST(ProjectFileReaderTest, OpeningBracketInNameCutsItShort) {
+  ProjectConfig p = exampleProject();
+  p.setText(TextField::ProjectName, "bl[ink");
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, writeProjectFile(p)), OpenError::None);
+  EXPECT_EQ(read.text(TextField::ProjectName), "bl");
+  EXPECT_EQ(read.text(TextField::Author), "student");
+  EXPECT_EQ(read.choice(Field::OSC), 2);
+}
+
+struct BadFileCase {
+  const char* name;
+  std::string bytes;
+  OpenError error;
+};
+
+class BadFileTest : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadFileTest, ReportsTheError) {
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, GetParam().bytes), GetParam().error);
+  for (Field f : allFields()) {
+    EXPECT_GE(read.choice(f), -1);
+    EXPECT_LT(read.choice(f), itemCount(f));
+  }
+  EXPECT_GE(read.nbVariables(), 0);
+  EXPECT_LE(read.nbVariables(), 68);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    testing::Values(BadFileCase{"Empty", "", OpenError::NotProjectFile},
+                    BadFileCase{"NoBracket", "Tavrune", OpenError::NotProjectFile},
+                    BadFileCase{"WrongMark", "[0.1]tavrune[11.0]end", OpenError::NotProjectFile},
+                    BadFileCase{"LineBreaks", "[0.1]Tavrune\r\n[0.2]1", OpenError::NotProjectFile},
+                    BadFileCase{"CutShort", kExampleFile.substr(0, 500), OpenError::BadEnd},
+                    BadFileCase{"LineEndAfterEnd", kExampleFile + "\r\n", OpenError::BadEnd},
+                    BadFileCase{"CountTooLarge", "[0.1]Tavrune[][][][][][][]" + repeat("[]0", 43) + "[]5000",
+                                OpenError::BadEnd},
+                    BadFileCase{"CountNegative", "[0.1]Tavrune[][][][][][][]" + repeat("[]0", 43) + "[]-9",
+                                OpenError::BadEnd}),
+    testing_support::RowName{});
+
+TEST(ProjectFileReaderTest, CutShortFileStillFillsTheModel) {
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, kExampleFile.substr(0, 120)), OpenError::BadEnd);
+  EXPECT_EQ(read.text(TextField::Date), "03/12/2007");
+  EXPECT_EQ(read.choice(Field::OSC), 2);
+}
+
+TEST(ProjectFileReaderTest, CountOutsideTheTableIsHeldToIt) {
+  std::string file = "[0.1]Tavrune[][][][][a][b][c]" + repeat("[]-1", 43) + "[]500" + repeat("[]n", 200);
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, file), OpenError::BadEnd);
+  EXPECT_EQ(read.nbVariables(), 68);
+  EXPECT_EQ(read.gpr()[67].name, "n");
+  ProjectConfig negative;
+  applyProjectFile(negative, "[0.1]Tavrune[][][][][a][b][c]" + repeat("[]-1", 43) + "[]-5");
+  EXPECT_EQ(negative.nbVariables(), 0);
+  EXPECT_EQ(negative.gpr()[0].name, "W_TEMP");
+}
+
+TEST(ProjectFileReaderTest, CountThatIsNoIntegerReadsAsTwo) {
+  auto items = splitItems(kExampleFile);
+  items[51] = "four";
+  std::string file;
+  for (const auto& it : items) file += "[]" + it;
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, file), OpenError::BadEnd);
+  EXPECT_EQ(read.nbVariables(), 2);
+}
+
+TEST(OpenErrorMessageTest, TitlesAndTexts) {
+  EXPECT_EQ(openErrorMessage(OpenError::NotProjectFile).title, "Error 1.0");
+  EXPECT_EQ(openErrorMessage(OpenError::BadEnd).text, "Nonvalid end of file !");
+  EXPECT_EQ(openErrorMessage(OpenError::Unreadable).text,
+            "Impossible to do one of the following operations  :\nOpen, Seek, Read, Close.");
+}
+
+}  // namespace
+}  // namespace tavrune
