@@ -1,0 +1,26 @@
+#include "widgets/text1252.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace tavrune {
+
+namespace {
+constexpr const char* kCodec = "windows-1252";
+}
+
+QString toQString(std::string_view bytes) {
+  QStringDecoder decoder(kCodec);
+  return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<std::string> toWindows1252(const QString& text) {
+  QStringEncoder encoder(kCodec);
+  const QByteArray bytes = encoder(text);
+  if (encoder.hasError()) return std::nullopt;
+  return bytes.toStdString();
+}
+
+bool fitsWindows1252(const QString& text) { return toWindows1252(text).has_value(); }
+
+}  // namespace tavrune
