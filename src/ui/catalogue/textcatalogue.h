@@ -1,0 +1,45 @@
+#pragma once
+// Every window text that depends on the interface language, with its French
+// and English form, in the order in which a language switch sets them.
+// Texts are Windows-1252 bytes, like all text of the program. No toolkit here:
+// the windows look their texts up by window, control and kind.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/projectconfig.h"
+
+namespace tavrune {
+
+enum class TextKind {
+  Title,    // the window's title bar (control is the window's own name)
+  Caption,  // label, button, group box, radio group or menu item
+  Items,    // the whole ordered item list of a radio group
+  Header,   // one header cell (row 0) of a grid, column given
+};
+
+struct CatalogueRow {
+  std::string_view window;   // "Form1" .. "Form11", "FormBrochage", ..., "FormAPropos"
+  std::string_view control;  // control name, or the window's name for its title
+  TextKind kind;
+  int column;  // Header only
+  std::vector<std::string_view> french;   // one text, or the items of a list
+  std::vector<std::string_view> english;
+};
+
+class TextCatalogue {
+ public:
+  // The rows in switching order: picture titles, About window, menu, steps 1 to 11.
+  static std::span<const CatalogueRow> rows();
+
+  // The one text of a title, caption or header cell; empty when there is no such row.
+  static std::string_view text(std::string_view window, std::string_view control, TextKind kind,
+                               UiLanguage language, int column = 0);
+  // The items of a radio group's list; empty when there is no such row.
+  static std::vector<std::string_view> items(std::string_view window, std::string_view control,
+                                             UiLanguage language);
+};
+
+}  // namespace tavrune
