@@ -59,15 +59,21 @@ std::string writeProjectFile(const ProjectConfig& p) {
 std::vector<std::string> splitItems(std::string_view bytes) {
   std::vector<std::string> items;
   bool inTag = false;
-  for (char c : bytes) {
-    if (c == '[') {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // Copy the run up to the next bracket in one go: names may be megabytes long.
+    const auto bracket = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
+                                      [](char c) { return c == '[' || c == ']'; });
+    const auto next = static_cast<std::size_t>(bracket - bytes.begin());
+    if (!inTag && !items.empty()) items.back().append(bytes.substr(i, next - i));
+    if (next == bytes.size()) break;
+    if (bytes[next] == '[') {
       inTag = true;
-    } else if (c == ']') {
+    } else {
       inTag = false;
       items.emplace_back();
-    } else if (!inTag && !items.empty()) {
-      items.back() += c;
     }
+    i = next + 1;
   }
   return items;
 }

@@ -1,0 +1,37 @@
+// Any bytes as a project file: no crash, no read out of range, and a model
+// the rules allow afterwards.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "projectfile/projectfile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tavrune;
+  ProjectConfig project;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const OpenError error = applyProjectFile(project, bytes);
+  if (error == OpenError::Unreadable) std::abort();
+  for (Field f : allFields()) {
+    if (project.choice(f) < -1 || project.choice(f) >= itemCount(f)) std::abort();
+    // A level can only be enabled while its pin is an output.
+    if (isLevel(f) && project.levelEnabled(f) && project.choice(directionOf(f)) != 0) std::abort();
+  }
+  if (project.nbVariables() < 0 || project.nbVariables() > kGprRows) std::abort();
+  // Whatever was read, writing it again gives a file that reads back without error
+  // unless a text holds a bracket.
+  const std::string written = writeProjectFile(project);
+  bool bracket = false;
+  for (TextField t : {TextField::ProjectName, TextField::Author, TextField::Date})
+    bracket = bracket || project.text(t).find_first_of("[]") != std::string::npos;
+  for (int r = 0; r < project.nbVariables(); ++r)
+    bracket = bracket || project.gpr()[static_cast<std::size_t>(r)].name.find_first_of("[]") != std::string::npos ||
+              project.gpr()[static_cast<std::size_t>(r)].value.find_first_of("[]") != std::string::npos;
+  for (const auto& row : project.eeprom()) bracket = bracket || row.value.find_first_of("[]") != std::string::npos;
+  if (!bracket) {
+    ProjectConfig again;
+    if (applyProjectFile(again, written) != OpenError::None) std::abort();
+    if (writeProjectFile(again) != written) std::abort();
+  }
+  return 0;
+}
