@@ -40,6 +40,12 @@ class TextCatalogue {
   // The items of a radio group's list; empty when there is no such row.
   static std::vector<std::string_view> items(std::string_view window, std::string_view control,
                                              UiLanguage language);
+
+  // The rows of the main menu of Form1, which a switch sets after the check marks.
+  static std::span<const CatalogueRow> menuRows();
+  // The rows of one window in switching order, its title first; for Form1 without
+  // the main menu. Empty for a window that is not in the catalogue.
+  static std::span<const CatalogueRow> windowRows(std::string_view window);
 };
 
 }  // namespace tavrune
