@@ -1,0 +1,17 @@
+#!/bin/sh
+# Remakes the help pictures (assets/pictures/*.jpg) from their SVG sources.
+# Needs rsvg-convert (librsvg2-bin), ImageMagick's convert and the DejaVu fonts.
+set -eu
+
+here=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd)
+pictures="$here/assets/pictures"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for svg in "$pictures"/*.svg; do
+  name=$(basename "$svg" .svg)
+  rsvg-convert --format=png --output="$work/$name.png" "$svg"
+  # -strip drops the time stamps and profile so the same SVG gives the same bytes.
+  convert "$work/$name.png" -strip -quality 92 "$pictures/$name.jpg"
+  echo "$name.jpg: $(identify -format '%w x %h' "$pictures/$name.jpg")"
+done
