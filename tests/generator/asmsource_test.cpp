@@ -1,0 +1,657 @@
+#include "generator/asmsource.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "model/completeness.h"
+#include "support/exampleproject.h"
+#include "support/paramname.h"
+
+namespace tavrune {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing_support::exampleProject;
+
+constexpr UiLanguage kFr = UiLanguage::French;
+constexpr UiLanguage kEn = UiLanguage::English;
+
+// Section indexes, file order.
+enum Section : std::size_t {
+  kHeader, kProcessor, kConfig, kMacros, kEeprom, kVariables, kReset, kInterrupt, kInit, kInitContinued, kMain
+};
+
+std::vector<std::string> sectionOf(const ProjectConfig& p, UiLanguage l, Section s) {
+  return buildAsmSections(p, l)[s];
+}
+
+std::array<std::size_t, kAsmSectionCount> lineCounts(const ProjectConfig& p, UiLanguage l) {
+  std::array<std::size_t, kAsmSectionCount> counts{};
+  const AsmSections sections = buildAsmSections(p, l);
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = sections[i].size();
+  return counts;
+}
+
+// Lines [first, first + count) of a section.
+std::vector<std::string> slice(const std::vector<std::string>& lines, std::size_t first, std::size_t count) {
+  return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(first + count)};
+}
+
+std::string readGolden(const std::string& name) {
+  std::ifstream in(std::string(TAVRUNE_GOLDEN_DIR) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> splitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+    lines.push_back(bytes.substr(start, at - start));
+  lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+// Every choice made, every pin an input, nothing special: the plain shape.
+ProjectConfig allInputsProject() {
+  ProjectConfig p = exampleProject();
+  for (int i = 0; i < kPortAPins; ++i) p.assign(trisA(i), 1);
+  for (int i = 0; i < kPortBPins; ++i) p.assign(trisB(i), 1);
+  return p;
+}
+
+// --- The worked example, byte for byte -----------------------------------------------------------
+
+struct GoldenRow {
+  std::string name;
+  UiLanguage language;
+  std::string file;
+  std::size_t bytes;
+};
+
+class GoldenTest : public testing::TestWithParam<GoldenRow> {};
+
+TEST_P(GoldenTest, ExampleProjectGivesTheWorkedExample) {
+  const GoldenRow& row = GetParam();
+  const std::string golden = readGolden(row.file);
+  ASSERT_EQ(golden.size(), row.bytes) << "golden file damaged";
+
+  const AsmSource source = BuildAsmSource(exampleProject(), row.language);
+  EXPECT_FALSE(source.incomplete);
+  ASSERT_EQ(source.lines.size(), 237u);
+  // Line by line first, so that a difference names its line.
+  const std::vector<std::string> expected = splitCrLf(golden);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(source.lines[i], expected[i]) << "line " << i + 1;
+
+  const std::string bytes = joinAsmLines(source.lines);
+  EXPECT_EQ(bytes.size(), row.bytes);
+  EXPECT_EQ(bytes, golden);
+  EXPECT_EQ(bytes.substr(bytes.size() - 4), "\tEND");
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, GoldenTest,
+                         testing::Values(GoldenRow{"English", kEn, "blink-en.asm", 5386},
+                                         GoldenRow{"French", kFr, "blink-fr.asm", 5834}),
+                         testing_support::RowName{});
+
+TEST(AsmSourceTest, ExampleSectionsHaveTheirLineCounts) {
+  const std::array<std::size_t, kAsmSectionCount> expected{9, 7, 11, 12, 70, 13, 7, 17, 48, 32, 11};
+  EXPECT_EQ(lineCounts(exampleProject(), kEn), expected);
+  EXPECT_EQ(lineCounts(exampleProject(), kFr), expected);
+}
+
+TEST(AsmSourceTest, JoinEndsEveryLineButTheLast) {
+  EXPECT_EQ(joinAsmLines({"a", "", "\tEND"}), "a\r\n\r\n\tEND");
+  EXPECT_EQ(joinAsmLines({}), "");
+}
+
+TEST(AsmSourceTest, GenerationDoesNotChangeTheProject) {
+  const ProjectConfig before = exampleProject();
+  ProjectConfig p = before;
+  (void)BuildAsmSource(p, kFr);
+  EXPECT_TRUE(p == before);
+}
+
+// --- Sections 1 to 4 --------------------------------------------------------------------------------
+
+struct FuseRow {
+  std::string name;
+  std::array<int, 4> fuses;  // CP, WDT, PWRTE, OSC
+  std::string config;
+  std::vector<std::string> comments;  // French lines 7 to 10
+};
+
+class ConfigLineTest : public testing::TestWithParam<FuseRow> {};
+
+TEST_P(ConfigLineTest, FusesGiveConfigWordAndComments) {
+  const FuseRow& row = GetParam();
+  ProjectConfig p = exampleProject();
+  for (int i = 0; i < 4; ++i) p.assign(fieldAt(i), row.fuses[static_cast<std::size_t>(i)]);
+  const auto lines = sectionOf(p, kFr, kConfig);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[4], row.config);
+  EXPECT_EQ(slice(lines, 6, 4), row.comments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, ConfigLineTest,
+    testing::Values(
+        FuseRow{"AllFirst", {0, 0, 0, 0}, "\t__config _CP_ON & _WDT_ON & _PWRTE_ON & _RC_OSC",
+                {"\t;code protect ON", "\t;watchdog timer ON", "\t;power up timer ON", "\t;oscillateur RC"}},
+        FuseRow{"AllLast", {1, 1, 1, 3}, "\t__config _CP_OFF & _WDT_OFF & _PWRTE_OFF & _LP_OSC",
+                {"\t;code protect OFF", "\t;watchdog timer OFF", "\t;power up timer OFF", "\t;oscillateur LP"}},
+        FuseRow{"Mixed", {0, 1, 0, 1}, "\t__config _CP_ON & _WDT_OFF & _PWRTE_ON & _HS_OSC",
+                {"\t;code protect ON", "\t;watchdog timer OFF", "\t;power up timer ON", "\t;oscillateur HS"}},
+        FuseRow{"MixedOther", {1, 0, 1, 2}, "\t__config _CP_OFF & _WDT_ON & _PWRTE_OFF & _XT_OSC",
+                {"\t;code protect OFF", "\t;watchdog timer ON", "\t;power up timer OFF", "\t;oscillateur XT"}}),
+    testing_support::RowName{});
+
+TEST(HeaderSectionTest, IdentityTextsAreCopiedByteForByte) {
+  ProjectConfig p = exampleProject();
+  p.setText(TextField::ProjectName, "  Clignot\xE9" "e \xC0 la main ");
+  p.setText(TextField::Author, "\xC9l\xE8ve");
+  p.setText(TextField::Date, "");
+  const auto lines = sectionOf(p, kFr, kHeader);
+  EXPECT_EQ(lines[1], "; Nom du projet :   Clignot\xE9" "e \xC0 la main ");
+  EXPECT_EQ(lines[2], "; Auteur : \xC9l\xE8ve");
+  EXPECT_EQ(lines[3], "; Date : ");
+  EXPECT_EQ(lines.size(), 9u);
+}
+
+// --- Sections 5 and 6 --------------------------------------------------------------------------------
+
+TEST(EepromSectionTest, UntouchedTableWritesSixtyFourZeroLines) {
+  const auto lines = sectionOf(ProjectConfig{}, kFr, kEeprom);
+  ASSERT_EQ(lines.size(), 70u);
+  EXPECT_EQ(lines[4], "\torg 0x2100\t; adresse absolue du d\xE9" "but de l'EEPROM");
+  EXPECT_EQ(lines[5], "\tDE 0x00\t; adresse 0x00");
+  EXPECT_EQ(lines[15], "\tDE 0x00\t; adresse 0x0A");
+  EXPECT_EQ(lines[68], "\tDE 0x00\t; adresse 0x3F");
+  EXPECT_EQ(lines[69], "\t");
+}
+
+TEST(EepromSectionTest, EmptyCellLeavesTheTabRightAfterThePrefix) {
+  ProjectConfig p = exampleProject();
+  p.setEepromValue(5, "");
+  p.setEepromValue(63, "FF");
+  const auto lines = sectionOf(p, kEn, kEeprom);
+  EXPECT_EQ(lines[10], "\tDE 0x\t; adress 0x05");
+  EXPECT_EQ(lines[68], "\tDE 0xFF\t; adress 0x3F");
+}
+
+struct VariableRow {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> variables;  // after W_TEMP and STATUS_TEMP
+  int count;                                                    // NbVariables
+  std::vector<std::string> initLines;                           // section 10, between port B and TMR0
+};
+
+class VariablesTest : public testing::TestWithParam<VariableRow> {};
+
+TEST_P(VariablesTest, DeclaresEveryVariableAndLoadsOnlyKnownValues) {
+  const VariableRow& row = GetParam();
+  ProjectConfig p = allInputsProject();
+  for (std::size_t i = 0; i < row.variables.size(); ++i) {
+    p.setGprName(static_cast<int>(i) + 2, row.variables[i].first);
+    p.setGprValue(static_cast<int>(i) + 2, row.variables[i].second);
+  }
+  p.setNbVariables(row.count);
+
+  const auto decl = sectionOf(p, kEn, kVariables);
+  ASSERT_EQ(decl.size(), 9u + static_cast<std::size_t>(row.count));
+  EXPECT_EQ(decl[4], "\tCBLOCK 0x0C");
+  for (int r = 0; r < row.count; ++r) {
+    const GprRow& gpr = p.gpr()[static_cast<std::size_t>(r)];
+    EXPECT_EQ(decl[static_cast<std::size_t>(6 + r)], "\t" + gpr.name + " : 1 \t; adress 0x" + gpr.address);
+  }
+  EXPECT_THAT(slice(decl, decl.size() - 3, 3), ElementsAre("\t", "\tENDC", ""));
+
+  // With all pins inputs the port blocks take four lines after "\tbank0", "".
+  const auto init = sectionOf(p, kEn, kInitContinued);
+  std::vector<std::string> expected = row.initLines;
+  expected.push_back("\t");
+  expected.push_back("\tclrf TMR0");
+  EXPECT_EQ(slice(init, 6, expected.size()), expected);
+}
+
+VariableRow sixtyEight() {
+  VariableRow row{"SixtyEight", {}, 68, {}};
+  for (int i = 2; i < 68; ++i) {
+    row.variables.emplace_back("v" + std::to_string(i), hex2(i));
+    row.initLines.push_back("\tmovlw 0x" + hex2(i));
+    row.initLines.push_back("\tmovwf v" + std::to_string(i));
+  }
+  return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, VariablesTest,
+    testing::Values(VariableRow{"NoVariables", {}, 0, {}},
+                    VariableRow{"OnlyPresets", {}, 2, {}},
+                    VariableRow{"SpecialTextsOnlyExact",
+                                {{"a", "00"}, {"b", "0A"}, {"c", "XX"}, {"d", "xx"}, {"e", "0"}, {"f", ""}},
+                                8,
+                                {"\tclrf a", "\tmovlw 0x0A", "\tmovwf b", "\tmovlw 0xxx", "\tmovwf d", "\tmovlw 0x0",
+                                 "\tmovwf e", "\tmovlw 0x", "\tmovwf f"}},
+                    VariableRow{"RowsAfterCountIgnored", {{"kept", "01"}, {"dropped", "02"}}, 3,
+                                {"\tmovlw 0x01", "\tmovwf kept"}},
+                    sixtyEight()),
+    testing_support::RowName{});
+
+TEST(VariablesTest, NoVariablesGivesTheBareBlock) {
+  ProjectConfig p = exampleProject();
+  p.setNbVariables(0);
+  EXPECT_THAT(sectionOf(p, kFr, kVariables),
+              ElementsAre(";xxxxxxxxxxxxxxxxxxxxxxxxxxx", "; D\xE9" "claration des variables",
+                          ";xxxxxxxxxxxxxxxxxxxxxxxxxxx", "", "\tCBLOCK 0x0C", "", "\t", "\tENDC", ""));
+}
+
+TEST(VariablesTest, LastOfSixtyEightIsAtFourF) {
+  ProjectConfig p = exampleProject();
+  for (int r = 4; r < 68; ++r) p.setGprName(r, "n" + std::to_string(r));
+  p.setNbVariables(68);
+  const auto decl = sectionOf(p, kEn, kVariables);
+  EXPECT_EQ(decl[6 + 67], "\tn67 : 1 \t; adress 0x4F");
+}
+
+// --- Sections 7 and 8 --------------------------------------------------------------------------------
+
+TEST(VectorSectionsTest, FixedWhateverTheProject) {
+  ProjectConfig other;  // nothing chosen, not even interrupts
+  for (Section s : {kReset, kInterrupt})
+    for (UiLanguage l : {kFr, kEn}) EXPECT_EQ(sectionOf(exampleProject(), l, s), sectionOf(other, l, s));
+  EXPECT_EQ(sectionOf(other, kEn, kInterrupt).size(), 17u);
+}
+
+TEST(VectorSectionsTest, JumpTargetsMatchTheirLabels) {
+  for (UiLanguage l : {kFr, kEn}) {
+    const AsmSections s = buildAsmSections(exampleProject(), l);
+    EXPECT_EQ(s[kReset][5], "\tgoto " + s[kInit][4]);
+    EXPECT_EQ(s[kInitContinued][s[kInitContinued].size() - 2], "\tgoto " + s[kMain][4]);
+    EXPECT_EQ(s[kMain][8], "\tgoto " + s[kMain][4]);
+  }
+}
+
+// --- Section 9 ---------------------------------------------------------------------------------------
+
+struct OptionRow {
+  std::string name;
+  std::array<int, 4> options;  // NOT_RBPU, INTEDG, T0CS, T0SE
+  int prescalerTmr0;
+  int prescalerWDT;
+  UiLanguage language;
+  std::string movlw;
+  std::vector<std::string> comments;  // lines 15 to 25
+};
+
+class OptionTest : public testing::TestWithParam<OptionRow> {};
+
+TEST_P(OptionTest, OptionRegisterPatternAndComments) {
+  const OptionRow& row = GetParam();
+  ProjectConfig p = exampleProject();
+  p.assign(Field::NOT_RBPU, row.options[0]);
+  p.assign(Field::INTEDG, row.options[1]);
+  p.assign(Field::T0CS, row.options[2]);
+  p.assign(Field::T0SE, row.options[3]);
+  p.assign(Field::prescalerTmr0, row.prescalerTmr0);
+  p.assign(Field::prescalerWDT, row.prescalerWDT);
+  const auto lines = sectionOf(p, row.language, kInit);
+  ASSERT_EQ(lines.size(), 48u);
+  EXPECT_EQ(lines[12], row.movlw);
+  EXPECT_EQ(lines[13], "\tmovwf OPTION_REG");
+  EXPECT_EQ(slice(lines, 14, 11), row.comments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, OptionTest,
+    testing::Values(
+        OptionRow{"AllZero", {0, 0, 0, 0}, 1, 0, kEn, "\tmovlw B'00000000'",
+                  {"\t; bit 7 (/RBPU) = 0 : PORTB pull-ups are enabled",
+                   "\t; bit 6 (INTEDG) = 0 : Interrupt on falling edge of RB0/INT pin",
+                   "\t; bit 5 (T0CS) = 0 : Internal instruction cycle clock",
+                   "\t; bit 4 (T0SE) = 0 : low-to-high transition on RA4/T0CKI pin", "", "\t; bit 3 (PSA) = 0",
+                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 0", "\t; Timer0 Rate = 1:2",
+                   "\t; Watchdog Rate = 1:1"}},
+        OptionRow{"OnesFrench", {1, 1, 1, 1}, 5, 0, kFr, "\tmovlw B'11110100'",
+                  {"\t; bit 7 (/RBPU) = 1 : d\xE9" "sactivation des r\xE9" "sistances de pull-up du port B",
+                   "\t; bit 6 (INTEDG) = 1 : interruption RB0/INT sur front montant",
+                   "\t; bit 5 (T0CS) = 1 : RA4/T0CKI est l'horloge du timer0",
+                   "\t; bit 4 (T0SE) = 1 : horloge RA4/T0CKI du timer0 active sur front descendant", "",
+                   "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 0",
+                   "\t; Prescaler du Timer0 = 1:32", "\t; Watchdog sans prescaler (1:1)"}},
+        OptionRow{"ZerosFrench", {0, 0, 0, 0}, 2, 0, kFr, "\tmovlw B'00000001'",
+                  {"\t; bit 7 (/RBPU) = 0 : activation des r\xE9" "sistances de pull-up du port B",
+                   "\t; bit 6 (INTEDG) = 0 : interruption RB0/INT sur front descendant",
+                   "\t; bit 5 (T0CS) = 0 : l'horloge interne est l'horloge du timer0",
+                   "\t; bit 4 (T0SE) = 0 : horloge RA4/T0CKI du timer 0 active sur front montant", "",
+                   "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 1",
+                   "\t; Prescaler du Timer0 = 1:4", "\t; Watchdog sans prescaler (1:1)"}},
+        // "X" gives the digit of choice 1 with its own comment.
+        OptionRow{"AllXEnglish", {2, 2, 2, 2}, 4, 0, kEn, "\tmovlw B'11110011'",
+                  {"\t; bit 7 (/RBPU) = 1 : option not used (1 by default)",
+                   "\t; bit 6 (INTEDG) = 1 : option not used (1 by default)",
+                   "\t; bit 5 (T0CS) = 1 : option not used (1 by default)",
+                   "\t; bit 4 (T0SE) = 1 : option not used (1 by default)", "", "\t; bit 3 (PSA) = 0",
+                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1", "\t; Timer0 Rate = 1:16",
+                   "\t; Watchdog Rate = 1:1"}},
+        OptionRow{"WatchdogAt128French", {1, 0, 1, 0}, 0, 7, kFr, "\tmovlw B'10101111'",
+                  {"\t; bit 7 (/RBPU) = 1 : d\xE9" "sactivation des r\xE9" "sistances de pull-up du port B",
+                   "\t; bit 6 (INTEDG) = 0 : interruption RB0/INT sur front descendant",
+                   "\t; bit 5 (T0CS) = 1 : RA4/T0CKI est l'horloge du timer0",
+                   "\t; bit 4 (T0SE) = 0 : horloge RA4/T0CKI du timer 0 active sur front montant", "",
+                   "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+                   "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:128"}},
+        OptionRow{"WatchdogAt2English", {0, 1, 0, 1}, 0, 1, kEn, "\tmovlw B'01011001'",
+                  {"\t; bit 7 (/RBPU) = 0 : PORTB pull-ups are enabled",
+                   "\t; bit 6 (INTEDG) = 1 : Interrupt on rising edge of RB0/INT pin",
+                   "\t; bit 5 (T0CS) = 0 : Internal instruction cycle clock",
+                   "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "", "\t; bit 3 (PSA) = 1",
+                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 1", "\t; Timer0 Rate = 1:1",
+                   "\t; Watchdog Rate = 1:2"}}),
+    testing_support::RowName{});
+
+TEST(OptionTest, PsaAndPrescalerBitsAreWrittenAsStoredNotDerived) {
+  ProjectConfig p = exampleProject();  // Timer0 at 1:256
+  p.assign(Field::PSA, 1);
+  p.assign(Field::PS2PS1PS0, 2);
+  const auto lines = sectionOf(p, kEn, kInit);
+  EXPECT_EQ(lines[12], "\tmovlw B'10011010'");
+  EXPECT_EQ(lines[23], "\t; Timer0 Rate = 1:256");
+}
+
+struct DirectionRow {
+  std::string name;
+  int direction;  // for every pin
+  UiLanguage language;
+  std::string trisa;
+  std::string trisb;
+  std::string ra4Comment;
+  std::string rb0Comment;
+};
+
+class DirectionTest : public testing::TestWithParam<DirectionRow> {};
+
+TEST_P(DirectionTest, EveryPinTheSame) {
+  const DirectionRow& row = GetParam();
+  ProjectConfig p = exampleProject();
+  for (int i = 0; i < kPortAPins; ++i) p.assign(trisA(i), row.direction);
+  for (int i = 0; i < kPortBPins; ++i) p.assign(trisB(i), row.direction);
+  const auto lines = sectionOf(p, row.language, kInit);
+  EXPECT_EQ(lines[26], row.trisa);
+  EXPECT_EQ(lines[31], row.ra4Comment);
+  EXPECT_EQ(lines[37], row.trisb);
+  EXPECT_EQ(lines[46], row.rb0Comment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, DirectionTest,
+    testing::Values(
+        DirectionRow{"AllXEnglish", 2, kEn, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
+                     "\t; port A bit 4 (RA4/T0CKI) = 1 : not connected (by default, pin is configured as an input)",
+                     "\t; port B bit 0 (RB0/INT) = 1 : not connected (by default, pin is configured as an input)"},
+        DirectionRow{"AllInputsFrench", 1, kFr, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
+                     "\t; bit 4 du port A (RA4/T0CKI) = 1 : configuration en entr\xE9" "e",
+                     "\t; bit 0 du port B (RB0/INT) = 1 : configuration en entr\xE9" "e"},
+        DirectionRow{"AllOutputsFrench", 0, kFr, "\tmovlw B'00000000'", "\tmovlw B'00000000'",
+                     "\t; bit 4 du port A (RA4/T0CKI) = 0 : configuration en sortie",
+                     "\t; bit 0 du port B (RB0/INT) = 0 : configuration en sortie"},
+        DirectionRow{"AllXFrench", 2, kFr, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
+                     "\t; bit 4 du port A (RA4/T0CKI) = 1 : broche non connect\xE9" "e (par d\xE9" "faut, "
+                     "configuration en entr\xE9" "e)",
+                     "\t; bit 0 du port B (RB0/INT) = 1 : broche non connect\xE9" "e (par d\xE9" "faut, "
+                     "configuration en entr\xE9" "e)"}),
+    testing_support::RowName{});
+
+TEST(DirectionTest, UnimplementedBitsOfPortA) {
+  EXPECT_THAT(slice(sectionOf(exampleProject(), kFr, kInit), 28, 3),
+              ElementsAre("\t; bit 7 du port A : non impl\xE9" "ment\xE9", "\t; bit 6 du port A : non impl\xE9" "ment\xE9",
+                          "\t; bit 5 du port A : non impl\xE9" "ment\xE9"));
+}
+
+// --- Section 10 --------------------------------------------------------------------------------------
+
+struct PortRow {
+  std::string name;
+  std::array<int, 5> trisa;
+  std::array<int, 5> porta;  // assigned after the directions
+  std::array<int, 8> trisb;
+  std::array<int, 8> portb;
+  UiLanguage language;
+  std::vector<std::string> lines;  // section 10 from its first line through the "\t" after port B
+};
+
+class PortLevelTest : public testing::TestWithParam<PortRow> {};
+
+TEST_P(PortLevelTest, PortBlocks) {
+  const PortRow& row = GetParam();
+  ProjectConfig p = exampleProject();
+  for (int i = 0; i < kPortAPins; ++i) p.assign(trisA(i), row.trisa[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kPortBPins; ++i) p.assign(trisB(i), row.trisb[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kPortAPins; ++i) p.assign(portA(i), row.porta[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kPortBPins; ++i) p.assign(portB(i), row.portb[static_cast<std::size_t>(i)]);
+  const auto lines = sectionOf(p, row.language, kInitContinued);
+  ASSERT_GE(lines.size(), row.lines.size());
+  EXPECT_EQ(slice(lines, 0, row.lines.size()), row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, PortLevelTest,
+    testing::Values(
+        PortRow{"NoOutputs", {1, 1, 2, 1, 2}, {-1, -1, -1, -1, -1}, {1, 1, 1, 1, 2, 2, 2, 2}, {-1, -1, -1, -1, -1, -1, -1, -1},
+                kEn, {"\tbank0", "", "\tclrf PORTA", "\t", "\tclrf PORTB", "\t"}},
+        PortRow{"OnlyRb7HighEnglish", {1, 1, 1, 1, 1}, {-1, -1, -1, -1, -1}, {0, 1, 1, 1, 1, 1, 1, 1},
+                {1, -1, -1, -1, -1, -1, -1, -1}, kEn,
+                {"\tbank0", "", "\tclrf PORTA", "\t", "\tmovlw B'10000000'", "\tmovwf PORTB", "\t; Output : RB7 = 1",
+                 "\t"}},
+        PortRow{"AllLowStillCommented", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 0},
+                {0, -1, -1, -1, -1, -1, -1, 0}, kFr,
+                {"\tbank0", "", "\tclrf PORTA", "\t; sortie RA4/T0CKI du port A au niveau 0",
+                 "\t; sortie RA3 du port A au niveau 0", "\t; sortie RA2 du port A au niveau 0",
+                 "\t; sortie RA1 du port A au niveau 0", "\t; sortie RA0 du port A au niveau 0", "\t", "\tclrf PORTB",
+                 "\t; sortie RB7 du port B au niveau 0", "\t; sortie RB0/INT du port B au niveau 0", "\t"}},
+        PortRow{"AllHighEnglish", {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 1},
+                kEn,
+                {"\tbank0", "", "\tmovlw B'00011111'", "\tmovwf PORTA", "\t; Output : RA4/T0CKI = 1",
+                 "\t; Output : RA3 = 1", "\t; Output : RA2 = 1", "\t; Output : RA1 = 1", "\t; Output : RA0 = 1", "\t",
+                 "\tmovlw B'11111111'", "\tmovwf PORTB", "\t; Output : RB7 = 1", "\t; Output : RB6 = 1",
+                 "\t; Output : RB5 = 1", "\t; Output : RB4 = 1", "\t; Output : RB3 = 1", "\t; Output : RB2 = 1",
+                 "\t; Output : RB1 = 1", "\t; Output : RB0/INT = 1", "\t"}},
+        // A level stored for an input pin (a program step may assign it) counts as 0 and is not described.
+        PortRow{"InputWithStoredLevel", {1, 1, 0, 1, 1}, {1, 1, 0, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 0},
+                {1, 1, 1, 1, 1, 1, 1, 1}, kFr,
+                {"\tbank0", "", "\tclrf PORTA", "\t; sortie RA2 du port A au niveau 0", "\t", "\tmovlw B'00000001'",
+                 "\tmovwf PORTB", "\t; sortie RB0/INT du port B au niveau 1", "\t"}}),
+    testing_support::RowName{});
+
+TEST(PortLevelTest, StoredLevelOfInputPinIsReallyStored) {
+  ProjectConfig p = exampleProject();
+  p.assign(Field::PORTA_RA4, 1);  // RA4 is "X"
+  ASSERT_EQ(p.choice(Field::PORTA_RA4), 1);
+  ASSERT_FALSE(p.levelEnabled(Field::PORTA_RA4));
+  EXPECT_EQ(sectionOf(p, kEn, kInitContinued)[2], "\tmovlw B'00000100'");
+}
+
+struct InterruptRow {
+  std::string name;
+  std::array<int, 5> enables;  // GIE, EEIE, T0IE, INTE, RBIE
+  UiLanguage language;
+  std::vector<std::string> lines;  // "\tmovlw ..." through the last flag comment
+};
+
+class InterruptTest : public testing::TestWithParam<InterruptRow> {};
+
+TEST_P(InterruptTest, IntconPatternAndComments) {
+  const InterruptRow& row = GetParam();
+  ProjectConfig p = exampleProject();
+  for (int i = 0; i < 5; ++i) p.assign(fieldAt(index(Field::GIE) + i), row.enables[static_cast<std::size_t>(i)]);
+  const auto lines = sectionOf(p, row.language, kInitContinued);
+  // The example's section 10 has INTCON at line 20 of 32.
+  EXPECT_EQ(slice(lines, 19, row.lines.size()), row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, InterruptTest,
+    testing::Values(
+        InterruptRow{"AllEnabledEnglish", {1, 1, 1, 1, 1}, kEn,
+                     {"\tmovlw B'11111000'", "\tmovwf INTCON", "\t; bit 7 (GIE) = 1 : Enables all unmasked interrupts",
+                      "\t; bit 6 (EEIE) = 1 : Enables the EE Write Complete interrupt",
+                      "\t; bit 5 (T0IE) = 1 : Enables the TMR0 interrupt",
+                      "\t; bit 4 (INTE) = 1 : Enables the RB0/INT external interrupt",
+                      "\t; bit 3 (RBIE) = 1 : Enables the RB port change interrupt",
+                      "\t; bit 2 (T0IF) = 0 : clear TMR0 Overflow Interrupt Flag bit",
+                      "\t; bit 1 (INTF) = 0 : clear RB0/INT External Interrupt Flag bit",
+                      "\t; bit 0 (RBIF) = 0 : clear RB Port Change Interrupt Flag bit"}},
+        InterruptRow{"AllDisabledFrench", {0, 0, 0, 0, 0}, kFr,
+                     {"\tmovlw B'00000000'", "\tmovwf INTCON",
+                      "\t; bit 7 (GIE) = 0 : interdiction globale des interruptions",
+                      "\t; bit 6 (EEIE) = 0 : interdiction de l'interruption de fin d'\xE9" "criture de l'EEPROM",
+                      "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9" "bordement de TMR0",
+                      "\t; bit 4 (INTE) = 0 : interdiction de l'interruption RB0/INT",
+                      "\t; bit 3 (RBIE) = 0 : interdiction de l'interruption RB",
+                      "\t; bit 2 (T0IF) = 0 : effacement du drapeau de l'interruption TMR0",
+                      "\t; bit 1 (INTF) = 0 : effacement du drapeau de l'interruption RB0/INT",
+                      "\t; bit 0 (RBIF) = 0 : effacement du drapeau de l'interruption RB"}},
+        InterruptRow{"AlternateFrench", {0, 1, 0, 1, 1}, kFr,
+                     {"\tmovlw B'01011000'", "\tmovwf INTCON",
+                      "\t; bit 7 (GIE) = 0 : interdiction globale des interruptions",
+                      "\t; bit 6 (EEIE) = 1 : autorisation de l'interruption de fin d'\xE9" "criture de l'EEPROM",
+                      "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9" "bordement de TMR0",
+                      "\t; bit 4 (INTE) = 1 : autorisation de l'interruption RB0/INT",
+                      "\t; bit 3 (RBIE) = 1 : autorisation de l'interruption RB"}}),
+    testing_support::RowName{});
+
+TEST(MainSectionTest, ElevenLinesEndingInEnd) {
+  for (UiLanguage l : {kFr, kEn}) {
+    const auto lines = sectionOf(ProjectConfig{}, l, kMain);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.back(), "\tEND");
+  }
+  EXPECT_EQ(sectionOf(ProjectConfig{}, kFr, kMain)[4], "debut_programme");
+}
+
+// --- Incomplete projects -------------------------------------------------------------------------------
+
+struct ClearedRow {
+  std::string name;
+  Field field;
+};
+
+std::vector<ClearedRow> everyChoice() {
+  std::vector<ClearedRow> rows;
+  for (Field f : allFields()) {
+    std::string name(fieldName(f));
+    std::replace(name.begin(), name.end(), ' ', '_');
+    rows.push_back({name, f});
+  }
+  return rows;
+}
+
+class ClearedChoiceTest : public testing::TestWithParam<ClearedRow> {};
+
+// A choice at -1 leaves every section as long as it is with a value; a level
+// is compared with its value 0 because its value decides between clrf and
+// movlw/movwf.
+TEST_P(ClearedChoiceTest, KeepsEverySectionLength) {
+  const Field f = GetParam().field;
+  for (const ProjectConfig& base : {exampleProject(), allInputsProject()}) {
+    ProjectConfig reference = base;
+    if (isLevel(f)) reference.assign(f, 0);
+    ProjectConfig cleared = base;
+    cleared.assign(f, -1);
+    ASSERT_EQ(cleared.choice(f), -1);
+    for (UiLanguage l : {kFr, kEn}) {
+      EXPECT_EQ(lineCounts(cleared, l), lineCounts(reference, l));
+      const AsmSource source = BuildAsmSource(cleared, l);
+      EXPECT_EQ(source.incomplete, !isComplete(cleared));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, ClearedChoiceTest, testing::ValuesIn(everyChoice()), testing_support::RowName{});
+
+TEST(IncompleteTest, FlagFollowsTheCompletenessCheck) {
+  ProjectConfig p = exampleProject();
+  EXPECT_FALSE(BuildAsmSource(p, kFr).incomplete);
+  p.setText(TextField::Author, "");
+  EXPECT_TRUE(BuildAsmSource(p, kFr).incomplete);
+  p = exampleProject();
+  p.assign(Field::PORTB_RB3, -1);  // an output without a level
+  EXPECT_TRUE(BuildAsmSource(p, kEn).incomplete);
+  p = exampleProject();
+  p.assign(Field::PORTA_RA4, -1);  // a level of a pin that is not an output does not count
+  EXPECT_FALSE(BuildAsmSource(p, kEn).incomplete);
+}
+
+TEST(IncompleteTest, FreshProjectKeepsTheShapeOfAnInputOnlyProject) {
+  const AsmSource fresh = BuildAsmSource(ProjectConfig{}, kEn);
+  EXPECT_TRUE(fresh.incomplete);
+  ProjectConfig shaped = allInputsProject();
+  shaped.setNbVariables(2);
+  EXPECT_EQ(lineCounts(ProjectConfig{}, kEn), lineCounts(shaped, kEn));
+  EXPECT_EQ(fresh.lines.back(), "\tEND");
+}
+
+TEST(IncompleteTest, UnsetChoicesGiveEmptyValuesAndTabOnlyComments) {
+  ProjectConfig p = exampleProject();
+  p.assign(Field::CP, -1);
+  p.assign(Field::OSC, -1);
+  p.assign(Field::NOT_RBPU, -1);
+  p.assign(Field::PS2PS1PS0, -1);
+  p.assign(Field::prescalerWDT, -1);
+  p.assign(Field::TRISA_RA3, -1);
+  p.assign(Field::PORTA_RA2, -1);
+  p.assign(Field::EEIE, -1);
+  const AsmSections s = buildAsmSections(p, kEn);
+  EXPECT_EQ(s[kConfig][4], "\t__config _CP_ & _WDT_OFF & _PWRTE_ON & __OSC");
+  EXPECT_EQ(s[kConfig][6], "\t;code protect ");
+  EXPECT_EQ(s[kConfig][9], "\t;oscillator ");
+  EXPECT_EQ(s[kInit][12], "\tmovlw B'0010'");
+  EXPECT_EQ(s[kInit][14], "\t");
+  EXPECT_EQ(s[kInit][21], "\t; bit 1 (PS1) = ");
+  EXPECT_EQ(s[kInit][24], "\t");
+  EXPECT_EQ(s[kInit][26], "\tmovlw B'0001000'");
+  EXPECT_EQ(s[kInit][32], "\t");
+  EXPECT_EQ(s[kInitContinued][2], "\tclrf PORTA");  // no 1 left in the pattern
+  EXPECT_EQ(s[kInitContinued][3], "\t; Output : RA2 = ");
+  // Port A took one line less than in the example.
+  EXPECT_EQ(s[kInitContinued][18], "\tmovlw B'1100000'");
+  EXPECT_EQ(s[kInitContinued][21], "\t");
+}
+
+// --- Line ends inside copied texts -----------------------------------------------------------------------
+
+TEST(LineEndTest, CrAndLfInCopiedTextsBecomeBlanks) {
+  ProjectConfig p = exampleProject();
+  p.setText(TextField::ProjectName, "bl\r\nink");
+  p.setText(TextField::Author, "\n\tgoto 0");
+  p.setText(TextField::Date, "03/12\r");
+  p.setGprName(2, "count\ner");
+  p.setGprValue(3, "2\r");
+  p.setEepromValue(1, "3\n4");
+  for (UiLanguage l : {kFr, kEn}) {
+    const AsmSource source = BuildAsmSource(p, l);
+    ASSERT_EQ(source.lines.size(), 237u);
+    for (const std::string& line : source.lines)
+      EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    // Exactly 236 line ends in the file: no line was injected.
+    const std::string bytes = joinAsmLines(source.lines);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 236);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 236);
+  }
+  const AsmSections s = buildAsmSections(p, kEn);
+  EXPECT_EQ(s[kHeader][1], "; Project name : bl  ink");
+  EXPECT_EQ(s[kHeader][2], "; Author :  \tgoto 0");
+  EXPECT_EQ(s[kHeader][3], "; Date : 03/12 ");
+  EXPECT_EQ(s[kEeprom][6], "\tDE 0x3 4\t; adress 0x01");
+  EXPECT_EQ(s[kVariables][8], "\tcount er : 1 \t; adress 0x0E");
+  EXPECT_THAT(slice(s[kInitContinued], 13, 3), ElementsAre("\tclrf count er", "\tmovlw 0x2 ", "\tmovwf delay"));
+}
+
+}  // namespace
+}  // namespace tavrune
