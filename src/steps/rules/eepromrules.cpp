@@ -1,0 +1,43 @@
+#include "steps/rules/eepromrules.h"
+
+#include <string_view>
+
+#include "steps/rules/textchecks.h"
+
+namespace tavrune {
+namespace {
+
+using textchecks::isHexDigit;
+
+EepromResult failAddress(EepromFields fields, std::string_view number, std::string_view text) {
+  fields.address.clear();
+  return {std::move(fields), StepError{std::string(number), std::string(text)}};
+}
+
+EepromResult failValue(EepromFields fields, std::string_view number, std::string_view text) {
+  fields.value.clear();
+  return {std::move(fields), StepError{std::string(number), std::string(text)}};
+}
+
+}  // namespace
+
+EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed) {
+  EepromFields fields = typed;
+  const std::string& address = fields.address;
+  if (address.size() != 2) return failAddress(std::move(fields), "10.0", textchecks::kAddressLength);
+  if (address[0] < '0' || address[0] > '3')
+    return failAddress(std::move(fields), "10.1", textchecks::kBadAddress);
+  if (!isHexDigit(address[1])) return failAddress(std::move(fields), "10.2", textchecks::kBadAddress);
+
+  // No "XX" here: every EEPROM byte gets a definite value.
+  const std::string& value = fields.value;
+  if (value.size() != 2) return failValue(std::move(fields), "10.4", textchecks::kValueLength);
+  if (!isHexDigit(value[0])) return failValue(std::move(fields), "10.5", textchecks::kBadValue);
+  if (!isHexDigit(value[1])) return failValue(std::move(fields), "10.6", textchecks::kBadValue);
+
+  const int row = (address[0] - '0') * 16 + textchecks::hexValue(address[1]);
+  project.setEepromValue(row, value);
+  return {std::move(fields), std::nullopt};
+}
+
+}  // namespace tavrune

@@ -1,0 +1,30 @@
+#pragma once
+// The store command of step 10 on the EEPROM table: checks the texts of
+// EditAdresse and EditValeur (Windows-1252, as typed) and stores the value at
+// the address. The table changes only when no error is returned.
+
+#include <optional>
+#include <string>
+
+#include "model/projectconfig.h"
+#include "steps/rules/steperror.h"
+
+namespace tavrune {
+
+struct EepromFields {
+  std::string address;  // EditAdresse
+  std::string value;    // EditValeur
+
+  bool operator==(const EepromFields&) const = default;
+};
+
+struct EepromResult {
+  EepromFields fields;  // new texts of the two edit fields
+  std::optional<StepError> error;
+};
+
+// "Valider": errors 10.0 to 10.2 empty the address, 10.4 to 10.6 the value
+// (10.3 unused). On success both fields keep their texts.
+EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed);
+
+}  // namespace tavrune

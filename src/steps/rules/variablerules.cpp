@@ -1,0 +1,161 @@
+#include "steps/rules/variablerules.h"
+
+#include <string_view>
+
+#include "steps/rules/textchecks.h"
+
+namespace tavrune {
+namespace {
+
+using textchecks::isDigit;
+using textchecks::isHexDigit;
+using textchecks::isLetter;
+
+constexpr std::string_view kNullName = "Null name of string !";
+constexpr std::string_view kBadName = "The name contains an unauthorized character !";
+constexpr std::string_view kNameUsed = "Name already used !";
+constexpr std::string_view kAddressLimit = "Hexadecimal address except limit !";
+
+// One failed check: its number, its text and the fields it empties.
+struct Failure {
+  std::string_view number;
+  std::string_view text;
+  bool emptiesAddress;
+  bool emptiesName;
+  bool emptiesValue;
+};
+
+VariableResult fail(VariableFields fields, const Failure& f) {
+  if (f.emptiesAddress) fields.address.clear();
+  if (f.emptiesName) fields.name.clear();
+  if (f.emptiesValue) fields.value.clear();
+  return {std::move(fields), StepError{std::string(f.number), std::string(f.text)}};
+}
+
+// Each check gives the 1-based index of the rule that failed, 0 when it passes,
+// so that the operations map it onto their own error numbers.
+
+// skipRow: 0-based row left out of the duplicate test, -1 for none.
+int nameFault(const ProjectConfig& project, const std::string& name, int skipRow) {
+  if (name.empty()) return 1;
+  if (!isLetter(name[0]) && name[0] != '_') return 2;
+  for (std::size_t i = 1; i < name.size(); ++i)
+    if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_') return 3;
+  for (int r = 0; r < project.nbVariables(); ++r)
+    if (r != skipRow && project.gpr()[static_cast<std::size_t>(r)].name == name) return 4;
+  return 0;
+}
+
+int valueFault(const std::string& value) {
+  if (value.size() != 2) return 1;
+  if (value == "XX") return 0;
+  if (!isHexDigit(value[0])) return 2;
+  if (!isHexDigit(value[1])) return 3;
+  return 0;
+}
+
+struct AddressCheck {
+  int fault = 0;
+  int row = -1;  // 0-based table row when the check passed
+};
+
+AddressCheck checkAddress(const ProjectConfig& project, const std::string& address) {
+  if (address.size() != 2) return {1};
+  const char high = address[0];
+  const char low = address[1];
+  if (high < '0' || high > '4') return {2};
+  // 0x00 to 0x0D: nothing there, or one of the two presets.
+  if (high == '0' && low != 'E' && low != 'F') return {3};
+  if (!isHexDigit(low)) return {4};
+  const int a = (high - '0') * 16 + textchecks::hexValue(low);
+  if (a > kFirstGprAddress - 1 + project.nbVariables()) return {5};
+  return {0, a - kFirstGprAddress};
+}
+
+constexpr Failure kCreateName[] = {
+    {"9.1", kNullName, true, true, false},
+    {"9.2", kBadName, true, true, false},
+    {"9.3", kBadName, true, true, false},
+    {"9.4", kNameUsed, true, true, false},
+};
+constexpr Failure kCreateValue[] = {
+    {"9.5", textchecks::kValueLength, true, false, true},
+    {"9.6", textchecks::kBadValue, true, false, true},
+    {"9.7", textchecks::kBadValue, true, false, true},
+};
+constexpr Failure kModifyAddress[] = {
+    {"9.8", textchecks::kAddressLength, true, false, false},
+    {"9.9", textchecks::kBadAddress, true, false, false},
+    {"9.10", textchecks::kBadAddress, true, false, false},
+    {"9.11", textchecks::kBadAddress, true, false, false},
+    {"9.13", kAddressLimit, true, false, false},
+};
+// A bad later character also empties the address, unlike the other name errors.
+constexpr Failure kModifyName[] = {
+    {"9.14", kNullName, false, true, false},
+    {"9.15", kBadName, false, true, false},
+    {"9.16", kBadName, true, true, false},
+    {"9.17", kNameUsed, false, true, false},
+};
+constexpr Failure kModifyValue[] = {
+    {"9.18", textchecks::kValueLength, false, false, true},
+    {"9.19", textchecks::kBadValue, false, false, true},
+    {"9.20", textchecks::kBadValue, false, false, true},
+};
+constexpr Failure kDeleteAddress[] = {
+    {"9.21", textchecks::kBadAddress, true, false, false},
+    {"9.22", textchecks::kBadAddress, true, false, false},
+    {"9.23", textchecks::kBadAddress, true, false, false},
+    {"9.24", textchecks::kBadAddress, true, false, false},
+    {"9.26", kAddressLimit, true, false, false},
+};
+
+const Failure& failureAt(const auto& table, int fault) { return table[static_cast<std::size_t>(fault - 1)]; }
+
+}  // namespace
+
+VariableResult createVariable(ProjectConfig& project, const VariableFields& typed) {
+  VariableFields fields = typed;
+  const int n = project.nbVariables();
+  if (n >= kGprRows) return fail(std::move(fields), {"9.0", "Adress > 4F !", true, false, false});
+  fields.address = hex2(kFirstGprAddress + n);
+  if (const int f = nameFault(project, fields.name, -1))
+    return fail(std::move(fields), failureAt(kCreateName, f));
+  if (const int f = valueFault(fields.value)) return fail(std::move(fields), failureAt(kCreateValue, f));
+  project.setGprName(n, fields.name);
+  project.setGprValue(n, fields.value);
+  project.setNbVariables(n + 1);
+  return {std::move(fields), std::nullopt};
+}
+
+VariableResult modifyVariable(ProjectConfig& project, const VariableFields& typed) {
+  VariableFields fields = typed;
+  const AddressCheck address = checkAddress(project, fields.address);
+  if (address.fault) return fail(std::move(fields), failureAt(kModifyAddress, address.fault));
+  if (const int f = nameFault(project, fields.name, address.row))
+    return fail(std::move(fields), failureAt(kModifyName, f));
+  if (const int f = valueFault(fields.value)) return fail(std::move(fields), failureAt(kModifyValue, f));
+  project.setGprName(address.row, fields.name);
+  project.setGprValue(address.row, fields.value);
+  return {std::move(fields), std::nullopt};
+}
+
+VariableResult deleteVariable(ProjectConfig& project, const VariableFields& typed) {
+  VariableFields fields{typed.address, "", ""};
+  const AddressCheck address = checkAddress(project, fields.address);
+  if (address.fault) return fail(std::move(fields), failureAt(kDeleteAddress, address.fault));
+  const int n = project.nbVariables();
+  for (int r = address.row + 1; r < n; ++r) {
+    const GprRow& next = project.gpr()[static_cast<std::size_t>(r)];
+    project.setGprName(r - 1, next.name);
+    project.setGprValue(r - 1, next.value);
+  }
+  project.setGprName(n - 1, "");
+  project.setGprValue(n - 1, "");
+  project.setNbVariables(n - 1);
+  return {std::move(fields), std::nullopt};
+}
+
+VariableResult clearVariableFields() { return {}; }
+
+}  // namespace tavrune

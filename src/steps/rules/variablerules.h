@@ -1,0 +1,45 @@
+#pragma once
+// The commands of step 9 on the variable table: create, modify, delete and
+// clear. Each takes the texts of EditAdresse, EditNom and EditValeur as typed
+// (Windows-1252), checks them in a fixed order, stops at the first failure and
+// returns the texts the three fields show afterwards. The table and
+// NbVariables change only when no error is returned.
+
+#include <optional>
+#include <string>
+
+#include "model/projectconfig.h"
+#include "steps/rules/steperror.h"
+
+namespace tavrune {
+
+struct VariableFields {
+  std::string address;  // EditAdresse
+  std::string name;     // EditNom
+  std::string value;    // EditValeur
+
+  bool operator==(const VariableFields&) const = default;
+};
+
+struct VariableResult {
+  VariableFields fields;  // new texts of the three edit fields
+  std::optional<StepError> error;
+};
+
+// "Créer": stores name and value in the next free row and shows its address
+// (errors 9.0 to 9.7).
+VariableResult createVariable(ProjectConfig& project, const VariableFields& typed);
+
+// "Modifier": replaces name and value of a created variable at the typed
+// address; it may keep its own name (errors 9.8 to 9.20, 9.12 unused).
+VariableResult modifyVariable(ProjectConfig& project, const VariableFields& typed);
+
+// "Supprimer": empties name and value fields first, then removes the created
+// variable at the typed address and moves the later ones down one register
+// (errors 9.21 to 9.26, 9.25 unused).
+VariableResult deleteVariable(ProjectConfig& project, const VariableFields& typed);
+
+// "Effacer": the three fields empty, the table untouched.
+VariableResult clearVariableFields();
+
+}  // namespace tavrune
