@@ -1,0 +1,43 @@
+#pragma once
+// tavrune-asm: regenerates the assembler source of a project file without the
+// windows. The project is read exactly as the open command reads it, the source
+// is built by BuildAsmSource and goes to standard output or, with -o, through
+// the same backup-and-replace file part as the generate command.
+
+#include <QStringList>
+
+#include <string>
+#include <variant>
+
+#include "model/projectconfig.h"
+
+namespace tavrune::cli {
+
+enum ExitStatus : int {
+  kComplete = 0,    // source written, project complete
+  kIncomplete = 1,  // source written, project incomplete
+  kFailure = 2,     // bad arguments, unreadable or invalid project, output not written
+};
+
+struct GenerateRequest {
+  UiLanguage language = UiLanguage::French;
+  QString output;  // empty: standard output
+  QString project;
+};
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+  std::string message;
+};
+
+using Request = std::variant<GenerateRequest, ShowHelp, ShowVersion, UsageError>;
+
+// The arguments after the program name.
+Request parseArguments(const QStringList& arguments);
+
+std::string usageText();
+
+// Runs the command; messages go to standard error.
+int run(const QStringList& arguments);
+
+}  // namespace tavrune::cli
