@@ -1,0 +1,93 @@
+#include "widgets/dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace tavrune {
+
+namespace {
+
+// Qt reads a filter's patterns from the parentheses at its end, separated by
+// blanks; the "description|pattern" form separates several patterns with ';'.
+QString qtFilterEntry(const QString& rawDescription, const QString& rawPattern) {
+  QString pattern = rawPattern.trimmed();
+  pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+  pattern = pattern.simplified();
+  if (pattern.isEmpty()) pattern = QStringLiteral("*");
+  QString description = rawDescription.trimmed();
+  for (const QString& written : {rawPattern.trimmed(), pattern}) {
+    const QString suffix = QLatin1Char('(') + written + QLatin1Char(')');
+    if (description.endsWith(suffix)) {
+      description.chop(suffix.size());
+      description = description.trimmed();
+      break;
+    }
+  }
+  if (description.isEmpty()) description = pattern;
+  return description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString qtFilterFromSpec(const QString& spec) {
+  const QStringList parts = spec.split(QLatin1Char('|'));
+  QStringList entries;
+  // A description left without its pattern is dropped rather than guessed at.
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].trimmed().isEmpty() && parts[i + 1].trimmed().isEmpty()) continue;
+    entries.append(qtFilterEntry(parts[i], parts[i + 1]));
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+void QtDialogService::message(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool QtDialogService::confirm(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question, QMessageBox::NoButton,
+                  parent);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == ok;
+}
+
+void QtDialogService::unexpectedError(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Initialisation PIC 16F84A"), text, QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+std::optional<QString> QtDialogService::chooseFile(QWidget* parent, FileDialog& dialog) {
+  QFileDialog fileDialog(parent);
+  // Qt's own dialog on every platform: the open dialog must take a name that
+  // does not exist yet, which some native dialogs refuse.
+  fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+  fileDialog.setOption(QFileDialog::DontConfirmOverwrite);
+  fileDialog.setAcceptMode(dialog.kind == FileDialog::Kind::Save ? QFileDialog::AcceptSave
+                                                                 : QFileDialog::AcceptOpen);
+  fileDialog.setFileMode(QFileDialog::AnyFile);
+  const QString filter = qtFilterFromSpec(dialog.filter);
+  if (!filter.isEmpty()) fileDialog.setNameFilter(filter);
+  fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+  if (!dialog.fileName.isEmpty()) fileDialog.selectFile(dialog.fileName);
+  if (fileDialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = fileDialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  dialog.fileName = chosen.front();
+  return dialog.fileName;
+}
+
+int QtDialogService::execModal(QDialog* window) {
+  if (!window) return QDialog::Rejected;
+  return window->exec();
+}
+
+}  // namespace tavrune

@@ -1,0 +1,102 @@
+#include "widgets/radiogroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tavrune {
+
+RadioGroup::RadioGroup(QWidget* parent)
+    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
+  group_->setExclusive(true);
+  layout_->setSpacing(0);
+  layout_->setContentsMargins(8, 2, 4, 2);
+  connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::onButtonClicked);
+}
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : RadioGroup(parent) {
+  setTitle(caption);
+  setItems(items);
+}
+
+void RadioGroup::setItems(const QStringList& items) {
+  setSelection(-1);
+  // Buttons are reused so that replacing the texts of a list of the same
+  // length (the usual language switch) never deletes a button mid-click.
+  while (buttons_.size() > static_cast<std::size_t>(items.size())) {
+    QRadioButton* last = buttons_.back();
+    buttons_.pop_back();
+    group_->removeButton(last);
+    delete last;
+  }
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (index < buttons_.size()) {
+      buttons_[index]->setText(items[i]);
+      continue;
+    }
+    auto* button = new QRadioButton(items[i], this);
+    // Items share the height of the group evenly, as in a classic radio group.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    applyStyle(button);
+    group_->addButton(button, static_cast<int>(i));
+    layout_->addWidget(button, 1);
+    buttons_.push_back(button);
+  }
+}
+
+QStringList RadioGroup::items() const {
+  QStringList texts;
+  for (const QRadioButton* button : buttons_) texts.append(button->text());
+  return texts;
+}
+
+int RadioGroup::count() const { return static_cast<int>(buttons_.size()); }
+
+void RadioGroup::setSelection(int index) {
+  if (index < 0 || index >= count()) index = -1;
+  selection_ = index;
+  if (index >= 0) {
+    buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+    return;
+  }
+  // An exclusive group refuses to uncheck its last checked button.
+  group_->setExclusive(false);
+  for (QRadioButton* button : buttons_) button->setChecked(false);
+  group_->setExclusive(true);
+}
+
+void RadioGroup::setItemStyle(const QColor& colour, bool bold) {
+  itemColour_ = colour;
+  itemBold_ = bold;
+  for (QRadioButton* button : buttons_) applyStyle(button);
+}
+
+QRadioButton* RadioGroup::button(int index) const {
+  if (index < 0 || index >= count()) return nullptr;
+  return buttons_[static_cast<std::size_t>(index)];
+}
+
+void RadioGroup::applyStyle(QRadioButton* button) const {
+  QFont font = button->font();
+  font.setBold(itemBold_);
+  button->setFont(font);
+  if (!itemColour_.isValid()) {
+    button->setPalette(QPalette());  // inherit the group's colours again
+    return;
+  }
+  QPalette palette = button->palette();
+  // Only the enabled colour groups: the disabled one keeps the greyed text.
+  palette.setColor(QPalette::Active, QPalette::WindowText, itemColour_);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, itemColour_);
+  button->setPalette(palette);
+}
+
+void RadioGroup::onButtonClicked(int index) {
+  if (index == selection_) return;
+  selection_ = index;
+  emit itemClicked(index);
+}
+
+}  // namespace tavrune

@@ -1,0 +1,70 @@
+#include "widgets/textgrid.h"
+
+#include <QHeaderView>
+
+namespace tavrune {
+
+TextGrid::TextGrid(int rowCount, int columnCount, QWidget* parent)
+    : QTableWidget(rowCount, columnCount, parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setShowGrid(true);
+  setWordWrap(false);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(kRowHeight);
+  verticalHeader()->setDefaultSectionSize(kRowHeight);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+  QHeaderView* header = horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setStretchLastSection(false);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setFixedHeight(kRowHeight);
+
+  for (int column = 0; column < columnCount; ++column) setHorizontalHeaderItem(column, new QTableWidgetItem);
+  const QBrush headerBrush = palette().button();
+  for (int row = 0; row < rowCount; ++row) {
+    for (int column = 0; column < columnCount; ++column) {
+      auto* item = new QTableWidgetItem;
+      if (column == 0) {
+        // The address column is part of the frame: not selectable, header colours.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(headerBrush);
+        item->setForeground(palette().buttonText());
+      } else {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      }
+      setItem(row, column, item);
+    }
+  }
+}
+
+void TextGrid::setHeaderText(int column, const QString& text) {
+  if (QTableWidgetItem* header = horizontalHeaderItem(column)) header->setText(text);
+}
+
+QString TextGrid::headerText(int column) const {
+  const QTableWidgetItem* header = horizontalHeaderItem(column);
+  return header ? header->text() : QString();
+}
+
+void TextGrid::setCell(int row, int column, const QString& text) {
+  if (QTableWidgetItem* cellItem = item(row, column)) cellItem->setText(text);
+}
+
+QString TextGrid::cell(int row, int column) const {
+  const QTableWidgetItem* cellItem = item(row, column);
+  return cellItem ? cellItem->text() : QString();
+}
+
+void TextGrid::setColumnWidths(const QList<int>& widths) {
+  for (qsizetype column = 0; column < widths.size() && column < columnCount(); ++column)
+    setColumnWidth(static_cast<int>(column), widths[column]);
+}
+
+}  // namespace tavrune

@@ -1,0 +1,30 @@
+#pragma once
+// A grid of text cells shown to the user but filled only by code: a header
+// row whose texts can be replaced, and a first column (the addresses) drawn
+// like a header. Rows are counted from 0 for the first data row; column 0 is
+// the address column.
+
+#include <QTableWidget>
+
+namespace tavrune {
+
+class TextGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRowHeight = 24;
+
+  TextGrid(int rowCount, int columnCount, QWidget* parent = nullptr);
+
+  void setHeaderText(int column, const QString& text);
+  QString headerText(int column) const;
+
+  // Out of range: setCell does nothing, cell gives an empty text.
+  void setCell(int row, int column, const QString& text);
+  QString cell(int row, int column) const;
+
+  // Widths in pixels, from column 0; the user may still widen them.
+  void setColumnWidths(const QList<int>& widths);
+};
+
+}  // namespace tavrune

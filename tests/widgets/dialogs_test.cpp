@@ -1,0 +1,267 @@
+#include "widgets/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tavrune {
+
+namespace {
+
+// Runs `act` on the modal box as soon as it is up. Should `act` fail to close
+// it (or should another box open over it), whatever box is up is rejected
+// after a while, so a faulty test fails instead of hanging.
+void whenModal(QObject* context, std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer(context);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, context, [context, timer, act = std::move(act)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    timer->stop();
+    timer->deleteLater();
+    act(modal);
+    auto* rescue = new QTimer(context);
+    rescue->setInterval(2000);
+    QObject::connect(rescue, &QTimer::timeout, context, [rescue, box = QPointer<QWidget>(modal)] {
+      auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible() || !stuck) {
+        rescue->deleteLater();
+        return;
+      }
+      qWarning("a dialog stayed open: rejecting it");
+      stuck->reject();
+    });
+    rescue->start();
+  });
+  timer->start();
+}
+
+QStringList buttonTexts(const QMessageBox* box) {
+  QStringList texts;
+  for (const QAbstractButton* button : box->buttons()) texts.append(button->text());
+  texts.sort();
+  return texts;
+}
+
+// What a person does: type the name into the dialog's name field.
+void typeName(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(edit);
+  edit->setText(name);
+}
+
+QAbstractButton* buttonNamed(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* button : box->buttons())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QtDialogService service_;
+  const QString frenchFilter_ = QStringLiteral("Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*");
+
+ private slots:
+  void qtFilter_data() {
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("french project filter")
+        << frenchFilter_ << QStringLiteral("Fichier de configuration (*.mcq);;Tous les fichiers (*.*)");
+    QTest::newRow("english source filter")
+        << QStringLiteral("Source file (*.asm)|*.asm|All files (*.*)|*.*")
+        << QStringLiteral("Source file (*.asm);;All files (*.*)");
+    QTest::newRow("description without pattern")
+        << QStringLiteral("Fichier source|*.asm") << QStringLiteral("Fichier source (*.asm)");
+    QTest::newRow("other words in parentheses")
+        << QStringLiteral("Projet (Tavrune)|*.mcq") << QStringLiteral("Projet (Tavrune) (*.mcq)");
+    QTest::newRow("several patterns") << QStringLiteral("Sources (*.asm;*.inc)|*.asm;*.inc")
+                                      << QStringLiteral("Sources (*.asm *.inc)");
+    QTest::newRow("blanks around the bars")
+        << QStringLiteral(" Projet (*.mcq) | *.mcq ") << QStringLiteral("Projet (*.mcq)");
+    QTest::newRow("empty description") << QStringLiteral("|*.mcq") << QStringLiteral("*.mcq (*.mcq)");
+    QTest::newRow("empty pattern") << QStringLiteral("Tout|") << QStringLiteral("Tout (*)");
+    QTest::newRow("description left without pattern")
+        << QStringLiteral("Projet (*.mcq)|*.mcq|Tous") << QStringLiteral("Projet (*.mcq)");
+    QTest::newRow("empty") << QString() << QString();
+  }
+  void qtFilter() {
+    QFETCH(QString, spec);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFilterFromSpec(spec), qt);
+  }
+
+  void messageHasNoIconAndOneOk() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QStringList buttons;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = buttonTexts(box);
+      box->buttons().front()->click();
+    });
+    service_.message(nullptr, QStringLiteral("Error 9.4"), QStringLiteral("Name already used !"));
+    QCOMPARE(title, QStringLiteral("Error 9.4"));
+    QCOMPARE(text, QStringLiteral("Name already used !"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+  }
+
+  void confirmAnswers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("OK") << QStringLiteral("OK") << true;
+    QTest::newRow("Annuler") << QStringLiteral("Annuler") << false;
+    QTest::newRow("Escape") << QStringLiteral("escape") << false;
+    QTest::newRow("closed") << QStringLiteral("close") << false;
+  }
+  void confirmAnswers() {
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = buttonTexts(box);
+      if (how == QLatin1String("escape")) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else if (how == QLatin1String("close")) {
+        box->close();
+      } else {
+        QAbstractButton* button = buttonNamed(box, how);
+        QVERIFY(button);
+        button->click();
+      }
+    });
+    const bool result = service_.confirm(nullptr, QStringLiteral("Do you really want to quit Tavrune ?"));
+    QCOMPARE(result, answer);
+    QCOMPARE(title, QStringLiteral("Confirmation"));
+    QCOMPARE(text, QStringLiteral("Do you really want to quit Tavrune ?"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+  }
+
+  void unexpectedErrorHasTheApplicationTitle() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->buttons().front()->click();
+    });
+    service_.unexpectedError(nullptr, QStringLiteral("vector::_M_range_check"));
+    QCOMPARE(title, QStringLiteral("Initialisation PIC 16F84A"));
+    QCOMPARE(text, QStringLiteral("vector::_M_range_check"));
+    QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  void openDialogTakesAMissingFileAndRemembersIt() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileDialog dialog{FileDialog::Kind::Open, frenchFilter_, QStringLiteral("mcq"), dir.filePath("avant.mcq")};
+    const QString missing = dir.filePath(QStringLiteral("absent.mcq"));
+    QStringList filters;
+    QString suffix, preselected;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
+    bool noOverwriteQuestion = false;
+    whenModal(this, [&](QWidget* modal) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(fileDialog);
+      filters = fileDialog->nameFilters();
+      suffix = fileDialog->defaultSuffix();
+      preselected = fileDialog->selectedFiles().value(0);
+      mode = fileDialog->acceptMode();
+      fileMode = fileDialog->fileMode();
+      noOverwriteQuestion = fileDialog->testOption(QFileDialog::DontConfirmOverwrite);
+      typeName(fileDialog, missing);
+      static_cast<QDialog*>(fileDialog)->accept();  // as the dialog's own button does
+    });
+    const std::optional<QString> chosen = service_.chooseFile(nullptr, dialog);
+    QCOMPARE(filters, (QStringList{QStringLiteral("Fichier de configuration (*.mcq)"),
+                                   QStringLiteral("Tous les fichiers (*.*)")}));
+    QCOMPARE(suffix, QStringLiteral("mcq"));
+    QCOMPARE(preselected, dir.filePath("avant.mcq"));
+    QCOMPARE(mode, QFileDialog::AcceptOpen);
+    QCOMPARE(fileMode, QFileDialog::AnyFile);
+    QVERIFY(noOverwriteQuestion);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, missing);
+    QCOMPARE(dialog.fileName, missing);
+  }
+
+  void saveDialogAddsTheSuffixAndDoesNotAsk() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("projet.mcq")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("mcq"), {}};
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    whenModal(this, [&](QWidget* modal) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(fileDialog);
+      mode = fileDialog->acceptMode();
+      typeName(fileDialog, dir.filePath(QStringLiteral("projet")));  // without extension
+      static_cast<QDialog*>(fileDialog)->accept();  // an overwrite question would stop here
+    });
+    const std::optional<QString> chosen = service_.chooseFile(nullptr, dialog);
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, dir.filePath(QStringLiteral("projet.mcq")));
+    QCOMPARE(dialog.fileName, *chosen);
+  }
+
+  void cancelledDialogKeepsTheOldName() {
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"), QStringLiteral("/tmp/x.asm")};
+    whenModal(this, [](QWidget* modal) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(fileDialog);
+      fileDialog->reject();
+    });
+    QCOMPARE(service_.chooseFile(nullptr, dialog), std::nullopt);
+    QCOMPARE(dialog.fileName, QStringLiteral("/tmp/x.asm"));
+  }
+
+  void execModalRunsTheWindowUntilItCloses() {
+    QDialog window;
+    bool wasModal = false;
+    whenModal(this, [&](QWidget* modal) {
+      wasModal = modal == &window;
+      window.accept();
+    });
+    QCOMPARE(service_.execModal(&window), int(QDialog::Accepted));
+    QVERIFY(wasModal);
+    QCOMPARE(service_.execModal(nullptr), int(QDialog::Rejected));
+  }
+};
+
+}  // namespace tavrune
+
+QTEST_MAIN(tavrune::DialogsTest)
+#include "dialogs_test.moc"
