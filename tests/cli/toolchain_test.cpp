@@ -1,0 +1,318 @@
+// Generated sources assembled by gpasm and run in gpsim: after the
+// initialisation the simulated chip must hold what the project says.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <map>
+#include <optional>
+
+#include "cli/process.h"
+#include "generator/asmsource.h"
+#include "support/exampleproject.h"
+#include "support/paramname.h"
+
+namespace tavrune {
+namespace {
+
+using testing_support::runProcess;
+
+// --- The projects ---------------------------------------------------------------------------------
+
+ProjectConfig named(const char* name) {
+  ProjectConfig p;
+  p.setText(TextField::ProjectName, name);
+  p.setText(TextField::Author, "test");
+  p.setText(TextField::Date, "01/01/2024");
+  return p;
+}
+
+void setInterrupts(ProjectConfig& p, std::array<int, 5> enables) {
+  for (int i = 0; i < 5; ++i) p.assign(fieldAt(index(Field::GIE) + i), enables[static_cast<std::size_t>(i)]);
+}
+
+ProjectConfig allX() {
+  ProjectConfig p = named("allx");
+  for (int i = 0; i < 4; ++i) p.assign(fieldAt(i), 0);
+  for (Field f : {Field::NOT_RBPU, Field::INTEDG, Field::T0CS, Field::T0SE}) p.assign(f, 2);
+  p.assign(Field::prescalerTmr0, 1);
+  for (int i = 0; i < kPortAPins; ++i) p.assign(trisA(i), 2);
+  for (int i = 0; i < kPortBPins; ++i) p.assign(trisB(i), 2);
+  setInterrupts(p, {0, 0, 0, 0, 0});
+  return p;
+}
+
+ProjectConfig allOutputsHigh() {
+  ProjectConfig p = named("high");
+  const int fuses[] = {1, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) p.assign(fieldAt(i), fuses[i]);
+  p.assign(Field::NOT_RBPU, 0);
+  p.assign(Field::INTEDG, 1);
+  p.assign(Field::T0CS, 1);
+  p.assign(Field::T0SE, 0);
+  p.assign(Field::prescalerTmr0, 3);
+  for (int i = 0; i < kPortAPins; ++i) {
+    p.assign(trisA(i), 0);
+    p.assign(portA(i), 1);
+  }
+  for (int i = 0; i < kPortBPins; ++i) {
+    p.assign(trisB(i), 0);
+    p.assign(portB(i), 1);
+  }
+  setInterrupts(p, {1, 0, 0, 1, 1});
+  p.setNbVariables(5);
+  p.setGprName(2, "a");
+  p.setGprValue(2, "FF");
+  p.setGprName(3, "b");
+  p.setGprValue(3, "00");
+  p.setGprName(4, "c");
+  p.setGprValue(4, "5A");
+  for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, "FF");
+  return p;
+}
+
+ProjectConfig watchdogAt128() {
+  ProjectConfig p = named("wdt");
+  const int fuses[] = {0, 1, 1, 2};
+  for (int i = 0; i < 4; ++i) p.assign(fieldAt(i), fuses[i]);
+  p.assign(Field::NOT_RBPU, 1);
+  p.assign(Field::INTEDG, 0);
+  p.assign(Field::T0CS, 1);
+  p.assign(Field::T0SE, 0);
+  p.assign(Field::prescalerWDT, 7);
+  const int trisa[] = {1, 0, 2, 0, 1};
+  const int porta[] = {-1, 1, -1, 0, -1};
+  for (int i = 0; i < kPortAPins; ++i) p.assign(trisA(i), trisa[i]);
+  for (int i = 0; i < kPortAPins; ++i) p.assign(portA(i), porta[i]);
+  const int trisb[] = {0, 0, 1, 1, 2, 0, 1, 0};
+  const int portb[] = {1, 0, -1, -1, -1, 1, -1, 1};
+  for (int i = 0; i < kPortBPins; ++i) p.assign(trisB(i), trisb[i]);
+  for (int i = 0; i < kPortBPins; ++i) p.assign(portB(i), portb[i]);
+  setInterrupts(p, {0, 1, 1, 0, 1});
+  return p;
+}
+
+ProjectConfig sixtyEightVariables() {
+  ProjectConfig p = testing_support::exampleProject();
+  setInterrupts(p, {0, 0, 0, 0, 0});
+  p.setNbVariables(kGprRows);
+  for (int r = 2; r < kGprRows; ++r) {
+    p.setGprName(r, "var" + hex2(kFirstGprAddress + r));
+    p.setGprValue(r, r % 3 == 0 ? "XX" : r % 3 == 1 ? "00" : hex2((r * 37 + 11) & 0xFF));
+  }
+  for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, hex2((r * 53 + 7) & 0xFF));
+  return p;
+}
+
+// --- What the chip must hold, from the project's choices -------------------------------------------------
+
+int bitOf(int choice) { return choice == 0 ? 0 : 1; }
+
+int expectedOption(const ProjectConfig& p) {
+  int v = 0;
+  for (Field f : {Field::NOT_RBPU, Field::INTEDG, Field::T0CS, Field::T0SE, Field::PSA}) v = v << 1 | bitOf(p.choice(f));
+  return v << 3 | p.choice(Field::PS2PS1PS0);
+}
+
+int portBits(const ProjectConfig& p, Field (*field)(int), int pins, bool (*bit)(const ProjectConfig&, Field)) {
+  int v = 0;
+  for (int i = 0; i < pins; ++i) v = v << 1 | (bit(p, field(i)) ? 1 : 0);
+  return v;
+}
+
+bool isInput(const ProjectConfig& p, Field direction) { return p.choice(direction) != 0; }
+bool isOutput(const ProjectConfig& p, Field direction) { return p.choice(direction) == 0; }
+bool isHigh(const ProjectConfig& p, Field level) { return p.levelEnabled(level) && p.choice(level) == 1; }
+
+int expectedIntcon(const ProjectConfig& p) {
+  int v = 0;
+  for (int i = 0; i < 5; ++i) v = v << 1 | p.choice(fieldAt(index(Field::GIE) + i));
+  return v << 3;
+}
+
+// The 14-bit configuration word of the 16F84A for the four fuses.
+int expectedConfigWord(const ProjectConfig& p) {
+  int word = 0x3FFF;
+  if (p.choice(Field::CP) == 0) word &= 0x000F;   // code protection on: bits 13 to 4 cleared
+  if (p.choice(Field::WDT) == 1) word &= ~0x0004;  // WDTE
+  if (p.choice(Field::PWRTE) == 0) word &= ~0x0008;  // /PWRTE
+  const int fosc[] = {3, 2, 1, 0};                 // RC, HS, XT, LP
+  return (word & ~0x0003) | fosc[p.choice(Field::OSC)];
+}
+
+// --- Reading the tools' output ----------------------------------------------------------------------------
+
+std::map<int, int> readIntelHex(const QByteArray& hex) {
+  std::map<int, int> bytes;
+  int base = 0;
+  for (const QByteArray& raw : hex.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (!line.startsWith(':')) continue;
+    const QByteArray data = QByteArray::fromHex(line.mid(1));
+    if (data.size() < 5) continue;
+    const int count = static_cast<unsigned char>(data[0]);
+    const int address = static_cast<unsigned char>(data[1]) << 8 | static_cast<unsigned char>(data[2]);
+    const int type = static_cast<unsigned char>(data[3]);
+    if (type == 4) base = (static_cast<unsigned char>(data[4]) << 8 | static_cast<unsigned char>(data[5])) << 16;
+    if (type != 0) continue;
+    for (int i = 0; i < count; ++i) bytes[base + address + i] = static_cast<unsigned char>(data[4 + i]);
+  }
+  return bytes;
+}
+
+std::optional<int> registerValue(const QString& output, const QString& name) {
+  const QRegularExpression re(QStringLiteral("(?m)^(?:\\*\\*gpsim> )?%1 = 0x([0-9a-fA-F]+)\\s*$").arg(name));
+  const QRegularExpressionMatch m = re.match(output);
+  if (!m.hasMatch()) return std::nullopt;
+  return m.captured(1).toInt(nullptr, 16);
+}
+
+// The rows of the two dumps in order: file registers first, then the EEPROM.
+struct Dumps {
+  std::map<int, int> registers;
+  std::map<int, int> eeprom;
+};
+
+Dumps readDumps(const QString& output) {
+  Dumps d;
+  const QRegularExpression row(QStringLiteral("(?m)^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16})"));
+  int starts = 0;
+  for (auto it = row.globalMatch(output); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const int address = m.captured(1).toInt(nullptr, 16);
+    if (address == 0) ++starts;
+    std::map<int, int>& target = starts <= 1 ? d.registers : d.eeprom;
+    const QStringList cells = m.captured(2).split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < cells.size(); ++i)
+      if (cells[i] != QLatin1String("--")) target[address + i] = cells[i].toInt(nullptr, 16);
+  }
+  return d;
+}
+
+std::optional<int> symbolAddress(const QByteArray& listing, const QByteArray& label) {
+  const QRegularExpression re(QStringLiteral("(?m)^%1\\s+([0-9A-Fa-f]{8})\\s*$").arg(QString::fromLatin1(label)));
+  const QRegularExpressionMatch m = re.match(QString::fromLatin1(listing));
+  if (!m.hasMatch()) return std::nullopt;
+  return m.captured(1).toInt(nullptr, 16);
+}
+
+// --- The test ---------------------------------------------------------------------------------------------
+
+struct ChipRow {
+  std::string name;
+  ProjectConfig (*project)();
+  UiLanguage language;
+};
+
+class ToolchainTest : public testing::TestWithParam<ChipRow> {
+ protected:
+  static void SetUpTestSuite() {
+    gpasm_ = QStandardPaths::findExecutable("gpasm");
+    gpsim_ = QStandardPaths::findExecutable("gpsim");
+  }
+  static inline QString gpasm_;
+  static inline QString gpsim_;
+};
+
+TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
+  ASSERT_FALSE(gpasm_.isEmpty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.isEmpty()) << "gpsim is not installed";
+  const ChipRow& row = GetParam();
+  const ProjectConfig p = row.project();
+  ASSERT_FALSE(p.choice(Field::GIE) == 1 && p.choice(Field::EEIE) == 1) << "gpsim's p16f84 aborts on GIE with EEIE";
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const AsmSource source = BuildAsmSource(p, row.language);
+  ASSERT_FALSE(source.incomplete);
+  {
+    QFile f(dir.filePath("t.asm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const std::string bytes = joinAsmLines(source.lines);
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  // gpasm: no error, and only the warning and message the generated lines are known to cause.
+  testing_support::ProcessOptions inDir;
+  inDir.workingDirectory = dir.path();
+  const auto assembled = runProcess(gpasm_, {"t.asm"}, inDir);
+  ASSERT_TRUE(assembled.finished);
+  const QString asmOutput = QString::fromLocal8Bit(assembled.out + assembled.err);
+  ASSERT_EQ(assembled.exitCode, 0) << asmOutput.toStdString();
+  for (const QString& line : asmOutput.split('\n', Qt::SkipEmptyParts)) {
+    EXPECT_FALSE(line.contains("Error")) << line.toStdString();
+    if (line.contains("Warning[")) {
+      EXPECT_TRUE(line.contains("Warning[231]")) << line.toStdString();
+    }
+    if (line.contains("Message[")) {
+      EXPECT_TRUE(line.contains("Message[302]")) << line.toStdString();
+    }
+  }
+
+  QFile hexFile(dir.filePath("t.hex"));
+  ASSERT_TRUE(hexFile.open(QIODevice::ReadOnly));
+  const std::map<int, int> hex = readIntelHex(hexFile.readAll());
+  ASSERT_TRUE(hex.count(0x400E) && hex.count(0x400F)) << "no configuration word in the hex file";
+  EXPECT_EQ(hex.at(0x400E) | hex.at(0x400F) << 8, expectedConfigWord(p));
+
+  QFile listing(dir.filePath("t.lst"));
+  ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+  const QByteArray mainLabel = row.language == UiLanguage::French ? "debut_programme" : "main_program";
+  const std::optional<int> main = symbolAddress(listing.readAll(), mainLabel);
+  ASSERT_TRUE(main) << "no " << mainLabel.toStdString() << " in the listing";
+
+  // Run to the main program: the whole initialisation has been executed there.
+  const QByteArray commands = QStringLiteral("break e 0x%1\nrun\ntrisa\ntrisb\noption_reg\nintcon\nporta\nportb\n"
+                                             "dump\ndump e\nquit\n")
+                                  .arg(*main, 0, 16)
+                                  .toLatin1();
+  testing_support::ProcessOptions withCommands = inDir;
+  withCommands.input = commands;
+  const auto simulated = runProcess(gpsim_, {"-i", "-p", "p16f84", "t.hex"}, withCommands);
+  ASSERT_TRUE(simulated.finished) << "gpsim did not end";
+  const QString sim = QString::fromLocal8Bit(simulated.out + simulated.err);
+  ASSERT_TRUE(sim.contains("Hit a Breakpoint!")) << sim.toStdString();
+  ASSERT_FALSE(sim.contains("***ERROR")) << sim.toStdString();
+
+  EXPECT_EQ(registerValue(sim, "trisa"), portBits(p, trisA, kPortAPins, isInput));
+  EXPECT_EQ(registerValue(sim, "trisb"), portBits(p, trisB, kPortBPins, isInput));
+  EXPECT_EQ(registerValue(sim, "option_reg"), expectedOption(p));
+  EXPECT_EQ(registerValue(sim, "intcon"), expectedIntcon(p));
+
+  // Pins read back as pin states: compare the output pins only, and not the open-drain RA4.
+  const int outputsA = portBits(p, trisA, kPortAPins, isOutput) & ~0x10;
+  const int outputsB = portBits(p, trisB, kPortBPins, isOutput);
+  const std::optional<int> porta = registerValue(sim, "porta");
+  const std::optional<int> portb = registerValue(sim, "portb");
+  ASSERT_TRUE(porta && portb) << sim.toStdString();
+  EXPECT_EQ(*porta & outputsA, portBits(p, portA, kPortAPins, isHigh) & outputsA);
+  EXPECT_EQ(*portb & outputsB, portBits(p, portB, kPortBPins, isHigh));
+
+  const Dumps dumps = readDumps(sim);
+  for (int r = 0; r < p.nbVariables(); ++r) {
+    const GprRow& gpr = p.gpr()[static_cast<std::size_t>(r)];
+    if (gpr.value == "XX") continue;
+    const int address = kFirstGprAddress + r;
+    ASSERT_TRUE(dumps.registers.count(address)) << "register " << gpr.address << " not in the dump";
+    EXPECT_EQ(dumps.registers.at(address), std::stoi(gpr.value, nullptr, 16)) << gpr.name;
+  }
+  ASSERT_EQ(dumps.eeprom.size(), static_cast<std::size_t>(kEepromRows)) << sim.toStdString();
+  for (int r = 0; r < kEepromRows; ++r)
+    EXPECT_EQ(dumps.eeprom.at(r), std::stoi(p.eeprom()[static_cast<std::size_t>(r)].value, nullptr, 16)) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolchain, ToolchainTest,
+                         testing::Values(ChipRow{"ExampleFrench", testing_support::exampleProject, UiLanguage::French},
+                                         ChipRow{"ExampleEnglish", testing_support::exampleProject, UiLanguage::English},
+                                         ChipRow{"AllX", allX, UiLanguage::English},
+                                         ChipRow{"AllOutputsHigh", allOutputsHigh, UiLanguage::French},
+                                         ChipRow{"PrescalerOnWatchdog128", watchdogAt128, UiLanguage::English},
+                                         ChipRow{"SixtyEightVariables", sixtyEightVariables, UiLanguage::French}),
+                         testing_support::RowName{});
+
+}  // namespace
+}  // namespace tavrune
