@@ -1,6 +1,7 @@
 #include "widgets/textgrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace tavrune {
 
@@ -45,7 +46,10 @@ TextGrid::TextGrid(int rowCount, int columnCount, QWidget* parent)
 }
 
 void TextGrid::setHeaderText(int column, const QString& text) {
-  if (QTableWidgetItem* header = horizontalHeaderItem(column)) header->setText(text);
+  QTableWidgetItem* header = horizontalHeaderItem(column);
+  if (!header) return;
+  header->setText(text);
+  fitHeader(column);
 }
 
 QString TextGrid::headerText(int column) const {
@@ -65,6 +69,21 @@ QString TextGrid::cell(int row, int column) const {
 void TextGrid::setColumnWidths(const QList<int>& widths) {
   for (qsizetype column = 0; column < widths.size() && column < columnCount(); ++column)
     setColumnWidth(static_cast<int>(column), widths[column]);
+  for (int column = 0; column < columnCount(); ++column) fitHeader(column);
+}
+
+QSize TextGrid::sizeShowing(int rows) const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columnCount(); ++column) width += columnWidth(column);
+  const int height = 2 * frameWidth() + horizontalHeader()->height() + rows * kRowHeight;
+  return {width, height};
+}
+
+void TextGrid::fitHeader(int column) {
+  // A header text wider than its column in the current font would be cut
+  // off; the column grows just enough, as the user would widen it.
+  const int needed = horizontalHeader()->sectionSizeHint(column);
+  if (columnWidth(column) < needed) setColumnWidth(column, needed);
 }
 
 }  // namespace tavrune

@@ -16,6 +16,7 @@ class TextGrid : public QTableWidget {
 
   TextGrid(int rowCount, int columnCount, QWidget* parent = nullptr);
 
+  // Widens the column when the text would not fit (see setColumnWidths).
   void setHeaderText(int column, const QString& text);
   QString headerText(int column) const;
 
@@ -23,8 +24,16 @@ class TextGrid : public QTableWidget {
   void setCell(int row, int column, const QString& text);
   QString cell(int row, int column) const;
 
-  // Widths in pixels, from column 0; the user may still widen them.
+  // Widths in pixels, from column 0; the user may still widen them. A column
+  // whose header text would not fit in the current font is widened to fit.
   void setColumnWidths(const QList<int>& widths);
+
+  // The outer size that shows every column and `rows` data rows, with room
+  // for the vertical scroll bar, so no horizontal scroll bar is needed.
+  QSize sizeShowing(int rows) const;
+
+ private:
+  void fitHeader(int column);
 };
 
 }  // namespace tavrune

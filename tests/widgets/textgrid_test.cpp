@@ -65,7 +65,7 @@ class TextGridTest : public QObject {
   }
 
   void geometry() {
-    QCOMPARE(grid_->columnWidth(0), 80);
+    QCOMPARE(grid_->columnWidth(0), qMax(80, grid_->horizontalHeader()->sectionSizeHint(0)));
     QCOMPARE(grid_->columnWidth(1), 162);
     QCOMPARE(grid_->columnWidth(2), 111);
     QCOMPARE(grid_->rowHeight(0), 24);
@@ -74,6 +74,26 @@ class TextGridTest : public QObject {
     QVERIFY(grid_->showGrid());
     QCOMPARE(grid_->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
     QVERIFY(grid_->verticalScrollBar()->maximum() > 0);  // 68 rows do not fit: it scrolls
+  }
+
+  void columnGrowsToItsHeaderText() {
+    grid_->setColumnWidths({20, 162, 111});
+    const QString text = grid_->headerText(0);
+    QVERIFY(grid_->columnWidth(0) > grid_->horizontalHeader()->fontMetrics().horizontalAdvance(text));
+    grid_->setColumnWidths({80, 162, 111});
+    grid_->setHeaderText(2, QStringLiteral("Valeur hexad\u00e9cimale de la variable"));
+    QVERIFY(grid_->columnWidth(2) >
+            grid_->horizontalHeader()->fontMetrics().horizontalAdvance(grid_->headerText(2)));
+    QCOMPARE(grid_->columnWidth(1), 162);  // the others keep their widths
+  }
+
+  void sizeShowingFitsEveryColumnWithoutHorizontalScrolling() {
+    grid_->resize(grid_->sizeShowing(12));
+    QTest::qWait(0);
+    QCOMPARE(grid_->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(grid_->verticalScrollBar()->isVisible());
+    // Exactly twelve rows fill the viewport: the thirteenth starts at its bottom edge.
+    QCOMPARE(grid_->rowViewportPosition(12), grid_->viewport()->height());
   }
 
   void cellsCannotBeEdited_data() {
