@@ -25,7 +25,8 @@ std::string copied(std::string_view text) {
 // that every line is still written.
 template <std::size_t N>
 std::string_view textOf(const std::array<std::string_view, N>& texts, int choice) {
-  return choice >= 0 && choice < static_cast<int>(N) ? texts[static_cast<std::size_t>(choice)] : std::string_view{};
+  return choice >= 0 && choice < static_cast<int>(N) ? texts[static_cast<std::size_t>(choice)]
+                                                     : std::string_view{};
 }
 
 // Bit digit of a two- or three-item choice: "X" (2) stands for the default 1.
@@ -46,7 +47,8 @@ std::string_view digitAt(std::string_view digits, std::size_t i) {
 }
 
 // Fills the {key} places of a fixed text.
-std::string fill(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+std::string fill(std::string_view pattern,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
   std::string out;
   out.reserve(pattern.size() + 16);
   std::size_t i = 0;
@@ -62,6 +64,13 @@ std::string fill(std::string_view pattern, std::initializer_list<std::pair<std::
   }
   out.append(pattern.substr(std::min(i, pattern.size())));
   return out;
+}
+
+// ";" and xCount letters x.
+std::string bannerRule(int xCount) {
+  std::string rule(static_cast<std::size_t>(xCount) + 1, 'x');
+  rule[0] = ';';
+  return rule;
 }
 
 class Lines {
@@ -89,7 +98,7 @@ class Lines {
 
   // Rule, title, rule, empty line.
   void banner(int xCount, const Phrase& title) {
-    const std::string rule = ";" + std::string(static_cast<std::size_t>(xCount), 'x');
+    const std::string rule = bannerRule(xCount);
     add(rule);
     add(title);
     add(rule);
@@ -125,7 +134,7 @@ std::string_view levelDigit(const ProjectConfig& p, Field level) {
 }
 
 void header(const ProjectConfig& p, Lines& out) {
-  const std::string rule = ";" + std::string(39, 'x');
+  const std::string rule = bannerRule(39);
   out.add(rule);
   out.add({out.in(asmtext::kProjectName), copied(p.text(TextField::ProjectName))});
   out.add({out.in(asmtext::kAuthor), copied(p.text(TextField::Author))});
@@ -174,7 +183,8 @@ void macros(Lines& out) {
 void eepromData(const ProjectConfig& p, Lines& out) {
   out.banner(27, asmtext::kEepromTitle);
   out.add(asmtext::kEepromOrg);
-  for (const EepromRow& row : p.eeprom()) out.add({"\tDE 0x", copied(row.value), out.in(asmtext::kAddress), row.address});
+  for (const EepromRow& row : p.eeprom())
+    out.add({"\tDE 0x", copied(row.value), out.in(asmtext::kAddress), row.address});
   out.add("\t");
 }
 
@@ -230,8 +240,9 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
       out.add("\t");
       continue;
     }
-    const std::string head = fill(out.in(asmtext::kDirectionHead),
-                                  {{"bit", bitNumber(port, i)}, {"port", port.letter}, {"label", pinLabel(pin)}});
+    const std::string head =
+        fill(out.in(asmtext::kDirectionHead),
+             {{"bit", bitNumber(port, i)}, {"port", port.letter}, {"label", pinLabel(pin)}});
     out.add({head, out.in(asmtext::kDirections[static_cast<std::size_t>(choice)])});
   }
 }
@@ -256,7 +267,8 @@ void initialisation(const ProjectConfig& p, Lines& out) {
   option.append(ps);
   out.add({"\tmovlw B'", option, "'"});
   out.add("\tmovwf OPTION_REG");
-  for (std::size_t i = 0; i < kOptionFields.size(); ++i) out.addChosen(asmtext::kOptionBits[i], p.choice(kOptionFields[i]));
+  for (std::size_t i = 0; i < kOptionFields.size(); ++i)
+    out.addChosen(asmtext::kOptionBits[i], p.choice(kOptionFields[i]));
   out.add("");
   out.add({"\t; bit 3 (PSA) = ", psa});
   out.add({"\t; bit 2 (PS2) = ", digitAt(ps, 0)});
@@ -317,7 +329,8 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   for (Field f : kEnables) intcon.append(bitDigit(p.choice(f)));
   out.add({"\tmovlw B'", intcon, "000'"});
   out.add("\tmovwf INTCON");
-  for (std::size_t i = 0; i < kEnables.size(); ++i) out.addChosen(asmtext::kInterruptEnables[i], p.choice(kEnables[i]));
+  for (std::size_t i = 0; i < kEnables.size(); ++i)
+    out.addChosen(asmtext::kInterruptEnables[i], p.choice(kEnables[i]));
   for (const Phrase& flag : asmtext::kInterruptFlags) out.add(flag);
   out.add("");
   out.add({"\tgoto ", out.in(asmtext::kMainLabel)});

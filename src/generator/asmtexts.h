@@ -18,7 +18,9 @@ constexpr std::string_view in(const Phrase& p, UiLanguage language) {
   return language == UiLanguage::French ? p.fr : p.en;
 }
 
-// Section titles (the line between the two banner rules).
+// One text pair per entry; literals are split only after a hex escape.
+// clang-format off
+
 inline constexpr Phrase kProjectName{"; Nom du projet : ", "; Project name : "};
 inline constexpr Phrase kAuthor{"; Auteur : ", "; Author : "};
 inline constexpr Phrase kDate{"; Date : ", "; Date : "};
@@ -154,5 +156,7 @@ inline constexpr std::array<Phrase, 3> kInterruptFlags{{
     {"\t; bit 0 (RBIF) = 0 : effacement du drapeau de l'interruption RB",
      "\t; bit 0 (RBIF) = 0 : clear RB Port Change Interrupt Flag bit"},
 }};
+
+// clang-format on
 
 }  // namespace tavrune::asmtext

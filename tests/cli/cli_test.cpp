@@ -23,7 +23,9 @@ using testing_support::runProcess;
 
 QByteArray bytesOf(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
-QByteArray sourceOf(const ProjectConfig& p, UiLanguage l) { return bytesOf(joinAsmLines(BuildAsmSource(p, l).lines)); }
+QByteArray sourceOf(const ProjectConfig& p, UiLanguage l) {
+  return bytesOf(joinAsmLines(BuildAsmSource(p, l).lines));
+}
 
 QByteArray fileBytes(const QString& path) {
   QFile f(path);
@@ -122,7 +124,9 @@ TEST_F(AsmCommandTest, IncompleteProjectIsWrittenAndNamesWhatIsMissing) {
 
   const ProcessResult r = asm_({project});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "incomplete project: missing Date, PSA, PS2PS1PS0, prescalerTmr0, prescalerWDT, PORTA RA2 level\n");
+  EXPECT_EQ(
+      r.err,
+      "incomplete project: missing Date, PSA, PS2PS1PS0, prescalerTmr0, prescalerWDT, PORTA RA2 level\n");
   EXPECT_EQ(r.out, sourceOf(p, UiLanguage::French));
   EXPECT_TRUE(r.out.endsWith("\r\n\tEND"));
 
@@ -185,26 +189,43 @@ const char* const kUsage = "Usage: tavrune-asm";
 INSTANTIATE_TEST_SUITE_P(
     Cli, AsmCommandFailureTest,
     testing::Values(
-        FailureRow{"NotAProjectFile", {"-o", "@out.asm", "@project.mcq"}, "Error 1.0: Nonvalid file !\n", "hello"},
-        FailureRow{"EndMarkMissing", {"-o", "@out.asm", "@project.mcq"}, "Error 1.1: Nonvalid end of file !\n",
+        FailureRow{
+            "NotAProjectFile", {"-o", "@out.asm", "@project.mcq"}, "Error 1.0: Nonvalid file !\n", "hello"},
+        FailureRow{"EndMarkMissing",
+                   {"-o", "@out.asm", "@project.mcq"},
+                   "Error 1.1: Nonvalid end of file !\n",
                    cutBeforeEnd()},
-        FailureRow{"MissingFile",
-                   {"-o", "@out.asm", "@absent.mcq"},
-                   "Error 1.2: Impossible to do one of the following operations  : Open, Seek, Read, Close.\n",
-                   {}},
+        FailureRow{
+            "MissingFile",
+            {"-o", "@out.asm", "@absent.mcq"},
+            "Error 1.2: Impossible to do one of the following operations  : Open, Seek, Read, Close.\n",
+            {}},
         FailureRow{"FolderAsProject", {"@"}, "Error 1.2: ", {}},
         FailureRow{"NoArguments", {}, "tavrune-asm: no project file\nUsage: tavrune-asm", {}},
         FailureRow{"UnknownOption", {"--bogus", "@good.mcq"}, "tavrune-asm: unknown option '--bogus'\n", {}},
         FailureRow{"UnknownShortOption", {"-x", "@good.mcq"}, "tavrune-asm: unknown option '-x'\n", {}},
         FailureRow{"OutputWithoutValue", {"@good.mcq", "-o"}, "tavrune-asm: -o needs a value\n", {}},
-        FailureRow{"LanguageWithoutValue", {"@good.mcq", "--lang"}, "tavrune-asm: --lang needs a value\n", {}},
-        FailureRow{"UnknownLanguage", {"--lang", "de", "@good.mcq"}, "tavrune-asm: unknown language 'de'", {}},
-        FailureRow{"LanguageTwice", {"--lang", "fr", "--lang", "en", "@good.mcq"}, "tavrune-asm: --lang given twice", {}},
-        FailureRow{"OutputTwice", {"-o", "@out.asm", "-o", "@out.asm", "@good.mcq"}, "tavrune-asm: -o given twice", {}},
-        FailureRow{"TwoProjects", {"-o", "@out.asm", "@good.mcq", "@good.mcq"},
-                   "tavrune-asm: more than one project file\n", {}},
+        FailureRow{
+            "LanguageWithoutValue", {"@good.mcq", "--lang"}, "tavrune-asm: --lang needs a value\n", {}},
+        FailureRow{
+            "UnknownLanguage", {"--lang", "de", "@good.mcq"}, "tavrune-asm: unknown language 'de'", {}},
+        FailureRow{"LanguageTwice",
+                   {"--lang", "fr", "--lang", "en", "@good.mcq"},
+                   "tavrune-asm: --lang given twice",
+                   {}},
+        FailureRow{"OutputTwice",
+                   {"-o", "@out.asm", "-o", "@out.asm", "@good.mcq"},
+                   "tavrune-asm: -o given twice",
+                   {}},
+        FailureRow{"TwoProjects",
+                   {"-o", "@out.asm", "@good.mcq", "@good.mcq"},
+                   "tavrune-asm: more than one project file\n",
+                   {}},
         FailureRow{"HelpWithBadOption", {"--help", "--bogus"}, "tavrune-asm: unknown option", {}},
-        FailureRow{"OutputInMissingFolder", {"-o", "@no/such/folder/x.asm", "@good.mcq"}, "tavrune-asm: cannot write ", {}}),
+        FailureRow{"OutputInMissingFolder",
+                   {"-o", "@no/such/folder/x.asm", "@good.mcq"},
+                   "tavrune-asm: cannot write ",
+                   {}}),
     testing_support::RowName{});
 
 TEST_F(AsmCommandTest, UsageFollowsAnArgumentError) {

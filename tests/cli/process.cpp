@@ -4,7 +4,8 @@
 
 namespace tavrune::testing_support {
 
-ProcessResult runProcess(const QString& program, const QStringList& arguments, const ProcessOptions& options) {
+ProcessResult runProcess(const QString& program, const QStringList& arguments,
+                         const ProcessOptions& options) {
   QProcess process;
   if (!options.workingDirectory.isEmpty()) process.setWorkingDirectory(options.workingDirectory);
   if (!options.standardOutputFile.isEmpty()) process.setStandardOutputFile(options.standardOutputFile);

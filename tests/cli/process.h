@@ -21,6 +21,7 @@ struct ProcessOptions {
   int timeoutMs = 30000;
 };
 
-ProcessResult runProcess(const QString& program, const QStringList& arguments, const ProcessOptions& options = {});
+ProcessResult runProcess(const QString& program, const QStringList& arguments,
+                         const ProcessOptions& options = {});
 
 }  // namespace tavrune::testing_support

@@ -114,11 +114,13 @@ int bitOf(int choice) { return choice == 0 ? 0 : 1; }
 
 int expectedOption(const ProjectConfig& p) {
   int v = 0;
-  for (Field f : {Field::NOT_RBPU, Field::INTEDG, Field::T0CS, Field::T0SE, Field::PSA}) v = v << 1 | bitOf(p.choice(f));
+  for (Field f : {Field::NOT_RBPU, Field::INTEDG, Field::T0CS, Field::T0SE, Field::PSA})
+    v = v << 1 | bitOf(p.choice(f));
   return v << 3 | p.choice(Field::PS2PS1PS0);
 }
 
-int portBits(const ProjectConfig& p, Field (*field)(int), int pins, bool (*bit)(const ProjectConfig&, Field)) {
+int portBits(const ProjectConfig& p, Field (*field)(int), int pins,
+             bool (*bit)(const ProjectConfig&, Field)) {
   int v = 0;
   for (int i = 0; i < pins; ++i) v = v << 1 | (bit(p, field(i)) ? 1 : 0);
   return v;
@@ -137,10 +139,10 @@ int expectedIntcon(const ProjectConfig& p) {
 // The 14-bit configuration word of the 16F84A for the four fuses.
 int expectedConfigWord(const ProjectConfig& p) {
   int word = 0x3FFF;
-  if (p.choice(Field::CP) == 0) word &= 0x000F;   // code protection on: bits 13 to 4 cleared
-  if (p.choice(Field::WDT) == 1) word &= ~0x0004;  // WDTE
+  if (p.choice(Field::CP) == 0) word &= 0x000F;      // code protection on: bits 13 to 4 cleared
+  if (p.choice(Field::WDT) == 1) word &= ~0x0004;    // WDTE
   if (p.choice(Field::PWRTE) == 0) word &= ~0x0008;  // /PWRTE
-  const int fosc[] = {3, 2, 1, 0};                 // RC, HS, XT, LP
+  const int fosc[] = {3, 2, 1, 0};                   // RC, HS, XT, LP
   return (word & ~0x0003) | fosc[p.choice(Field::OSC)];
 }
 
@@ -157,7 +159,8 @@ std::map<int, int> readIntelHex(const QByteArray& hex) {
     const int count = static_cast<unsigned char>(data[0]);
     const int address = static_cast<unsigned char>(data[1]) << 8 | static_cast<unsigned char>(data[2]);
     const int type = static_cast<unsigned char>(data[3]);
-    if (type == 4) base = (static_cast<unsigned char>(data[4]) << 8 | static_cast<unsigned char>(data[5])) << 16;
+    if (type == 4)
+      base = (static_cast<unsigned char>(data[4]) << 8 | static_cast<unsigned char>(data[5])) << 16;
     if (type != 0) continue;
     for (int i = 0; i < count; ++i) bytes[base + address + i] = static_cast<unsigned char>(data[4 + i]);
   }
@@ -179,7 +182,8 @@ struct Dumps {
 
 Dumps readDumps(const QString& output) {
   Dumps d;
-  const QRegularExpression row(QStringLiteral("(?m)^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16})"));
+  const QRegularExpression row(
+      QStringLiteral("(?m)^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16})"));
   int starts = 0;
   for (auto it = row.globalMatch(output); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
@@ -194,7 +198,8 @@ Dumps readDumps(const QString& output) {
 }
 
 std::optional<int> symbolAddress(const QByteArray& listing, const QByteArray& label) {
-  const QRegularExpression re(QStringLiteral("(?m)^%1\\s+([0-9A-Fa-f]{8})\\s*$").arg(QString::fromLatin1(label)));
+  const QRegularExpression re(
+      QStringLiteral("(?m)^%1\\s+([0-9A-Fa-f]{8})\\s*$").arg(QString::fromLatin1(label)));
   const QRegularExpressionMatch m = re.match(QString::fromLatin1(listing));
   if (!m.hasMatch()) return std::nullopt;
   return m.captured(1).toInt(nullptr, 16);
@@ -223,7 +228,8 @@ TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
   ASSERT_FALSE(gpsim_.isEmpty()) << "gpsim is not installed";
   const ChipRow& row = GetParam();
   const ProjectConfig p = row.project();
-  ASSERT_FALSE(p.choice(Field::GIE) == 1 && p.choice(Field::EEIE) == 1) << "gpsim's p16f84 aborts on GIE with EEIE";
+  ASSERT_FALSE(p.choice(Field::GIE) == 1 && p.choice(Field::EEIE) == 1)
+      << "gpsim's p16f84 aborts on GIE with EEIE";
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -266,8 +272,9 @@ TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
   ASSERT_TRUE(main) << "no " << mainLabel.toStdString() << " in the listing";
 
   // Run to the main program: the whole initialisation has been executed there.
-  const QByteArray commands = QStringLiteral("break e 0x%1\nrun\ntrisa\ntrisb\noption_reg\nintcon\nporta\nportb\n"
-                                             "dump\ndump e\nquit\n")
+  const QByteArray commands = QStringLiteral(
+                                  "break e 0x%1\nrun\ntrisa\ntrisb\noption_reg\nintcon\nporta\nportb\n"
+                                  "dump\ndump e\nquit\n")
                                   .arg(*main, 0, 16)
                                   .toLatin1();
   testing_support::ProcessOptions withCommands = inDir;
@@ -305,14 +312,15 @@ TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
     EXPECT_EQ(dumps.eeprom.at(r), std::stoi(p.eeprom()[static_cast<std::size_t>(r)].value, nullptr, 16)) << r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolchain, ToolchainTest,
-                         testing::Values(ChipRow{"ExampleFrench", testing_support::exampleProject, UiLanguage::French},
-                                         ChipRow{"ExampleEnglish", testing_support::exampleProject, UiLanguage::English},
-                                         ChipRow{"AllX", allX, UiLanguage::English},
-                                         ChipRow{"AllOutputsHigh", allOutputsHigh, UiLanguage::French},
-                                         ChipRow{"PrescalerOnWatchdog128", watchdogAt128, UiLanguage::English},
-                                         ChipRow{"SixtyEightVariables", sixtyEightVariables, UiLanguage::French}),
-                         testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Toolchain, ToolchainTest,
+    testing::Values(ChipRow{"ExampleFrench", testing_support::exampleProject, UiLanguage::French},
+                    ChipRow{"ExampleEnglish", testing_support::exampleProject, UiLanguage::English},
+                    ChipRow{"AllX", allX, UiLanguage::English},
+                    ChipRow{"AllOutputsHigh", allOutputsHigh, UiLanguage::French},
+                    ChipRow{"PrescalerOnWatchdog128", watchdogAt128, UiLanguage::English},
+                    ChipRow{"SixtyEightVariables", sixtyEightVariables, UiLanguage::French}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

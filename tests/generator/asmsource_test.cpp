@@ -24,7 +24,17 @@ constexpr UiLanguage kEn = UiLanguage::English;
 
 // Section indexes, file order.
 enum Section : std::size_t {
-  kHeader, kProcessor, kConfig, kMacros, kEeprom, kVariables, kReset, kInterrupt, kInit, kInitContinued, kMain
+  kHeader,
+  kProcessor,
+  kConfig,
+  kMacros,
+  kEeprom,
+  kVariables,
+  kReset,
+  kInterrupt,
+  kInit,
+  kInitContinued,
+  kMain
 };
 
 std::vector<std::string> sectionOf(const ProjectConfig& p, UiLanguage l, Section s) {
@@ -40,7 +50,8 @@ std::array<std::size_t, kAsmSectionCount> lineCounts(const ProjectConfig& p, UiL
 
 // Lines [first, first + count) of a section.
 std::vector<std::string> slice(const std::vector<std::string>& lines, std::size_t first, std::size_t count) {
-  return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(first + count)};
+  return {lines.begin() + static_cast<std::ptrdiff_t>(first),
+          lines.begin() + static_cast<std::ptrdiff_t>(first + count)};
 }
 
 std::string readGolden(const std::string& name) {
@@ -87,7 +98,8 @@ TEST_P(GoldenTest, ExampleProjectGivesTheWorkedExample) {
   ASSERT_EQ(source.lines.size(), 237u);
   // Line by line first, so that a difference names its line.
   const std::vector<std::string> expected = splitCrLf(golden);
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(source.lines[i], expected[i]) << "line " << i + 1;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(source.lines[i], expected[i]) << "line " << i + 1;
 
   const std::string bytes = joinAsmLines(source.lines);
   EXPECT_EQ(bytes.size(), row.bytes);
@@ -139,26 +151,40 @@ TEST_P(ConfigLineTest, FusesGiveConfigWordAndComments) {
   EXPECT_EQ(slice(lines, 6, 4), row.comments);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Generator, ConfigLineTest,
-    testing::Values(
-        FuseRow{"AllFirst", {0, 0, 0, 0}, "\t__config _CP_ON & _WDT_ON & _PWRTE_ON & _RC_OSC",
-                {"\t;code protect ON", "\t;watchdog timer ON", "\t;power up timer ON", "\t;oscillateur RC"}},
-        FuseRow{"AllLast", {1, 1, 1, 3}, "\t__config _CP_OFF & _WDT_OFF & _PWRTE_OFF & _LP_OSC",
-                {"\t;code protect OFF", "\t;watchdog timer OFF", "\t;power up timer OFF", "\t;oscillateur LP"}},
-        FuseRow{"Mixed", {0, 1, 0, 1}, "\t__config _CP_ON & _WDT_OFF & _PWRTE_ON & _HS_OSC",
-                {"\t;code protect ON", "\t;watchdog timer OFF", "\t;power up timer ON", "\t;oscillateur HS"}},
-        FuseRow{"MixedOther", {1, 0, 1, 2}, "\t__config _CP_OFF & _WDT_ON & _PWRTE_OFF & _XT_OSC",
-                {"\t;code protect OFF", "\t;watchdog timer ON", "\t;power up timer OFF", "\t;oscillateur XT"}}),
-    testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(Generator, ConfigLineTest,
+                         testing::Values(FuseRow{"AllFirst",
+                                                 {0, 0, 0, 0},
+                                                 "\t__config _CP_ON & _WDT_ON & _PWRTE_ON & _RC_OSC",
+                                                 {"\t;code protect ON", "\t;watchdog timer ON",
+                                                  "\t;power up timer ON", "\t;oscillateur RC"}},
+                                         FuseRow{"AllLast",
+                                                 {1, 1, 1, 3},
+                                                 "\t__config _CP_OFF & _WDT_OFF & _PWRTE_OFF & _LP_OSC",
+                                                 {"\t;code protect OFF", "\t;watchdog timer OFF",
+                                                  "\t;power up timer OFF", "\t;oscillateur LP"}},
+                                         FuseRow{"Mixed",
+                                                 {0, 1, 0, 1},
+                                                 "\t__config _CP_ON & _WDT_OFF & _PWRTE_ON & _HS_OSC",
+                                                 {"\t;code protect ON", "\t;watchdog timer OFF",
+                                                  "\t;power up timer ON", "\t;oscillateur HS"}},
+                                         FuseRow{"MixedOther",
+                                                 {1, 0, 1, 2},
+                                                 "\t__config _CP_OFF & _WDT_ON & _PWRTE_OFF & _XT_OSC",
+                                                 {"\t;code protect OFF", "\t;watchdog timer ON",
+                                                  "\t;power up timer OFF", "\t;oscillateur XT"}}),
+                         testing_support::RowName{});
 
 TEST(HeaderSectionTest, IdentityTextsAreCopiedByteForByte) {
   ProjectConfig p = exampleProject();
-  p.setText(TextField::ProjectName, "  Clignot\xE9" "e \xC0 la main ");
+  p.setText(TextField::ProjectName,
+            "  Clignot\xE9"
+            "e \xC0 la main ");
   p.setText(TextField::Author, "\xC9l\xE8ve");
   p.setText(TextField::Date, "");
   const auto lines = sectionOf(p, kFr, kHeader);
-  EXPECT_EQ(lines[1], "; Nom du projet :   Clignot\xE9" "e \xC0 la main ");
+  EXPECT_EQ(lines[1],
+            "; Nom du projet :   Clignot\xE9"
+            "e \xC0 la main ");
   EXPECT_EQ(lines[2], "; Auteur : \xC9l\xE8ve");
   EXPECT_EQ(lines[3], "; Date : ");
   EXPECT_EQ(lines.size(), 9u);
@@ -169,7 +195,9 @@ TEST(HeaderSectionTest, IdentityTextsAreCopiedByteForByte) {
 TEST(EepromSectionTest, UntouchedTableWritesSixtyFourZeroLines) {
   const auto lines = sectionOf(ProjectConfig{}, kFr, kEeprom);
   ASSERT_EQ(lines.size(), 70u);
-  EXPECT_EQ(lines[4], "\torg 0x2100\t; adresse absolue du d\xE9" "but de l'EEPROM");
+  EXPECT_EQ(lines[4],
+            "\torg 0x2100\t; adresse absolue du d\xE9"
+            "but de l'EEPROM");
   EXPECT_EQ(lines[5], "\tDE 0x00\t; adresse 0x00");
   EXPECT_EQ(lines[15], "\tDE 0x00\t; adresse 0x0A");
   EXPECT_EQ(lines[68], "\tDE 0x00\t; adresse 0x3F");
@@ -188,8 +216,8 @@ TEST(EepromSectionTest, EmptyCellLeavesTheTabRightAfterThePrefix) {
 struct VariableRow {
   std::string name;
   std::vector<std::pair<std::string, std::string>> variables;  // after W_TEMP and STATUS_TEMP
-  int count;                                                    // NbVariables
-  std::vector<std::string> initLines;                           // section 10, between port B and TMR0
+  int count;                                                   // NbVariables
+  std::vector<std::string> initLines;                          // section 10, between port B and TMR0
 };
 
 class VariablesTest : public testing::TestWithParam<VariableRow> {};
@@ -223,7 +251,7 @@ TEST_P(VariablesTest, DeclaresEveryVariableAndLoadsOnlyKnownValues) {
 VariableRow sixtyEight() {
   VariableRow row{"SixtyEight", {}, 68, {}};
   for (int i = 2; i < 68; ++i) {
-    row.variables.emplace_back("v" + std::to_string(i), hex2(i));
+    row.variables.emplace_back(std::string("v").append(std::to_string(i)), hex2(i));
     row.initLines.push_back("\tmovlw 0x" + hex2(i));
     row.initLines.push_back("\tmovwf v" + std::to_string(i));
   }
@@ -232,14 +260,15 @@ VariableRow sixtyEight() {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, VariablesTest,
-    testing::Values(VariableRow{"NoVariables", {}, 0, {}},
-                    VariableRow{"OnlyPresets", {}, 2, {}},
+    testing::Values(VariableRow{"NoVariables", {}, 0, {}}, VariableRow{"OnlyPresets", {}, 2, {}},
                     VariableRow{"SpecialTextsOnlyExact",
                                 {{"a", "00"}, {"b", "0A"}, {"c", "XX"}, {"d", "xx"}, {"e", "0"}, {"f", ""}},
                                 8,
-                                {"\tclrf a", "\tmovlw 0x0A", "\tmovwf b", "\tmovlw 0xxx", "\tmovwf d", "\tmovlw 0x0",
-                                 "\tmovwf e", "\tmovlw 0x", "\tmovwf f"}},
-                    VariableRow{"RowsAfterCountIgnored", {{"kept", "01"}, {"dropped", "02"}}, 3,
+                                {"\tclrf a", "\tmovlw 0x0A", "\tmovwf b", "\tmovlw 0xxx", "\tmovwf d",
+                                 "\tmovlw 0x0", "\tmovwf e", "\tmovlw 0x", "\tmovwf f"}},
+                    VariableRow{"RowsAfterCountIgnored",
+                                {{"kept", "01"}, {"dropped", "02"}},
+                                3,
                                 {"\tmovlw 0x01", "\tmovwf kept"}},
                     sixtyEight()),
     testing_support::RowName{});
@@ -248,13 +277,15 @@ TEST(VariablesTest, NoVariablesGivesTheBareBlock) {
   ProjectConfig p = exampleProject();
   p.setNbVariables(0);
   EXPECT_THAT(sectionOf(p, kFr, kVariables),
-              ElementsAre(";xxxxxxxxxxxxxxxxxxxxxxxxxxx", "; D\xE9" "claration des variables",
+              ElementsAre(";xxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                          "; D\xE9"
+                          "claration des variables",
                           ";xxxxxxxxxxxxxxxxxxxxxxxxxxx", "", "\tCBLOCK 0x0C", "", "\t", "\tENDC", ""));
 }
 
 TEST(VariablesTest, LastOfSixtyEightIsAtFourF) {
   ProjectConfig p = exampleProject();
-  for (int r = 4; r < 68; ++r) p.setGprName(r, "n" + std::to_string(r));
+  for (int r = 4; r < 68; ++r) p.setGprName(r, std::string("n").append(std::to_string(r)));
   p.setNbVariables(68);
   const auto decl = sectionOf(p, kEn, kVariables);
   EXPECT_EQ(decl[6 + 67], "\tn67 : 1 \t; adress 0x4F");
@@ -311,49 +342,84 @@ TEST_P(OptionTest, OptionRegisterPatternAndComments) {
 INSTANTIATE_TEST_SUITE_P(
     Generator, OptionTest,
     testing::Values(
-        OptionRow{"AllZero", {0, 0, 0, 0}, 1, 0, kEn, "\tmovlw B'00000000'",
+        OptionRow{"AllZero",
+                  {0, 0, 0, 0},
+                  1,
+                  0,
+                  kEn,
+                  "\tmovlw B'00000000'",
                   {"\t; bit 7 (/RBPU) = 0 : PORTB pull-ups are enabled",
                    "\t; bit 6 (INTEDG) = 0 : Interrupt on falling edge of RB0/INT pin",
                    "\t; bit 5 (T0CS) = 0 : Internal instruction cycle clock",
-                   "\t; bit 4 (T0SE) = 0 : low-to-high transition on RA4/T0CKI pin", "", "\t; bit 3 (PSA) = 0",
-                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 0", "\t; Timer0 Rate = 1:2",
-                   "\t; Watchdog Rate = 1:1"}},
-        OptionRow{"OnesFrench", {1, 1, 1, 1}, 5, 0, kFr, "\tmovlw B'11110100'",
-                  {"\t; bit 7 (/RBPU) = 1 : d\xE9" "sactivation des r\xE9" "sistances de pull-up du port B",
+                   "\t; bit 4 (T0SE) = 0 : low-to-high transition on RA4/T0CKI pin", "",
+                   "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 0",
+                   "\t; Timer0 Rate = 1:2", "\t; Watchdog Rate = 1:1"}},
+        OptionRow{"OnesFrench",
+                  {1, 1, 1, 1},
+                  5,
+                  0,
+                  kFr,
+                  "\tmovlw B'11110100'",
+                  {"\t; bit 7 (/RBPU) = 1 : d\xE9"
+                   "sactivation des r\xE9"
+                   "sistances de pull-up du port B",
                    "\t; bit 6 (INTEDG) = 1 : interruption RB0/INT sur front montant",
                    "\t; bit 5 (T0CS) = 1 : RA4/T0CKI est l'horloge du timer0",
                    "\t; bit 4 (T0SE) = 1 : horloge RA4/T0CKI du timer0 active sur front descendant", "",
                    "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 0",
                    "\t; Prescaler du Timer0 = 1:32", "\t; Watchdog sans prescaler (1:1)"}},
-        OptionRow{"ZerosFrench", {0, 0, 0, 0}, 2, 0, kFr, "\tmovlw B'00000001'",
-                  {"\t; bit 7 (/RBPU) = 0 : activation des r\xE9" "sistances de pull-up du port B",
+        OptionRow{"ZerosFrench",
+                  {0, 0, 0, 0},
+                  2,
+                  0,
+                  kFr,
+                  "\tmovlw B'00000001'",
+                  {"\t; bit 7 (/RBPU) = 0 : activation des r\xE9"
+                   "sistances de pull-up du port B",
                    "\t; bit 6 (INTEDG) = 0 : interruption RB0/INT sur front descendant",
                    "\t; bit 5 (T0CS) = 0 : l'horloge interne est l'horloge du timer0",
                    "\t; bit 4 (T0SE) = 0 : horloge RA4/T0CKI du timer 0 active sur front montant", "",
                    "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 1",
                    "\t; Prescaler du Timer0 = 1:4", "\t; Watchdog sans prescaler (1:1)"}},
         // "X" gives the digit of choice 1 with its own comment.
-        OptionRow{"AllXEnglish", {2, 2, 2, 2}, 4, 0, kEn, "\tmovlw B'11110011'",
+        OptionRow{"AllXEnglish",
+                  {2, 2, 2, 2},
+                  4,
+                  0,
+                  kEn,
+                  "\tmovlw B'11110011'",
                   {"\t; bit 7 (/RBPU) = 1 : option not used (1 by default)",
                    "\t; bit 6 (INTEDG) = 1 : option not used (1 by default)",
                    "\t; bit 5 (T0CS) = 1 : option not used (1 by default)",
                    "\t; bit 4 (T0SE) = 1 : option not used (1 by default)", "", "\t; bit 3 (PSA) = 0",
-                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1", "\t; Timer0 Rate = 1:16",
-                   "\t; Watchdog Rate = 1:1"}},
-        OptionRow{"WatchdogAt128French", {1, 0, 1, 0}, 0, 7, kFr, "\tmovlw B'10101111'",
-                  {"\t; bit 7 (/RBPU) = 1 : d\xE9" "sactivation des r\xE9" "sistances de pull-up du port B",
+                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+                   "\t; Timer0 Rate = 1:16", "\t; Watchdog Rate = 1:1"}},
+        OptionRow{"WatchdogAt128French",
+                  {1, 0, 1, 0},
+                  0,
+                  7,
+                  kFr,
+                  "\tmovlw B'10101111'",
+                  {"\t; bit 7 (/RBPU) = 1 : d\xE9"
+                   "sactivation des r\xE9"
+                   "sistances de pull-up du port B",
                    "\t; bit 6 (INTEDG) = 0 : interruption RB0/INT sur front descendant",
                    "\t; bit 5 (T0CS) = 1 : RA4/T0CKI est l'horloge du timer0",
                    "\t; bit 4 (T0SE) = 0 : horloge RA4/T0CKI du timer 0 active sur front montant", "",
                    "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
                    "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:128"}},
-        OptionRow{"WatchdogAt2English", {0, 1, 0, 1}, 0, 1, kEn, "\tmovlw B'01011001'",
+        OptionRow{"WatchdogAt2English",
+                  {0, 1, 0, 1},
+                  0,
+                  1,
+                  kEn,
+                  "\tmovlw B'01011001'",
                   {"\t; bit 7 (/RBPU) = 0 : PORTB pull-ups are enabled",
                    "\t; bit 6 (INTEDG) = 1 : Interrupt on rising edge of RB0/INT pin",
                    "\t; bit 5 (T0CS) = 0 : Internal instruction cycle clock",
-                   "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "", "\t; bit 3 (PSA) = 1",
-                   "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 1", "\t; Timer0 Rate = 1:1",
-                   "\t; Watchdog Rate = 1:2"}}),
+                   "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "",
+                   "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 1",
+                   "\t; Timer0 Rate = 1:1", "\t; Watchdog Rate = 1:2"}}),
     testing_support::RowName{});
 
 TEST(OptionTest, PsaAndPrescalerBitsAreWrittenAsStoredNotDerived) {
@@ -392,26 +458,39 @@ TEST_P(DirectionTest, EveryPinTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Generator, DirectionTest,
     testing::Values(
-        DirectionRow{"AllXEnglish", 2, kEn, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
-                     "\t; port A bit 4 (RA4/T0CKI) = 1 : not connected (by default, pin is configured as an input)",
-                     "\t; port B bit 0 (RB0/INT) = 1 : not connected (by default, pin is configured as an input)"},
+        DirectionRow{
+            "AllXEnglish", 2, kEn, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
+            "\t; port A bit 4 (RA4/T0CKI) = 1 : not connected (by default, pin is configured as an input)",
+            "\t; port B bit 0 (RB0/INT) = 1 : not connected (by default, pin is configured as an input)"},
         DirectionRow{"AllInputsFrench", 1, kFr, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
-                     "\t; bit 4 du port A (RA4/T0CKI) = 1 : configuration en entr\xE9" "e",
-                     "\t; bit 0 du port B (RB0/INT) = 1 : configuration en entr\xE9" "e"},
+                     "\t; bit 4 du port A (RA4/T0CKI) = 1 : configuration en entr\xE9"
+                     "e",
+                     "\t; bit 0 du port B (RB0/INT) = 1 : configuration en entr\xE9"
+                     "e"},
         DirectionRow{"AllOutputsFrench", 0, kFr, "\tmovlw B'00000000'", "\tmovlw B'00000000'",
                      "\t; bit 4 du port A (RA4/T0CKI) = 0 : configuration en sortie",
                      "\t; bit 0 du port B (RB0/INT) = 0 : configuration en sortie"},
         DirectionRow{"AllXFrench", 2, kFr, "\tmovlw B'00011111'", "\tmovlw B'11111111'",
-                     "\t; bit 4 du port A (RA4/T0CKI) = 1 : broche non connect\xE9" "e (par d\xE9" "faut, "
-                     "configuration en entr\xE9" "e)",
-                     "\t; bit 0 du port B (RB0/INT) = 1 : broche non connect\xE9" "e (par d\xE9" "faut, "
-                     "configuration en entr\xE9" "e)"}),
+                     "\t; bit 4 du port A (RA4/T0CKI) = 1 : broche non connect\xE9"
+                     "e (par d\xE9"
+                     "faut, "
+                     "configuration en entr\xE9"
+                     "e)",
+                     "\t; bit 0 du port B (RB0/INT) = 1 : broche non connect\xE9"
+                     "e (par d\xE9"
+                     "faut, "
+                     "configuration en entr\xE9"
+                     "e)"}),
     testing_support::RowName{});
 
 TEST(DirectionTest, UnimplementedBitsOfPortA) {
   EXPECT_THAT(slice(sectionOf(exampleProject(), kFr, kInit), 28, 3),
-              ElementsAre("\t; bit 7 du port A : non impl\xE9" "ment\xE9", "\t; bit 6 du port A : non impl\xE9" "ment\xE9",
-                          "\t; bit 5 du port A : non impl\xE9" "ment\xE9"));
+              ElementsAre("\t; bit 7 du port A : non impl\xE9"
+                          "ment\xE9",
+                          "\t; bit 6 du port A : non impl\xE9"
+                          "ment\xE9",
+                          "\t; bit 5 du port A : non impl\xE9"
+                          "ment\xE9"));
 }
 
 // --- Section 10 --------------------------------------------------------------------------------------
@@ -443,30 +522,68 @@ TEST_P(PortLevelTest, PortBlocks) {
 INSTANTIATE_TEST_SUITE_P(
     Generator, PortLevelTest,
     testing::Values(
-        PortRow{"NoOutputs", {1, 1, 2, 1, 2}, {-1, -1, -1, -1, -1}, {1, 1, 1, 1, 2, 2, 2, 2}, {-1, -1, -1, -1, -1, -1, -1, -1},
-                kEn, {"\tbank0", "", "\tclrf PORTA", "\t", "\tclrf PORTB", "\t"}},
-        PortRow{"OnlyRb7HighEnglish", {1, 1, 1, 1, 1}, {-1, -1, -1, -1, -1}, {0, 1, 1, 1, 1, 1, 1, 1},
-                {1, -1, -1, -1, -1, -1, -1, -1}, kEn,
-                {"\tbank0", "", "\tclrf PORTA", "\t", "\tmovlw B'10000000'", "\tmovwf PORTB", "\t; Output : RB7 = 1",
-                 "\t"}},
-        PortRow{"AllLowStillCommented", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 0},
-                {0, -1, -1, -1, -1, -1, -1, 0}, kFr,
+        PortRow{"NoOutputs",
+                {1, 1, 2, 1, 2},
+                {-1, -1, -1, -1, -1},
+                {1, 1, 1, 1, 2, 2, 2, 2},
+                {-1, -1, -1, -1, -1, -1, -1, -1},
+                kEn,
+                {"\tbank0", "", "\tclrf PORTA", "\t", "\tclrf PORTB", "\t"}},
+        PortRow{"OnlyRb7HighEnglish",
+                {1, 1, 1, 1, 1},
+                {-1, -1, -1, -1, -1},
+                {0, 1, 1, 1, 1, 1, 1, 1},
+                {1, -1, -1, -1, -1, -1, -1, -1},
+                kEn,
+                {"\tbank0", "", "\tclrf PORTA", "\t", "\tmovlw B'10000000'", "\tmovwf PORTB",
+                 "\t; Output : RB7 = 1", "\t"}},
+        PortRow{"AllLowStillCommented",
+                {0, 0, 0, 0, 0},
+                {0, 0, 0, 0, 0},
+                {0, 1, 1, 1, 1, 1, 1, 0},
+                {0, -1, -1, -1, -1, -1, -1, 0},
+                kFr,
                 {"\tbank0", "", "\tclrf PORTA", "\t; sortie RA4/T0CKI du port A au niveau 0",
                  "\t; sortie RA3 du port A au niveau 0", "\t; sortie RA2 du port A au niveau 0",
-                 "\t; sortie RA1 du port A au niveau 0", "\t; sortie RA0 du port A au niveau 0", "\t", "\tclrf PORTB",
-                 "\t; sortie RB7 du port B au niveau 0", "\t; sortie RB0/INT du port B au niveau 0", "\t"}},
-        PortRow{"AllHighEnglish", {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 1},
+                 "\t; sortie RA1 du port A au niveau 0", "\t; sortie RA0 du port A au niveau 0", "\t",
+                 "\tclrf PORTB", "\t; sortie RB7 du port B au niveau 0",
+                 "\t; sortie RB0/INT du port B au niveau 0", "\t"}},
+        PortRow{"AllHighEnglish",
+                {0, 0, 0, 0, 0},
+                {1, 1, 1, 1, 1},
+                {0, 0, 0, 0, 0, 0, 0, 0},
+                {1, 1, 1, 1, 1, 1, 1, 1},
                 kEn,
-                {"\tbank0", "", "\tmovlw B'00011111'", "\tmovwf PORTA", "\t; Output : RA4/T0CKI = 1",
-                 "\t; Output : RA3 = 1", "\t; Output : RA2 = 1", "\t; Output : RA1 = 1", "\t; Output : RA0 = 1", "\t",
-                 "\tmovlw B'11111111'", "\tmovwf PORTB", "\t; Output : RB7 = 1", "\t; Output : RB6 = 1",
-                 "\t; Output : RB5 = 1", "\t; Output : RB4 = 1", "\t; Output : RB3 = 1", "\t; Output : RB2 = 1",
-                 "\t; Output : RB1 = 1", "\t; Output : RB0/INT = 1", "\t"}},
+                {"\tbank0",
+                 "",
+                 "\tmovlw B'00011111'",
+                 "\tmovwf PORTA",
+                 "\t; Output : RA4/T0CKI = 1",
+                 "\t; Output : RA3 = 1",
+                 "\t; Output : RA2 = 1",
+                 "\t; Output : RA1 = 1",
+                 "\t; Output : RA0 = 1",
+                 "\t",
+                 "\tmovlw B'11111111'",
+                 "\tmovwf PORTB",
+                 "\t; Output : RB7 = 1",
+                 "\t; Output : RB6 = 1",
+                 "\t; Output : RB5 = 1",
+                 "\t; Output : RB4 = 1",
+                 "\t; Output : RB3 = 1",
+                 "\t; Output : RB2 = 1",
+                 "\t; Output : RB1 = 1",
+                 "\t; Output : RB0/INT = 1",
+                 "\t"}},
         // A level stored for an input pin (a program step may assign it) counts as 0 and is not described.
-        PortRow{"InputWithStoredLevel", {1, 1, 0, 1, 1}, {1, 1, 0, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 0},
-                {1, 1, 1, 1, 1, 1, 1, 1}, kFr,
-                {"\tbank0", "", "\tclrf PORTA", "\t; sortie RA2 du port A au niveau 0", "\t", "\tmovlw B'00000001'",
-                 "\tmovwf PORTB", "\t; sortie RB0/INT du port B au niveau 1", "\t"}}),
+        PortRow{"InputWithStoredLevel",
+                {1, 1, 0, 1, 1},
+                {1, 1, 0, 1, 1},
+                {1, 1, 1, 1, 1, 1, 1, 0},
+                {1, 1, 1, 1, 1, 1, 1, 1},
+                kFr,
+                {"\tbank0", "", "\tclrf PORTA", "\t; sortie RA2 du port A au niveau 0", "\t",
+                 "\tmovlw B'00000001'", "\tmovwf PORTB", "\t; sortie RB0/INT du port B au niveau 1", "\t"}}),
     testing_support::RowName{});
 
 TEST(PortLevelTest, StoredLevelOfInputPinIsReallyStored) {
@@ -489,7 +606,8 @@ class InterruptTest : public testing::TestWithParam<InterruptRow> {};
 TEST_P(InterruptTest, IntconPatternAndComments) {
   const InterruptRow& row = GetParam();
   ProjectConfig p = exampleProject();
-  for (int i = 0; i < 5; ++i) p.assign(fieldAt(index(Field::GIE) + i), row.enables[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 5; ++i)
+    p.assign(fieldAt(index(Field::GIE) + i), row.enables[static_cast<std::size_t>(i)]);
   const auto lines = sectionOf(p, row.language, kInitContinued);
   // The example's section 10 has INTCON at line 20 of 32.
   EXPECT_EQ(slice(lines, 19, row.lines.size()), row.lines);
@@ -497,33 +615,43 @@ TEST_P(InterruptTest, IntconPatternAndComments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, InterruptTest,
-    testing::Values(
-        InterruptRow{"AllEnabledEnglish", {1, 1, 1, 1, 1}, kEn,
-                     {"\tmovlw B'11111000'", "\tmovwf INTCON", "\t; bit 7 (GIE) = 1 : Enables all unmasked interrupts",
-                      "\t; bit 6 (EEIE) = 1 : Enables the EE Write Complete interrupt",
-                      "\t; bit 5 (T0IE) = 1 : Enables the TMR0 interrupt",
-                      "\t; bit 4 (INTE) = 1 : Enables the RB0/INT external interrupt",
-                      "\t; bit 3 (RBIE) = 1 : Enables the RB port change interrupt",
-                      "\t; bit 2 (T0IF) = 0 : clear TMR0 Overflow Interrupt Flag bit",
-                      "\t; bit 1 (INTF) = 0 : clear RB0/INT External Interrupt Flag bit",
-                      "\t; bit 0 (RBIF) = 0 : clear RB Port Change Interrupt Flag bit"}},
-        InterruptRow{"AllDisabledFrench", {0, 0, 0, 0, 0}, kFr,
-                     {"\tmovlw B'00000000'", "\tmovwf INTCON",
-                      "\t; bit 7 (GIE) = 0 : interdiction globale des interruptions",
-                      "\t; bit 6 (EEIE) = 0 : interdiction de l'interruption de fin d'\xE9" "criture de l'EEPROM",
-                      "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9" "bordement de TMR0",
-                      "\t; bit 4 (INTE) = 0 : interdiction de l'interruption RB0/INT",
-                      "\t; bit 3 (RBIE) = 0 : interdiction de l'interruption RB",
-                      "\t; bit 2 (T0IF) = 0 : effacement du drapeau de l'interruption TMR0",
-                      "\t; bit 1 (INTF) = 0 : effacement du drapeau de l'interruption RB0/INT",
-                      "\t; bit 0 (RBIF) = 0 : effacement du drapeau de l'interruption RB"}},
-        InterruptRow{"AlternateFrench", {0, 1, 0, 1, 1}, kFr,
-                     {"\tmovlw B'01011000'", "\tmovwf INTCON",
-                      "\t; bit 7 (GIE) = 0 : interdiction globale des interruptions",
-                      "\t; bit 6 (EEIE) = 1 : autorisation de l'interruption de fin d'\xE9" "criture de l'EEPROM",
-                      "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9" "bordement de TMR0",
-                      "\t; bit 4 (INTE) = 1 : autorisation de l'interruption RB0/INT",
-                      "\t; bit 3 (RBIE) = 1 : autorisation de l'interruption RB"}}),
+    testing::Values(InterruptRow{"AllEnabledEnglish",
+                                 {1, 1, 1, 1, 1},
+                                 kEn,
+                                 {"\tmovlw B'11111000'", "\tmovwf INTCON",
+                                  "\t; bit 7 (GIE) = 1 : Enables all unmasked interrupts",
+                                  "\t; bit 6 (EEIE) = 1 : Enables the EE Write Complete interrupt",
+                                  "\t; bit 5 (T0IE) = 1 : Enables the TMR0 interrupt",
+                                  "\t; bit 4 (INTE) = 1 : Enables the RB0/INT external interrupt",
+                                  "\t; bit 3 (RBIE) = 1 : Enables the RB port change interrupt",
+                                  "\t; bit 2 (T0IF) = 0 : clear TMR0 Overflow Interrupt Flag bit",
+                                  "\t; bit 1 (INTF) = 0 : clear RB0/INT External Interrupt Flag bit",
+                                  "\t; bit 0 (RBIF) = 0 : clear RB Port Change Interrupt Flag bit"}},
+                    InterruptRow{"AllDisabledFrench",
+                                 {0, 0, 0, 0, 0},
+                                 kFr,
+                                 {"\tmovlw B'00000000'", "\tmovwf INTCON",
+                                  "\t; bit 7 (GIE) = 0 : interdiction globale des interruptions",
+                                  "\t; bit 6 (EEIE) = 0 : interdiction de l'interruption de fin d'\xE9"
+                                  "criture de l'EEPROM",
+                                  "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9"
+                                  "bordement de TMR0",
+                                  "\t; bit 4 (INTE) = 0 : interdiction de l'interruption RB0/INT",
+                                  "\t; bit 3 (RBIE) = 0 : interdiction de l'interruption RB",
+                                  "\t; bit 2 (T0IF) = 0 : effacement du drapeau de l'interruption TMR0",
+                                  "\t; bit 1 (INTF) = 0 : effacement du drapeau de l'interruption RB0/INT",
+                                  "\t; bit 0 (RBIF) = 0 : effacement du drapeau de l'interruption RB"}},
+                    InterruptRow{"AlternateFrench",
+                                 {0, 1, 0, 1, 1},
+                                 kFr,
+                                 {"\tmovlw B'01011000'", "\tmovwf INTCON",
+                                  "\t; bit 7 (GIE) = 0 : interdiction globale des interruptions",
+                                  "\t; bit 6 (EEIE) = 1 : autorisation de l'interruption de fin d'\xE9"
+                                  "criture de l'EEPROM",
+                                  "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9"
+                                  "bordement de TMR0",
+                                  "\t; bit 4 (INTE) = 1 : autorisation de l'interruption RB0/INT",
+                                  "\t; bit 3 (RBIE) = 1 : autorisation de l'interruption RB"}}),
     testing_support::RowName{});
 
 TEST(MainSectionTest, ElevenLinesEndingInEnd) {
@@ -573,7 +701,8 @@ TEST_P(ClearedChoiceTest, KeepsEverySectionLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, ClearedChoiceTest, testing::ValuesIn(everyChoice()), testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(Generator, ClearedChoiceTest, testing::ValuesIn(everyChoice()),
+                         testing_support::RowName{});
 
 TEST(IncompleteTest, FlagFollowsTheCompletenessCheck) {
   ProjectConfig p = exampleProject();
@@ -650,7 +779,8 @@ TEST(LineEndTest, CrAndLfInCopiedTextsBecomeBlanks) {
   EXPECT_EQ(s[kHeader][3], "; Date : 03/12 ");
   EXPECT_EQ(s[kEeprom][6], "\tDE 0x3 4\t; adress 0x01");
   EXPECT_EQ(s[kVariables][8], "\tcount er : 1 \t; adress 0x0E");
-  EXPECT_THAT(slice(s[kInitContinued], 13, 3), ElementsAre("\tclrf count er", "\tmovlw 0x2 ", "\tmovwf delay"));
+  EXPECT_THAT(slice(s[kInitContinued], 13, 3),
+              ElementsAre("\tclrf count er", "\tmovlw 0x2 ", "\tmovwf delay"));
 }
 
 }  // namespace

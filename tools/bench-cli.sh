@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Times whole runs of tavrune-asm (start-up, reading the project, generating,
+# writing) against `cat` of the same output, for the worked example and for a
+# project with all 68 variables.
+# Usage: tools/bench-cli.sh [path/to/tavrune-asm] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/src/cli/tavrune-asm}
+runs=${2:-200}
+[[ -x $program ]] || { echo "no program at $program (build it first)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+head='[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F84A[1.1]blink[1.2]student[1.3]03/12/2007'
+choices='[2.1]1[2.2]1[2.3]0[2.4]2[3.1]2[3.2]0[3.3]0[3.4]2[3.5]0[3.6]7[3.7]8[3.8]0'
+choices+='[4.1]2[4.2]1[4.3]0[4.4]0[4.5]0[5.1]-1[5.2]-1[5.3]1[5.4]0[5.5]0'
+choices+='[6.1]1[6.2]1[6.3]2[6.4]1[6.5]0[6.6]0[6.7]0[6.8]1[7.1]-1[7.2]-1[7.3]-1[7.4]-1[7.5]0[7.6]0[7.7]0[7.8]-1'
+choices+='[8.1]1[8.2]0[8.3]1[8.4]0[8.5]0'
+eeprom='[10.1]12[10.1]34'
+for ((i = 0; i < 62; i++)); do eeprom+='[10.1]00'; done
+
+printf '%s' "$head$choices[9.0]4[9.1]W_TEMP[9.1]STATUS_TEMP[9.1]counter[9.1]delay[9.2]XX[9.2]XX[9.2]00[9.2]20$eeprom[11.0]end" \
+  >"$work/example.mcq"
+names='[9.1]W_TEMP[9.1]STATUS_TEMP'
+values='[9.2]XX[9.2]XX'
+for ((r = 3; r <= 68; r++)); do
+  names+="[9.1]variable_$r"
+  values+=$(printf '[9.2]%02X' "$r")
+done
+printf '%s' "$head$choices[9.0]68$names$values$eeprom[11.0]end" >"$work/full.mcq"
+
+# Mean wall time of one run of "$@" in microseconds, output to /dev/null.
+timeRuns() {
+  local start end
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
+  end=$(date +%s%N)
+  echo $(((end - start) / runs / 1000))
+}
+
+printf '%-10s %8s %14s %10s\n' project bytes tavrune-asm cat
+for name in example full; do
+  "$program" --lang en "$work/$name.mcq" >"$work/$name.asm"
+  bytes=$(wc -c <"$work/$name.asm")
+  asmTime=$(timeRuns "$program" --lang en "$work/$name.mcq")
+  catTime=$(timeRuns cat "$work/$name.asm")
+  printf '%-10s %8d %11d us %7d us\n' "$name" "$bytes" "$asmTime" "$catTime"
+done
+echo "($runs runs each, mean wall time per run)"
