@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,7 @@ std::string fill(std::string_view pattern,
     const std::size_t open = pattern.find('{', i);
     if (open == std::string_view::npos) break;
     const std::size_t close = pattern.find('}', open);
+    if (close == std::string_view::npos) break;
     out.append(pattern.substr(i, open - i));
     const std::string_view key = pattern.substr(open + 1, close - open - 1);
     for (const auto& [k, v] : values)
