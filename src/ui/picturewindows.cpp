@@ -11,7 +11,12 @@
 
 // The resources of a static library are only linked in when something refers
 // to them; Q_INIT_RESOURCE has to be called outside any namespace.
-static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void initPictureResources() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  Q_INIT_RESOURCE(pictures);
+}
 
 namespace tavrune {
 
