@@ -1,11 +1,22 @@
 #pragma once
+// Step 2: the four configuration fuses, the oscillator pictures and the cycle
+// calculator. The calculator's three texts belong to this window only.
+
+#include <vector>
 
 #include "app/appcontext.h"
 #include "widgets/stepwindow.h"
 
 class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tavrune {
+
+class ChoiceBinding;
+class RadioGroup;
 
 class TForm2 : public StepWindow {
   Q_OBJECT
@@ -15,11 +26,39 @@ class TForm2 : public StepWindow {
   ~TForm2() override;
 
   void retranslate(UiLanguage language);
-  // The three oscillator pictures the help buttons open, in the order RC, ext, quartz.
+  // The pictures the help buttons open, in the order of the buttons.
   void setOscillatorPictures(QDialog* rc, QDialog* ext, QDialog* quartz);
 
+  // The separator the calculator reads and writes: the system's regional one.
+  static char regionalSeparator();
+
+  QGroupBox* GroupBox1bitconfiguration;
+  RadioGroup* RadioGroup1CP;
+  RadioGroup* RadioGroup1WDT;
+  RadioGroup* RadioGroup1PWRTE;
+  RadioGroup* RadioGroup1OSC;
+  QGroupBox* GroupBoxschemaOSC;
+  QPushButton* Button1RC;
+  QPushButton* Button1ext;
+  QPushButton* Button2quartz;
+  QGroupBox* GroupBox1cycle;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QPushButton* Button1;
+
  private:
+  void Button1RCClick();
+  void Button1extClick();
+  void Button2quartzClick();
+  void Button1Click();
+  void showPicture(QDialog* picture);
+
   AppContext& context_;
+  std::vector<ChoiceBinding*> bindings_;
   QDialog* pictureRC_ = nullptr;
   QDialog* pictureExt_ = nullptr;
   QDialog* pictureQuartz_ = nullptr;

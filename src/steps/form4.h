@@ -1,11 +1,21 @@
 #pragma once
+// Step 4: the direction of each pin of port A. A pin that becomes an output
+// enables its level group in step 5; the rule lives in the model.
+
+#include <vector>
 
 #include "app/appcontext.h"
 #include "widgets/stepwindow.h"
 
 class QDialog;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace tavrune {
+
+class ChoiceBinding;
+class RadioGroup;
 
 class TForm4 : public StepWindow {
   Q_OBJECT
@@ -15,10 +25,23 @@ class TForm4 : public StepWindow {
   ~TForm4() override;
 
   void retranslate(UiLanguage language);
+  // The pin diagram that "Brochage" opens.
   void setPinDiagram(QDialog* window);
 
+  QGroupBox* GroupBox1TRISA;
+  RadioGroup* RadioGroup1RA4;
+  RadioGroup* RadioGroup1RA3;
+  RadioGroup* RadioGroup1RA2;
+  RadioGroup* RadioGroup1RA1;
+  RadioGroup* RadioGroup1RA0;
+  QLabel* Label1;
+  QPushButton* Button1brochage;
+
  private:
+  void Button1brochageClick();
+
   AppContext& context_;
+  std::vector<ChoiceBinding*> bindings_;
   QDialog* pinDiagram_ = nullptr;
 };
 

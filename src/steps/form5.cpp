@@ -1,19 +1,49 @@
 #include "steps/form5.h"
 
-#include "ui/catalogue/textcatalogue.h"
-#include "widgets/text1252.h"
+#include <QGroupBox>
+#include <QLabel>
+
+#include "steps/choicebinding.h"
+#include "steps/portwindow.h"
+#include "steps/stepcontrols.h"
+#include "steps/windowtexts.h"
+#include "widgets/radiogroup.h"
 
 namespace tavrune {
 
+namespace {
+
+constexpr PinPlace kPins[] = {
+    {"RadioGroup1RA4", Field::PORTA_RA4, 4},
+    {"RadioGroup1RA3", Field::PORTA_RA3, 3},
+    {"RadioGroup1RA2", Field::PORTA_RA2, 2},
+    {"RadioGroup1RA1", Field::PORTA_RA1, 1},
+    {"RadioGroup1RA0", Field::PORTA_RA0, 0},
+};
+
+}  // namespace
+
 TForm5::TForm5(AppContext& context, QWidget* parent) : StepWindow(5, parent), context_(context) {
   setObjectName(QStringLiteral("Form5"));
-  setWindowTitle(toQString(TextCatalogue::text("Form5", "Form5", TextKind::Title, UiLanguage::French)));
+  GroupBoxPORTA = makeRegisterBox(body(), "GroupBoxPORTA");
+  const std::vector<RadioGroup*> groups = makePinGroups(GroupBoxPORTA, context_.project, kPins, bindings_);
+  RadioGroup1RA4 = groups[0];
+  RadioGroup1RA3 = groups[1];
+  RadioGroup1RA2 = groups[2];
+  RadioGroup1RA1 = groups[3];
+  RadioGroup1RA0 = groups[4];
+  LabelRA4drainouvert = named(new QLabel(GroupBoxPORTA), "LabelRA4drainouvert");
+  LabelRA4drainouvert->setGeometry(8, 188, 505, 40);
+  LabelRA4drainouvert->setWordWrap(true);
+  LabelRA4drainouvert->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  applyWindowTexts(*this, "Form5", UiLanguage::French, bindings_, ItemReplacement::Fill);
 }
 
 TForm5::~TForm5() = default;
 
 void TForm5::retranslate(UiLanguage language) {
-  setWindowTitle(toQString(TextCatalogue::text("Form5", "Form5", TextKind::Title, language)));
+  applyWindowTexts(*this, "Form5", language, bindings_, ItemReplacement::ThroughModel);
 }
 
 }  // namespace tavrune

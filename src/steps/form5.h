@@ -1,11 +1,19 @@
 #pragma once
+// Step 5: the initial level of each output pin of port A. A group is enabled
+// exactly while the model's flag says its pin is an output.
+
+#include <vector>
 
 #include "app/appcontext.h"
 #include "widgets/stepwindow.h"
 
-class QDialog;
+class QGroupBox;
+class QLabel;
 
 namespace tavrune {
+
+class ChoiceBinding;
+class RadioGroup;
 
 class TForm5 : public StepWindow {
   Q_OBJECT
@@ -16,8 +24,17 @@ class TForm5 : public StepWindow {
 
   void retranslate(UiLanguage language);
 
+  QGroupBox* GroupBoxPORTA;
+  RadioGroup* RadioGroup1RA4;
+  RadioGroup* RadioGroup1RA3;
+  RadioGroup* RadioGroup1RA2;
+  RadioGroup* RadioGroup1RA1;
+  RadioGroup* RadioGroup1RA0;
+  QLabel* LabelRA4drainouvert;
+
  private:
   AppContext& context_;
+  std::vector<ChoiceBinding*> bindings_;
 };
 
 }  // namespace tavrune

@@ -1,11 +1,18 @@
 #pragma once
+// Step 7: the initial level of each output pin of port B. A group is enabled
+// exactly while the model's flag says its pin is an output.
+
+#include <vector>
 
 #include "app/appcontext.h"
 #include "widgets/stepwindow.h"
 
-class QDialog;
+class QGroupBox;
 
 namespace tavrune {
+
+class ChoiceBinding;
+class RadioGroup;
 
 class TForm7 : public StepWindow {
   Q_OBJECT
@@ -16,8 +23,19 @@ class TForm7 : public StepWindow {
 
   void retranslate(UiLanguage language);
 
+  QGroupBox* GroupBoxPORTB;
+  RadioGroup* RadioGroupRB7;
+  RadioGroup* RadioGroupRB6;
+  RadioGroup* RadioGroupRB5;
+  RadioGroup* RadioGroupRB4;
+  RadioGroup* RadioGroupRB3;
+  RadioGroup* RadioGroupRB2;
+  RadioGroup* RadioGroupRB1;
+  RadioGroup* RadioGroupRB0;
+
  private:
   AppContext& context_;
+  std::vector<ChoiceBinding*> bindings_;
 };
 
 }  // namespace tavrune

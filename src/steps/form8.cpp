@@ -1,21 +1,61 @@
 #include "steps/form8.h"
 
-#include "ui/catalogue/textcatalogue.h"
-#include "widgets/text1252.h"
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "steps/choicebinding.h"
+#include "steps/stepcontrols.h"
+#include "steps/windowtexts.h"
+#include "widgets/dialogs.h"
+#include "widgets/radiogroup.h"
 
 namespace tavrune {
 
 TForm8::TForm8(AppContext& context, QWidget* parent) : StepWindow(8, parent), context_(context) {
   setObjectName(QStringLiteral("Form8"));
-  setWindowTitle(toQString(TextCatalogue::text("Form8", "Form8", TextKind::Title, UiLanguage::French)));
+  GroupBoxINTCON = named(new QGroupBox(body()), "GroupBoxINTCON");
+  GroupBoxINTCON->setGeometry(8, 8, 400, 384);
+
+  struct Enable {
+    RadioGroup** member;
+    const char* name;
+    const char* caption;
+    Field field;
+  };
+  const Enable enables[] = {
+      {&RadioGroupGIE, "RadioGroupGIE", "GIE (Global Interrupt Enable bit)", Field::GIE},
+      {&RadioGroupEEIE, "RadioGroupEEIE", "EEIE (eeprom write complete interrupt enable bit)", Field::EEIE},
+      {&RadioGroupT0IE, "RadioGroupT0IE", "T0IE (TMR0 overflow interrupt enable bit)", Field::T0IE},
+      {&RadioGroupINTE, "RadioGroupINTE", "INTE (RB0/INT external interrupt enable bit)", Field::INTE},
+      {&RadioGroupRBIE, "RadioGroupRBIE", "RBIE (RB<7:4> port change interrupt enable bit)", Field::RBIE},
+  };
+  int y = 24;
+  for (const Enable& enable : enables) {
+    auto* group = named(new RadioGroup(GroupBoxINTCON), enable.name);
+    group->setTitle(QString::fromLatin1(enable.caption));
+    group->setGeometry(12, y, 376, 64);
+    bindings_.push_back(new ChoiceBinding(context_.project, enable.field, group));
+    *enable.member = group;
+    y += 72;
+  }
+
+  ButtonLogicinterrupt = named(new QPushButton(body()), "ButtonLogicinterrupt");
+  ButtonLogicinterrupt->setGeometry(328, 408, 184, 25);
+  connect(ButtonLogicinterrupt, &QPushButton::clicked, this, &TForm8::ButtonLogicinterruptClick);
+
+  applyWindowTexts(*this, "Form8", UiLanguage::French, bindings_, ItemReplacement::Fill);
 }
 
 TForm8::~TForm8() = default;
 
 void TForm8::retranslate(UiLanguage language) {
-  setWindowTitle(toQString(TextCatalogue::text("Form8", "Form8", TextKind::Title, language)));
+  applyWindowTexts(*this, "Form8", language, bindings_, ItemReplacement::ThroughModel);
 }
 
 void TForm8::setInterruptLogic(QDialog* window) { interruptLogic_ = window; }
+
+void TForm8::ButtonLogicinterruptClick() {
+  if (interruptLogic_) context_.dialogs->execModal(interruptLogic_);
+}
 
 }  // namespace tavrune

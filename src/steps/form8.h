@@ -1,11 +1,20 @@
 #pragma once
+// Step 8: the five interrupt enables of INTCON, independent plain choices,
+// and the picture of the interrupt logic.
+
+#include <vector>
 
 #include "app/appcontext.h"
 #include "widgets/stepwindow.h"
 
 class QDialog;
+class QGroupBox;
+class QPushButton;
 
 namespace tavrune {
+
+class ChoiceBinding;
+class RadioGroup;
 
 class TForm8 : public StepWindow {
   Q_OBJECT
@@ -15,10 +24,22 @@ class TForm8 : public StepWindow {
   ~TForm8() override;
 
   void retranslate(UiLanguage language);
+  // The picture that "Logique des interruptions" opens.
   void setInterruptLogic(QDialog* window);
 
+  QGroupBox* GroupBoxINTCON;
+  RadioGroup* RadioGroupGIE;
+  RadioGroup* RadioGroupEEIE;
+  RadioGroup* RadioGroupT0IE;
+  RadioGroup* RadioGroupINTE;
+  RadioGroup* RadioGroupRBIE;
+  QPushButton* ButtonLogicinterrupt;
+
  private:
+  void ButtonLogicinterruptClick();
+
   AppContext& context_;
+  std::vector<ChoiceBinding*> bindings_;
   QDialog* interruptLogic_ = nullptr;
 };
 

@@ -1,0 +1,63 @@
+#include "steps/windowtexts.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "steps/choicebinding.h"
+#include "ui/catalogue/textcatalogue.h"
+#include "widgets/radiogroup.h"
+#include "widgets/text1252.h"
+#include "widgets/textgrid.h"
+
+namespace tavrune {
+
+namespace {
+
+QString nameOf(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+void setCaption(QWidget* control, const QString& text) {
+  if (auto* group = qobject_cast<QGroupBox*>(control)) {
+    group->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+  }
+}
+
+}  // namespace
+
+void applyWindowTexts(QWidget& window, std::string_view windowName, UiLanguage language,
+                      const std::vector<ChoiceBinding*>& bindings, ItemReplacement replacement) {
+  for (const CatalogueRow& row : TextCatalogue::windowRows(windowName)) {
+    const auto& texts = language == UiLanguage::French ? row.french : row.english;
+    if (texts.empty()) continue;
+    if (row.kind == TextKind::Title) {
+      window.setWindowTitle(toQString(texts.front()));
+      continue;
+    }
+    const QString control = nameOf(row.control);
+    if (row.kind == TextKind::Items) {
+      QStringList items;
+      for (std::string_view item : texts) items.append(toQString(item));
+      for (ChoiceBinding* binding : bindings) {
+        if (binding->group()->objectName() != control) continue;
+        if (replacement == ItemReplacement::ThroughModel) {
+          binding->replaceItems(items);
+        } else {
+          binding->group()->setItems(items);
+          binding->refresh();
+        }
+      }
+      continue;
+    }
+    if (row.kind == TextKind::Header) {
+      if (auto* grid = window.findChild<TextGrid*>(control)) grid->setHeaderText(row.column, toQString(texts.front()));
+      continue;
+    }
+    if (auto* widget = window.findChild<QWidget*>(control)) setCaption(widget, toQString(texts.front()));
+  }
+}
+
+}  // namespace tavrune
