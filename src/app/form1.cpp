@@ -1,0 +1,254 @@
+#include "app/form1.h"
+
+#include "app/filefilters.h"
+#include "app/identityvalidator.h"
+#include "fileio/fileio.h"
+#include "projectfile/projectfile.h"
+#include "ui/catalogue/textcatalogue.h"
+#include "widgets/text1252.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <exception>
+
+namespace tavrune {
+
+namespace {
+
+constexpr int kLabelLeft = 8;
+constexpr int kLabelWidth = 104;
+constexpr int kEditLeft = kLabelLeft + kLabelWidth + 8;
+constexpr int kFirstRowTop = 20;
+constexpr int kRowPitch = 32;
+constexpr int kEditHeight = 21;
+constexpr int kNameWidth = 177;
+constexpr int kAuthorWidth = 177;
+constexpr int kDateWidth = 121;
+
+QString catalogueText(std::string_view control, TextKind kind, UiLanguage language) {
+  return toQString(TextCatalogue::text("Form1", control, kind, language));
+}
+
+QLabel* makeLabel(const char* name, int row, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setGeometry(kLabelLeft, kFirstRowTop + row * kRowPitch, kLabelWidth, kEditHeight);
+  return label;
+}
+
+QLineEdit* makeEdit(const char* name, int row, int width, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(kEditLeft, kFirstRowTop + row * kRowPitch, width, kEditHeight);
+  edit->setValidator(new IdentityTextValidator(edit));
+  edit->setEnabled(false);
+  return edit;
+}
+
+QAction* makeAction(const char* name, QMenu* menu) {
+  auto* action = menu->addAction(QString());
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+}  // namespace
+
+TForm1::TForm1(AppContext& context, QWidget* parent) : StepWindow(1, parent), context_(context) {
+  setObjectName(QStringLiteral("Form1"));
+  buildFields();
+  buildMenu();
+  Button1suivant->setObjectName(QStringLiteral("Button1suivant"));
+  Button1suivant->setEnabled(false);
+  OpenDialog1.kind = FileDialog::Kind::Open;
+
+  retranslate(UiLanguage::French);
+  setLanguageMarks(UiLanguage::French);
+  retranslateMenu(UiLanguage::French);
+
+  for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) showText(field);
+  subscription_ = context_.project.subscribe([this](const Change& change) { onProjectChange(change); });
+}
+
+TForm1::~TForm1() { context_.project.unsubscribe(subscription_); }
+
+void TForm1::buildFields() {
+  GroupBox2 = new QGroupBox(body());
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(16, 16, kEditLeft + kNameWidth + 16, kFirstRowTop + 3 * kRowPitch + 4);
+
+  Label1 = makeLabel("Label1", 0, GroupBox2);
+  Label2 = makeLabel("Label2", 1, GroupBox2);
+  Label3 = makeLabel("Label3", 2, GroupBox2);
+  EditNom = makeEdit("EditNom", 0, kNameWidth, GroupBox2);
+  EditAuteur = makeEdit("EditAuteur", 1, kAuthorWidth, GroupBox2);
+  EditDate = makeEdit("EditDate", 2, kDateWidth, GroupBox2);
+  Label1->setBuddy(EditNom);
+  Label2->setBuddy(EditAuteur);
+  Label3->setBuddy(EditDate);
+
+  for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) {
+    connect(editFor(field), &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { editText(field, text); });
+  }
+}
+
+void TForm1::buildMenu() {
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+  Projet1 = MainMenu1->addMenu(QString());
+  Projet1->setObjectName(QStringLiteral("Projet1"));
+  Nouveau1 = makeAction("Nouveau1", Projet1);
+  Ouvrir1 = makeAction("Ouvrir1", Projet1);
+  Quitter1 = makeAction("Quitter1", Projet1);
+
+  Langue1 = MainMenu1->addMenu(QString());
+  Langue1->setObjectName(QStringLiteral("Langue1"));
+  Francais = makeAction("Francais", Langue1);
+  English = makeAction("English", Langue1);
+  // The two captions are the same in both languages.
+  Francais->setText(QStringLiteral("Fran\u00E7ais"));
+  English->setText(QStringLiteral("English"));
+  Francais->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  English->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // Exclusive, so that choosing the language in force keeps its mark.
+  auto* languages = new QActionGroup(this);
+  languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (QAction* item : {Francais, English}) {
+    item->setCheckable(true);
+    languages->addAction(item);
+  }
+
+  Apropos1 = MainMenu1->addMenu(QStringLiteral("?"));
+  Apropos1->setObjectName(QStringLiteral("Apropos1"));
+  AproposdeTavrune1 = makeAction("AproposdeTavrune1", Apropos1);
+
+  connect(Nouveau1, &QAction::triggered, this, [this] { Nouveau1Click(); });
+  connect(Ouvrir1, &QAction::triggered, this, [this] { Ouvrir1Click(); });
+  connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
+  connect(Francais, &QAction::triggered, this, [this] { FrancaisClick(); });
+  connect(English, &QAction::triggered, this, [this] { EnglishClick(); });
+  connect(AproposdeTavrune1, &QAction::triggered, this, [this] { AproposdeTavrune1Click(); });
+
+  setMenuBar(MainMenu1);
+}
+
+void TForm1::retranslate(UiLanguage language) {
+  setWindowTitle(catalogueText("Form1", TextKind::Title, language));
+  Label1->setText(catalogueText("Label1", TextKind::Caption, language));
+  Label2->setText(catalogueText("Label2", TextKind::Caption, language));
+  Label3->setText(catalogueText("Label3", TextKind::Caption, language));
+}
+
+void TForm1::setLanguageMarks(UiLanguage language) {
+  Francais->setChecked(language == UiLanguage::French);
+  English->setChecked(language == UiLanguage::English);
+}
+
+void TForm1::retranslateMenu(UiLanguage language) {
+  Langue1->setTitle(catalogueText("Langue1", TextKind::Caption, language));
+  Projet1->setTitle(catalogueText("Projet1", TextKind::Caption, language));
+  Nouveau1->setText(catalogueText("Nouveau1", TextKind::Caption, language));
+  Ouvrir1->setText(catalogueText("Ouvrir1", TextKind::Caption, language));
+  Quitter1->setText(catalogueText("Quitter1", TextKind::Caption, language));
+  AproposdeTavrune1->setText(catalogueText("AproposdeTavrune1", TextKind::Caption, language));
+}
+
+void TForm1::Nouveau1Click() { unlockProject(); }
+
+void TForm1::Ouvrir1Click() {
+  OpenDialog1.defaultSuffix = kProjectSuffix;
+  OpenDialog1.filter = projectFileFilter(context_.language);
+  const std::optional<QString> path = context_.dialogs->chooseFile(this, OpenDialog1);
+  if (!path) return;
+
+  OpenError error = OpenError::Unreadable;
+  if (const std::optional<std::string> bytes = readWholeFile(*path)) {
+    try {
+      error = applyProjectFile(context_.project, *bytes);
+    } catch (const std::exception&) {
+      error = OpenError::Unreadable;
+    }
+  }
+  if (error != OpenError::None) {
+    const OpenMessage message = openErrorMessage(error);
+    context_.dialogs->message(this, toQString(message.title), toQString(message.text));
+    return;
+  }
+  unlockProject();
+}
+
+void TForm1::Quitter1Click() { close(); }
+
+void TForm1::FrancaisClick() { emit languageChosen(UiLanguage::French); }
+
+void TForm1::EnglishClick() { emit languageChosen(UiLanguage::English); }
+
+void TForm1::AproposdeTavrune1Click() {
+  if (about_) context_.dialogs->execModal(about_);
+}
+
+bool TForm1::FormCloseQuery() {
+  const QString question = context_.language == UiLanguage::French
+                               ? QStringLiteral("Voulez-vous vraiment quitter Tavrune ?")
+                               : QStringLiteral("Do you really want to quit Tavrune ?");
+  return context_.dialogs->confirm(this, question);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  StepWindow::closeEvent(event);
+  // exit() rather than quit(): quit() first asks every window to close, and
+  // the windows of steps 2 to 11 refuse, so it would be ignored while one of
+  // them is on screen.
+  QCoreApplication::exit(0);
+}
+
+void TForm1::unlockProject() {
+  for (QLineEdit* edit : {EditNom, EditAuteur, EditDate}) edit->setEnabled(true);
+  Button1suivant->setEnabled(true);
+  Nouveau1->setEnabled(false);
+  Ouvrir1->setEnabled(false);
+}
+
+void TForm1::onProjectChange(const Change& change) {
+  if (change.kind == Change::Kind::Text) showText(change.text);
+}
+
+void TForm1::showText(TextField field) {
+  QLineEdit* edit = editFor(field);
+  const QString shown = toQString(context_.project.text(field));
+  // Typing writes the model, which tells us back: leave the text (and the
+  // cursor) alone then.
+  if (edit->text() != shown) edit->setText(shown);
+}
+
+QLineEdit* TForm1::editFor(TextField field) const {
+  switch (field) {
+    case TextField::ProjectName: return EditNom;
+    case TextField::Author: return EditAuteur;
+    case TextField::Date: return EditDate;
+  }
+  return EditNom;
+}
+
+void TForm1::editText(TextField field, const QString& text) {
+  // The validator lets through only what Windows-1252 can hold.
+  if (std::optional<std::string> bytes = toWindows1252(text)) context_.project.setText(field, std::move(*bytes));
+}
+
+}  // namespace tavrune

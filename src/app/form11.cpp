@@ -1,0 +1,122 @@
+#include "app/form11.h"
+
+#include "app/filefilters.h"
+#include "fileio/fileio.h"
+#include "generator/asmsource.h"
+#include "model/completeness.h"
+#include "model/projectinfo.h"
+#include "projectfile/projectfile.h"
+#include "ui/catalogue/textcatalogue.h"
+#include "widgets/text1252.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace tavrune {
+
+namespace {
+
+constexpr int kCommandWidth = 240;
+constexpr int kCommandHeight = 25;
+constexpr QSize kQuitSize(105, 25);
+constexpr int kBoxMargin = 24;
+constexpr int kBoxWidth = kCommandWidth + 2 * kBoxMargin;
+constexpr int kBoxHeight = 3 * kCommandHeight + 2 * 20 + 2 * kBoxMargin;
+
+QString catalogueText(std::string_view control, TextKind kind, UiLanguage language) {
+  return toQString(TextCatalogue::text("Form11", control, kind, language));
+}
+
+QPushButton* makeButton(const char* name, QRect geometry, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  return button;
+}
+
+const QString kWriteFailed = QStringLiteral("Impossible to write the file !");
+
+}  // namespace
+
+TForm11::TForm11(AppContext& context, QWidget* parent) : StepWindow(11, parent), context_(context) {
+  setObjectName(QStringLiteral("Form11"));
+  Button2precedant->setObjectName(QStringLiteral("Button2precedant"));
+  SaveDialog1.kind = FileDialog::Kind::Save;
+
+  GroupBox1 = new QGroupBox(body());
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry((kWidth - kBoxWidth) / 2, 100, kBoxWidth, kBoxHeight);
+
+  int top = kBoxMargin;
+  ButtonSauvegardeConfig =
+      makeButton("ButtonSauvegardeConfig", QRect(kBoxMargin, top, kCommandWidth, kCommandHeight), GroupBox1);
+  top += kCommandHeight + 20;
+  ButtonGenererCode =
+      makeButton("ButtonGenererCode", QRect(kBoxMargin, top, kCommandWidth, kCommandHeight), GroupBox1);
+  top += kCommandHeight + 20;
+  ButtonQuitter = makeButton(
+      "ButtonQuitter", QRect(QPoint((kBoxWidth - kQuitSize.width()) / 2, top), kQuitSize), GroupBox1);
+  QFont bold = ButtonQuitter->font();
+  bold.setBold(true);
+  ButtonQuitter->setFont(bold);
+
+  ButtonGenererCode->setEnabled(false);
+
+  connect(ButtonSauvegardeConfig, &QPushButton::clicked, this, [this] { ButtonSauvegardeConfigClick(); });
+  connect(ButtonGenererCode, &QPushButton::clicked, this, [this] { ButtonGenererCodeClick(); });
+  connect(ButtonQuitter, &QPushButton::clicked, this, [this] { ButtonQuitterClick(); });
+
+  retranslate(UiLanguage::French);
+}
+
+TForm11::~TForm11() = default;
+
+void TForm11::retranslate(UiLanguage language) {
+  setWindowTitle(catalogueText("Form11", TextKind::Title, language));
+  ButtonGenererCode->setText(catalogueText("ButtonGenererCode", TextKind::Caption, language));
+  ButtonSauvegardeConfig->setText(catalogueText("ButtonSauvegardeConfig", TextKind::Caption, language));
+  ButtonQuitter->setText(catalogueText("ButtonQuitter", TextKind::Caption, language));
+}
+
+void TForm11::ButtonSauvegardeConfigClick() {
+  SaveDialog1.defaultSuffix = kProjectSuffix;
+  SaveDialog1.filter = projectFileFilter(context_.language);
+  const std::optional<QString> path = context_.dialogs->chooseFile(this, SaveDialog1);
+  if (!path) return;
+
+  // A save that wrote nothing must not open the way to generating.
+  if (!replaceFileWithBackup(*path, writeProjectFile(context_.project))) {
+    context_.dialogs->message(this, QStringLiteral("Error 11.2"), kWriteFailed);
+    return;
+  }
+  if (!isComplete(context_.project)) {
+    context_.dialogs->message(this, QStringLiteral("Error 11.1"), QStringLiteral("Incomplete data capture !"));
+    ButtonGenererCode->setEnabled(false);
+    return;
+  }
+  ButtonGenererCode->setEnabled(true);
+}
+
+void TForm11::ButtonGenererCodeClick() {
+  SaveDialog1.defaultSuffix = kSourceSuffix;
+  SaveDialog1.filter = sourceFileFilter(context_.language);
+  const std::optional<QString> path = context_.dialogs->chooseFile(this, SaveDialog1);
+  if (!path) return;
+
+  const AsmSource source = BuildAsmSource(context_.project, context_.language);
+  // Nothing was generated, so the user may try another place at once.
+  if (!replaceFileWithBackup(*path, joinAsmLines(source.lines))) {
+    context_.dialogs->message(this, QStringLiteral("Error 11.3"), kWriteFailed);
+    return;
+  }
+  if (source.incomplete) {
+    context_.dialogs->message(this, QStringLiteral("Error 11.0"),
+                              QStringLiteral("Unexpected error !\nThank you to inform me by email\n") +
+                                  toQString(info::kContactAddress));
+  }
+  ButtonGenererCode->setEnabled(false);
+}
+
+void TForm11::ButtonQuitterClick() { emit quitRequested(); }
+
+}  // namespace tavrune

@@ -1,0 +1,127 @@
+#include "app/wizard.h"
+
+#include "app/form1.h"
+#include "app/form11.h"
+#include "steps/form10.h"
+#include "steps/form2.h"
+#include "steps/form3.h"
+#include "steps/form4.h"
+#include "steps/form5.h"
+#include "steps/form6.h"
+#include "steps/form7.h"
+#include "steps/form8.h"
+#include "steps/form9.h"
+#include "ui/aboutwindow.h"
+#include "ui/picturewindows.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace tavrune {
+
+namespace {
+
+template <typename Window, typename... Args>
+Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Args&... args) {
+  slot = std::make_unique<Window>(args...);
+  windows.push_back(slot.get());
+  return slot.get();
+}
+
+}  // namespace
+
+Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {
+  // The order of creation is the program's own, steps and pictures interleaved.
+  create(form1_, windows_, context_);
+  create(form2_, windows_, context_);
+  create(form3_, windows_, context_);
+  create(form4_, windows_, context_);
+  create(form6_, windows_, context_);
+  create(formBrochage_, windows_);
+  create(form5_, windows_, context_);
+  create(form7_, windows_, context_);
+  create(form8_, windows_, context_);
+  create(formLogicInterrupt_, windows_);
+  create(formOscExt_, windows_);
+  create(formOscRC_, windows_);
+  create(formOscQuartz_, windows_);
+  create(form9_, windows_, context_);
+  create(form10_, windows_, context_);
+  create(form11_, windows_, context_);
+  create(formAPropos_, windows_);
+
+  steps_ = {form1_.get(), form2_.get(), form3_.get(), form4_.get(),  form5_.get(), form6_.get(),
+            form7_.get(), form8_.get(), form9_.get(), form10_.get(), form11_.get()};
+
+  form2_->setOscillatorPictures(formOscRC_.get(), formOscExt_.get(), formOscQuartz_.get());
+  form4_->setPinDiagram(formBrochage_.get());
+  form6_->setPinDiagram(formBrochage_.get());
+  form8_->setInterruptLogic(formLogicInterrupt_.get());
+  form1_->setAboutWindow(formAPropos_.get());
+
+  connectSteps();
+}
+
+Wizard::~Wizard() = default;
+
+void Wizard::start() { form1_->show(); }
+
+StepWindow* Wizard::step(int number) const {
+  if (number < 1 || number > kStepCount) return nullptr;
+  return steps_[static_cast<std::size_t>(number - 1)];
+}
+
+void Wizard::connectSteps() {
+  for (int number = 1; number <= kStepCount; ++number) {
+    StepWindow* window = step(number);
+    if (number < kStepCount) {
+      connect(window, &StepWindow::nextClicked, this, [this, number] { moveTo(number, number + 1); });
+    }
+    if (number > 1) {
+      connect(window, &StepWindow::previousClicked, this, [this, number] { moveTo(number, number - 1); });
+    }
+  }
+  connect(form11_.get(), &TForm11::quitRequested, form1_.get(), [this] { form1_->close(); });
+  connect(form1_.get(), &TForm1::languageChosen, this, [this](UiLanguage language) { ApplyLanguage(language); });
+
+  // The language shortcuts act from every step and picture window, not only
+  // from the menu of step 1; not from the About window, which blocks them.
+  const std::vector<QWidget*> shortcutWindows = {
+      form2_.get(),        form3_.get(),        form4_.get(),         form5_.get(),
+      form6_.get(),        form7_.get(),        form8_.get(),         form9_.get(),
+      form10_.get(),       form11_.get(),       formBrochage_.get(),  formLogicInterrupt_.get(),
+      formOscExt_.get(),   formOscQuartz_.get(), formOscRC_.get()};
+  for (QWidget* window : shortcutWindows) window->addActions({form1_->Francais, form1_->English});
+}
+
+void Wizard::moveTo(int from, int to) {
+  step(from)->hide();
+  step(to)->show();
+}
+
+void Wizard::ApplyLanguage(UiLanguage language) {
+  formBrochage_->retranslate(language);
+  formLogicInterrupt_->retranslate(language);
+  formOscExt_->retranslate(language);
+  formOscQuartz_->retranslate(language);
+  formOscRC_->retranslate(language);
+  formAPropos_->retranslate(language);
+
+  context_.language = language;
+  form1_->setLanguageMarks(language);
+  form1_->retranslateMenu(language);
+
+  form1_->retranslate(language);
+  form2_->retranslate(language);
+  form3_->retranslate(language);
+  form4_->retranslate(language);
+  form5_->retranslate(language);
+  form6_->retranslate(language);
+  form7_->retranslate(language);
+  form8_->retranslate(language);
+  form9_->retranslate(language);
+  form10_->retranslate(language);
+  form11_->retranslate(language);
+}
+
+}  // namespace tavrune

@@ -1,0 +1,90 @@
+#pragma once
+// The seventeen windows of the program and the moves between them. The wizard
+// creates every window once, hidden, at start; ">>" and "<<" only hide one step
+// and show its neighbour, so nothing is lost by going back and forth. The
+// language switch lives here too, since it reaches every window.
+
+#include "app/appcontext.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace tavrune {
+
+class StepWindow;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TForm9;
+class TForm10;
+class TForm11;
+class TFormAPropos;
+class TFormBrochage;
+class TFormLogicInterrupt;
+class TFormOscExt;
+class TFormOscQuartz;
+class TFormOscRC;
+
+class Wizard : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kStepCount = 11;
+
+  explicit Wizard(AppContext& context, QObject* parent = nullptr);
+  ~Wizard() override;
+
+  // Shows step 1.
+  void start();
+
+  // Sets the interface language and every text of every window, in the
+  // catalogue's order. Item lists pass their selection through -1 and back,
+  // which runs the selection rules again as a click would.
+  void ApplyLanguage(UiLanguage language);
+
+  // The seventeen windows in the order they were created.
+  const std::vector<QWidget*>& windows() const { return windows_; }
+  // The window of step 1 to 11.
+  StepWindow* step(int number) const;
+  TForm1* form1() const { return form1_.get(); }
+  TForm11* form11() const { return form11_.get(); }
+  TFormAPropos* about() const { return formAPropos_.get(); }
+
+ private:
+  void connectSteps();
+  void moveTo(int from, int to);
+
+  AppContext& context_;
+  // In creation order, so that they are destroyed in reverse.
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<TForm6> form6_;
+  std::unique_ptr<TFormBrochage> formBrochage_;
+  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<TForm7> form7_;
+  std::unique_ptr<TForm8> form8_;
+  std::unique_ptr<TFormLogicInterrupt> formLogicInterrupt_;
+  std::unique_ptr<TFormOscExt> formOscExt_;
+  std::unique_ptr<TFormOscRC> formOscRC_;
+  std::unique_ptr<TFormOscQuartz> formOscQuartz_;
+  std::unique_ptr<TForm9> form9_;
+  std::unique_ptr<TForm10> form10_;
+  std::unique_ptr<TForm11> form11_;
+  std::unique_ptr<TFormAPropos> formAPropos_;
+
+  std::vector<QWidget*> windows_;
+  std::vector<StepWindow*> steps_;
+};
+
+}  // namespace tavrune

@@ -1,0 +1,91 @@
+#pragma once
+// The desktop program as the window tests drive it: the one project, the
+// language, the seventeen windows and fake dialogs that answer from queues.
+
+#include "app/appcontext.h"
+#include "app/application.h"
+#include "app/form1.h"
+#include "app/form11.h"
+#include "app/wizard.h"
+#include "support/fakedialogs.h"
+#include "widgets/guardedapplication.h"
+#include "widgets/stepwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace tavrune::testing_support {
+
+struct Program {
+  FakeDialogService dialogs;
+  AppContext context;
+  std::unique_ptr<Wizard> wizard;
+
+  // Started: step 1 on screen.
+  Program() {
+    context.dialogs = &dialogs;
+    application().setDialogService(&dialogs);
+    wizard = std::make_unique<Wizard>(context);
+    wizard->start();
+  }
+  ~Program() {
+    wizard.reset();
+    application().setDialogService(nullptr);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  static GuardedApplication& application() {
+    return *static_cast<GuardedApplication*>(QCoreApplication::instance());
+  }
+
+  TForm1& form1() const { return *wizard->form1(); }
+  TForm11& form11() const { return *wizard->form11(); }
+  StepWindow& step(int number) const { return *wizard->step(number); }
+
+  // The numbers of the step windows on screen.
+  std::vector<int> visibleSteps() const {
+    std::vector<int> shown;
+    for (int n = 1; n <= Wizard::kStepCount; ++n) {
+      if (wizard->step(n)->isVisible()) shown.push_back(n);
+    }
+    return shown;
+  }
+};
+
+// Types text as key presses. QTest::keyClicks knows ASCII only, so other
+// characters go as key events that carry just their text, as an input
+// method delivers them.
+inline void typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(widget, QString(c));
+    } else {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+}  // namespace tavrune::testing_support
+
+// main() of a window test of the program: the program's own application
+// object, configured as the program configures it.
+#define TAVRUNE_APP_TEST_MAIN(TestClass)                                  \
+  int main(int argc, char** argv) {                                       \
+    tavrune::GuardedApplication app(argc, argv);                          \
+    tavrune::testing_support::FakeDialogService startupDialogs;           \
+    tavrune::configureApplication(app, startupDialogs);                   \
+    app.setDialogService(nullptr);                                        \
+    TestClass test;                                                       \
+    QTEST_SET_MAIN_SOURCE_PATH                                            \
+    return QTest::qExec(&test, argc, argv);                               \
+  }

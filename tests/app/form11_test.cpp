@@ -1,0 +1,267 @@
+// Step 11: save, generate, and the state of the generate button between them.
+
+#include "appfixture.h"
+
+#include "generator/asmsource.h"
+#include "model/projectinfo.h"
+#include "projectfile/projectfile.h"
+#include "support/exampleproject.h"
+#include "widgets/text1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace tavrune {
+
+using testing_support::exampleProject;
+using testing_support::Program;
+
+namespace {
+
+std::optional<std::string> fileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll().toStdString();
+}
+
+bool writeBytes(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), static_cast<qint64>(bytes.size())) >= 0;
+}
+
+ProjectConfig incompleteProject() {
+  ProjectConfig project = exampleProject();
+  project.setText(TextField::Date, "");
+  return project;
+}
+
+const QString kErrorElevenZero =
+    QStringLiteral("Error 11.0: Unexpected error !\nThank you to inform me by email\n") +
+    toQString(info::kContactAddress);
+
+}  // namespace
+
+class Form11Test : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+
+  // Where the dialog answer of a row points to: a file of the folder, a file
+  // in a folder that does not exist (cannot be written, even by root), or
+  // nothing (cancel).
+  QString target(const QString& kind, const QString& name) const {
+    if (kind == QLatin1String("cancel")) return {};
+    if (kind == QLatin1String("unwritable")) return folder_.filePath(QStringLiteral("missing/") + name);
+    return folder_.filePath(name);
+  }
+
+ private slots:
+  void init() {
+    const QStringList left = QDir(folder_.path()).entryList(QDir::Files);
+    for (const QString& name : left) QFile::remove(folder_.filePath(name));
+  }
+
+  void theButtonsAtStart() {
+    Program program;
+    TForm11& form = program.form11();
+    QVERIFY(form.ButtonSauvegardeConfig->isEnabled());
+    QVERIFY(!form.ButtonGenererCode->isEnabled());
+    QVERIFY(form.ButtonQuitter->isEnabled());
+    QCOMPARE(form.ButtonSauvegardeConfig->text(), QStringLiteral("Sauvegarder le projet (.mcq)"));
+    QCOMPARE(form.ButtonGenererCode->text(), QString::fromUtf8("G\u00e9n\u00e9rer le code source (.asm)"));
+    QCOMPARE(form.ButtonQuitter->text(), QStringLiteral("Quitter"));
+    QCOMPARE(form.ButtonQuitter->size(), QSize(105, 25));
+    QVERIFY(form.ButtonQuitter->font().bold());
+    for (QPushButton* button : {form.ButtonSauvegardeConfig, form.ButtonGenererCode, form.ButtonQuitter}) {
+      QCOMPARE(button->parentWidget(), static_cast<QWidget*>(form.GroupBox1));
+      QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 12 <= button->width(),
+               qPrintable(button->text()));
+      QVERIFY(form.GroupBox1->rect().contains(button->geometry()));
+    }
+    QVERIFY(form.GroupBox1->title().isEmpty());
+  }
+
+  void save_data() {
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("enabledBefore");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("complete enables") << true << false << "file" << "" << true << true;
+    QTest::newRow("complete keeps enabled") << true << true << "file" << "" << true << true;
+    QTest::newRow("incomplete disables") << false << true << "file"
+                                         << "Error 11.1: Incomplete data capture !" << false << true;
+    QTest::newRow("cancel keeps enabled") << false << true << "cancel" << "" << true << false;
+    QTest::newRow("cancel keeps disabled") << true << false << "cancel" << "" << false << false;
+    QTest::newRow("unwritable keeps enabled") << false << true << "unwritable"
+                                              << "Error 11.2: Impossible to write the file !" << true << false;
+    QTest::newRow("unwritable keeps disabled") << true << false << "unwritable"
+                                               << "Error 11.2: Impossible to write the file !" << false << false;
+  }
+
+  void save() {
+    QFETCH(bool, complete);
+    QFETCH(bool, enabledBefore);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, enabledAfter);
+    QFETCH(bool, written);
+    Program program;
+    TForm11& form = program.form11();
+    program.context.project = complete ? exampleProject() : incompleteProject();
+    if (enabledBefore) {
+      program.dialogs.fileAnswers = {folder_.filePath(QStringLiteral("earlier.mcq"))};
+      const ProjectConfig held = program.context.project;
+      program.context.project = exampleProject();
+      QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+      program.context.project = held;
+      program.dialogs.clearRecords();
+    }
+    QCOMPARE(form.ButtonGenererCode->isEnabled(), enabledBefore);
+
+    const QString path = target(answer, QStringLiteral("p.mcq"));
+    program.dialogs.fileAnswers = {path};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+
+    QCOMPARE(program.dialogs.lastMessage(), message);
+    QCOMPARE(program.dialogs.messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+    QCOMPARE(form.ButtonGenererCode->isEnabled(), enabledAfter);
+    const std::optional<std::string> bytes = fileBytes(folder_.filePath(QStringLiteral("p.mcq")));
+    QCOMPARE(bytes.has_value(), written);
+    if (written) QCOMPARE(*bytes, writeProjectFile(program.context.project));
+    QCOMPARE(program.dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.fileRequests[0].kind, FileDialog::Kind::Save);
+  }
+
+  void generate_data() {
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("complete disables") << true << "file" << "" << false << true;
+    QTest::newRow("cancel keeps enabled") << true << "cancel" << "" << true << false;
+    QTest::newRow("incomplete writes, tells and disables") << false << "file" << kErrorElevenZero << false << true;
+    QTest::newRow("unwritable keeps enabled, no 11.0")
+        << false << "unwritable" << "Error 11.3: Impossible to write the file !" << true << false;
+  }
+
+  void generate() {
+    QFETCH(bool, complete);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, enabledAfter);
+    QFETCH(bool, written);
+    Program program;
+    TForm11& form = program.form11();
+    program.context.project = exampleProject();
+    program.dialogs.fileAnswers = {folder_.filePath(QStringLiteral("saved.mcq"))};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QVERIFY(form.ButtonGenererCode->isEnabled());
+    // Changed after the save: the button stays enabled.
+    if (!complete) program.context.project.setText(TextField::Date, "");
+    program.dialogs.clearRecords();
+
+    program.dialogs.fileAnswers = {target(answer, QStringLiteral("p.asm"))};
+    QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton);
+
+    QCOMPARE(program.dialogs.lastMessage(), message);
+    QCOMPARE(program.dialogs.messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+    QCOMPARE(form.ButtonGenererCode->isEnabled(), enabledAfter);
+    const std::optional<std::string> bytes = fileBytes(folder_.filePath(QStringLiteral("p.asm")));
+    QCOMPARE(bytes.has_value(), written);
+    if (written) {
+      QCOMPARE(*bytes, joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
+      QVERIFY(bytes->ends_with("\tEND"));
+    }
+  }
+
+  void dialogsFollowTheLanguageAndShareTheLastName_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("projectFilter");
+    QTest::addColumn<QString>("sourceFilter");
+    QTest::newRow("French") << UiLanguage::French
+                            << "Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*"
+                            << "Code source (*.asm)|*.asm|Tous les fichiers (*.*)|*.*";
+    QTest::newRow("English") << UiLanguage::English << "Configuration file (*.mcq)|*.mcq|All files (*.*)|*.*"
+                             << "Source code (*.asm)|*.asm|All files (*.*)|*.*";
+  }
+
+  void dialogsFollowTheLanguageAndShareTheLastName() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, projectFilter);
+    QFETCH(QString, sourceFilter);
+    Program program;
+    TForm11& form = program.form11();
+    program.context.project = exampleProject();
+    program.context.language = language;
+    const QString project = folder_.filePath(QStringLiteral("blink.mcq"));
+    const QString source = folder_.filePath(QStringLiteral("blink.asm"));
+    program.dialogs.fileAnswers = {project, source, QString()};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton);
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);  // cancelled
+
+    const auto& requests = program.dialogs.fileRequests;
+    QCOMPARE(requests.size(), std::size_t{3});
+    QCOMPARE(requests[0].filter, projectFilter);
+    QCOMPARE(requests[0].defaultSuffix, QStringLiteral("mcq"));
+    QCOMPARE(requests[1].filter, sourceFilter);
+    QCOMPARE(requests[1].defaultSuffix, QStringLiteral("asm"));
+    QCOMPARE(requests[2].filter, projectFilter);
+    QCOMPARE(requests[1].startName, project);
+    QCOMPARE(requests[2].startName, source);
+    // The generator wrote in the language of the moment.
+    QCOMPARE(fileBytes(source), joinAsmLines(BuildAsmSource(exampleProject(), language).lines));
+  }
+
+  void backupCopiesAreMadeOnceAndNeverRefreshed() {
+    const QString project = folder_.filePath(QStringLiteral("p.mcq"));
+    const QString source = folder_.filePath(QStringLiteral("p.asm"));
+    const QString backup = folder_.filePath(QStringLiteral("p.BAK"));
+    QVERIFY(writeBytes(project, "first version"));
+    QVERIFY(writeBytes(source, "old source"));
+
+    Program program;
+    TForm11& form = program.form11();
+    program.context.project = exampleProject();
+    program.dialogs.fileAnswers = {project, project, source};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QCOMPARE(fileBytes(backup), std::optional<std::string>("first version"));
+    QCOMPARE(fileBytes(project), writeProjectFile(exampleProject()));
+
+    program.context.project.setText(TextField::ProjectName, "second");
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QCOMPARE(fileBytes(backup), std::optional<std::string>("first version"));
+    QCOMPARE(fileBytes(project), writeProjectFile(program.context.project));
+
+    // p.asm shares the backup name, which is taken: overwritten without a copy.
+    QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton);
+    QCOMPARE(fileBytes(backup), std::optional<std::string>("first version"));
+    QCOMPARE(fileBytes(source), joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
+    QVERIFY(program.dialogs.messages.empty());
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::Files).size(), 3);
+  }
+
+  void quitterAsksStepOneToClose() {
+    Program program;
+    program.form1().Nouveau1->trigger();
+    for (int n = 1; n < Wizard::kStepCount; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    QCOMPARE(program.visibleSteps(), std::vector<int>{11});
+
+    QTest::mouseClick(program.form11().ButtonQuitter, Qt::LeftButton);
+    QCOMPARE(program.dialogs.questions, std::vector<QString>{QStringLiteral("Voulez-vous vraiment quitter Tavrune ?")});
+    QCOMPARE(program.visibleSteps(), std::vector<int>{11});
+  }
+};
+
+}  // namespace tavrune
+
+TAVRUNE_APP_TEST_MAIN(tavrune::Form11Test)
+#include "form11_test.moc"

@@ -1,0 +1,347 @@
+// Step 1: the identity fields, the new-project and open commands, the quit question.
+
+#include "appfixture.h"
+
+#include "app/filefilters.h"
+#include "projectfile/projectfile.h"
+#include "support/exampleproject.h"
+#include "ui/aboutwindow.h"
+#include "widgets/text1252.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace tavrune {
+
+using testing_support::exampleProject;
+using testing_support::Program;
+using testing_support::typeText;
+
+namespace {
+
+bool writeBytes(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+// What the user can change on step 1 without the menu.
+bool fieldsOpen(const TForm1& form) {
+  return form.EditNom->isEnabled() && form.EditAuteur->isEnabled() && form.EditDate->isEnabled() &&
+         form.Button1suivant->isEnabled();
+}
+
+bool fieldsLocked(const TForm1& form) {
+  return !form.EditNom->isEnabled() && !form.EditAuteur->isEnabled() && !form.EditDate->isEnabled() &&
+         !form.Button1suivant->isEnabled();
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void atStartOnlyTheMenuWorks() {
+    Program program;
+    TForm1& form = program.form1();
+    QVERIFY(fieldsLocked(form));
+    QVERIFY(form.Nouveau1->isEnabled());
+    QVERIFY(form.Ouvrir1->isEnabled());
+    QVERIFY(form.Quitter1->isEnabled());
+    QVERIFY(form.AproposdeTavrune1->isEnabled());
+    QVERIFY(form.Francais->isChecked());
+    QVERIFY(!form.English->isChecked());
+    QCOMPARE(form.Francais->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(form.English->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    // Typing into a locked field changes nothing.
+    QTest::keyClicks(form.EditNom, QStringLiteral("abc"));
+    QVERIFY(form.EditNom->text().isEmpty());
+    QVERIFY(program.context.project.text(TextField::ProjectName).empty());
+  }
+
+  void fieldsStandOneUnderTheOtherWithTheirWidths() {
+    Program program;
+    TForm1& form = program.form1();
+    QCOMPARE(form.EditNom->width(), 177);
+    QCOMPARE(form.EditAuteur->width(), 177);
+    QCOMPARE(form.EditDate->width(), 121);
+    QVERIFY(form.EditNom->y() < form.EditAuteur->y());
+    QVERIFY(form.EditAuteur->y() < form.EditDate->y());
+    for (QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+      QVERIFY(label->alignment() & Qt::AlignRight);
+      QCOMPARE(label->parentWidget(), static_cast<QWidget*>(form.GroupBox2));
+    }
+    QCOMPARE(form.Label1->text(), QStringLiteral("Nom du projet :"));
+    QCOMPARE(form.Label2->text(), QStringLiteral("Auteur :"));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Date :"));
+    // Each caption fits in front of its field.
+    for (QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+      QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+      QVERIFY(label->geometry().right() < form.EditNom->x());
+    }
+  }
+
+  void theMenuBarInOrder() {
+    Program program;
+    TForm1& form = program.form1();
+    const QList<QAction*> menus = form.MainMenu1->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[0]->menu(), form.Projet1);
+    QCOMPARE(menus[1]->menu(), form.Langue1);
+    QCOMPARE(menus[2]->menu(), form.Apropos1);
+    QCOMPARE(form.Projet1->title(), QStringLiteral("Projet"));
+    QCOMPARE(form.Langue1->title(), QStringLiteral("Language"));
+    QCOMPARE(form.Apropos1->title(), QStringLiteral("?"));
+    QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1, form.Quitter1}));
+    QCOMPARE(form.Langue1->actions(), (QList<QAction*>{form.Francais, form.English}));
+    QCOMPARE(form.Apropos1->actions(), QList<QAction*>{form.AproposdeTavrune1});
+    QCOMPARE(form.Nouveau1->text(), QStringLiteral("Nouveau projet (.mcq)"));
+    QCOMPARE(form.Ouvrir1->text(), QStringLiteral("Ouvrir un projet (.mcq)"));
+    QCOMPARE(form.Quitter1->text(), QStringLiteral("Quitter"));
+    QCOMPARE(form.Francais->text(), QString::fromUtf8("Fran\u00e7ais"));
+    QCOMPARE(form.English->text(), QStringLiteral("English"));
+    QCOMPARE(form.AproposdeTavrune1->text(), QStringLiteral("A propos de Tavrune"));
+  }
+
+  void newProjectUnlocksStepOneForTheRun() {
+    Program program;
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    QVERIFY(fieldsOpen(form));
+    QVERIFY(!form.Nouveau1->isEnabled());
+    QVERIFY(!form.Ouvrir1->isEnabled());
+    QVERIFY(form.Quitter1->isEnabled());
+    QVERIFY(form.Francais->isEnabled() && form.English->isEnabled() && form.AproposdeTavrune1->isEnabled());
+    QVERIFY(program.context.project == ProjectConfig());
+  }
+
+  void typingWritesTheModel_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("plain") << "blink" << QByteArray("blink");
+    QTest::newRow("accents in Windows-1252") << QString::fromUtf8("\u00e9t\u00e9 \u20ac")
+                                             << QByteArray("\xE9t\xE9 \x80");
+    QTest::newRow("blanks only") << "   " << QByteArray("   ");
+  }
+
+  void typingWritesTheModel() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    Program program;
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    typeText(form.EditNom, typed);
+    QTest::keyClicks(form.EditAuteur, QStringLiteral("student"));
+    QTest::keyClicks(form.EditDate, QStringLiteral("03/12/2007"));
+    QCOMPARE(QByteArray::fromStdString(program.context.project.text(TextField::ProjectName)), stored);
+    QCOMPARE(program.context.project.text(TextField::Author), std::string("student"));
+    QCOMPARE(program.context.project.text(TextField::Date), std::string("03/12/2007"));
+    QCOMPARE(form.EditNom->text(), typed);
+  }
+
+  void aChangeOfTheModelShowsInTheFields() {
+    Program program;
+    TForm1& form = program.form1();
+    program.context.project.setText(TextField::Author, "Andr\xE9");
+    QCOMPARE(form.EditAuteur->text(), QString::fromUtf8("Andr\u00e9"));
+    program.context.project = exampleProject();
+    QCOMPARE(form.EditNom->text(), QStringLiteral("blink"));
+    QCOMPARE(form.EditAuteur->text(), QStringLiteral("student"));
+    QCOMPARE(form.EditDate->text(), QStringLiteral("03/12/2007"));
+  }
+
+  // The file cannot hold a bracket in a text, and holds only Windows-1252.
+  void refusedCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("opening bracket") << "a[b" << "ab";
+    QTest::newRow("closing bracket") << "a]b" << "ab";
+    QTest::newRow("a record typed in") << "x[2.1]1" << "x2.11";
+    QTest::newRow("Greek letter") << QString::fromUtf8("\u03a9mega") << "mega";
+    QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << "ab";
+    QTest::newRow("CJK") << QString::fromUtf8("\u4e2d\u6587") << "";
+  }
+
+  void refusedCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Program program;
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    for (QLineEdit* edit : {form.EditNom, form.EditAuteur, form.EditDate}) {
+      typeText(edit, typed);
+      QCOMPARE(edit->text(), kept);
+    }
+    const std::string stored = kept.toStdString();
+    QCOMPARE(program.context.project.text(TextField::ProjectName), stored);
+    QCOMPARE(program.context.project.text(TextField::Author), stored);
+    QCOMPARE(program.context.project.text(TextField::Date), stored);
+  }
+
+  void pasteCannotGetAroundTheCheck_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("bracket") << "one[two]" << "ab";
+    QTest::newRow("outside Windows-1252") << QString::fromUtf8("\u03a9") << "ab";
+    QTest::newRow("accepted text") << QString::fromUtf8("\u00e9t\u00e9") << QString::fromUtf8("a\u00e9t\u00e9b");
+  }
+
+  void pasteCannotGetAroundTheCheck() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    Program program;
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    QTest::keyClicks(form.EditNom, QStringLiteral("ab"));
+    form.EditNom->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    // Ctrl+V as the user presses it.
+    QTest::keyClick(form.EditNom, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.EditNom->text(), kept);
+    QCOMPARE(program.context.project.text(TextField::ProjectName), *toWindows1252(kept));
+  }
+
+  void openDialogFollowsTheLanguage_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("French") << UiLanguage::French
+                            << "Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*";
+    QTest::newRow("English") << UiLanguage::English << "Configuration file (*.mcq)|*.mcq|All files (*.*)|*.*";
+  }
+
+  void openDialogFollowsTheLanguage() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, filter);
+    Program program;
+    program.context.language = language;
+    program.form1().Ouvrir1->trigger();  // cancelled: the queue is empty
+    QCOMPARE(program.dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.fileRequests[0].kind, FileDialog::Kind::Open);
+    QCOMPARE(program.dialogs.fileRequests[0].filter, filter);
+    QCOMPARE(program.dialogs.fileRequests[0].defaultSuffix, QStringLiteral("mcq"));
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(fieldsLocked(program.form1()));
+    QVERIFY(program.form1().Ouvrir1->isEnabled());
+  }
+
+  void openingAFileSavedByTheProgram() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("blink.mcq"));
+    QVERIFY(writeBytes(path, writeProjectFile(exampleProject())));
+
+    Program program;
+    TForm1& form = program.form1();
+    program.dialogs.fileAnswers = {path};
+    form.Ouvrir1->trigger();
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(program.context.project == exampleProject());
+    QVERIFY(fieldsOpen(form));
+    QVERIFY(!form.Nouveau1->isEnabled());
+    QVERIFY(!form.Ouvrir1->isEnabled());
+    QCOMPARE(form.EditNom->text(), QStringLiteral("blink"));
+    QCOMPARE(form.EditDate->text(), QStringLiteral("03/12/2007"));
+    QCOMPARE(program.visibleSteps(), std::vector<int>{1});
+    QCOMPARE(program.context.language, UiLanguage::French);
+    QVERIFY(!program.form11().ButtonGenererCode->isEnabled());
+  }
+
+  void openingAMissingFile() {
+    QTemporaryDir folder;
+    Program program;
+    program.dialogs.fileAnswers = {folder.filePath(QStringLiteral("nowhere.mcq"))};
+    program.form1().Ouvrir1->trigger();
+    QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.messages[0].title, QStringLiteral("Error 1.2"));
+    QCOMPARE(program.dialogs.messages[0].text,
+             QStringLiteral("Impossible to do one of the following operations  :\nOpen, Seek, Read, Close."));
+    QVERIFY(program.context.project == ProjectConfig());
+    QVERIFY(fieldsLocked(program.form1()));
+    QVERIFY(program.form1().Ouvrir1->isEnabled());
+    QVERIFY(program.form1().Nouveau1->isEnabled());
+  }
+
+  void openingAFileThatIsNoProject() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.mcq"));
+    QVERIFY(writeBytes(path, "[Other]blink[1.1]x"));
+    Program program;
+    program.dialogs.fileAnswers = {path};
+    program.form1().Ouvrir1->trigger();
+    QCOMPARE(program.dialogs.lastMessage(), QStringLiteral("Error 1.0: Nonvalid file !"));
+    QVERIFY(program.context.project == ProjectConfig());
+    QVERIFY(fieldsLocked(program.form1()));
+    QVERIFY(program.form1().Ouvrir1->isEnabled());
+  }
+
+  void aFileCutShortFillsTheModelButLeavesStepOneLocked() {
+    std::string bytes = writeProjectFile(exampleProject());
+    bytes.resize(bytes.rfind('['));  // without its end record
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.mcq"));
+    QVERIFY(writeBytes(path, bytes));
+
+    Program program;
+    TForm1& form = program.form1();
+    program.dialogs.fileAnswers = {path};
+    form.Ouvrir1->trigger();
+    QCOMPARE(program.dialogs.lastMessage(), QStringLiteral("Error 1.1: Nonvalid end of file !"));
+    QVERIFY(program.context.project == exampleProject());
+    QCOMPARE(form.EditNom->text(), QStringLiteral("blink"));
+    QVERIFY(fieldsLocked(form));
+    QVERIFY(form.Ouvrir1->isEnabled());
+    QVERIFY(form.Nouveau1->isEnabled());
+
+    // The new-project command then starts from what the file gave.
+    form.Nouveau1->trigger();
+    QVERIFY(fieldsOpen(form));
+    QVERIFY(program.context.project == exampleProject());
+  }
+
+  void quitQuestion_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("French") << UiLanguage::French << "Voulez-vous vraiment quitter Tavrune ?";
+    QTest::newRow("English") << UiLanguage::English << "Do you really want to quit Tavrune ?";
+  }
+
+  void quitQuestion() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, question);
+    Program program;
+    program.context.language = language;
+    program.form1().Nouveau1->trigger();
+    QTest::keyClicks(program.form1().EditNom, QStringLiteral("unsaved"));
+
+    // The menu item, then the close box: each asks, "Annuler" keeps everything.
+    program.form1().Quitter1->trigger();
+    QVERIFY(!program.form1().close());
+    QCOMPARE(program.dialogs.questions, (std::vector<QString>{question, question}));
+    QVERIFY(program.form1().isVisible());
+    QCOMPARE(program.form1().EditNom->text(), QStringLiteral("unsaved"));
+
+    program.dialogs.confirmAnswers = {true};
+    QVERIFY(program.form1().close());
+    QVERIFY(!program.form1().isVisible());
+    QCOMPARE(program.dialogs.questions.size(), std::size_t{3});
+  }
+
+  void aboutOpensTheAboutWindowModally() {
+    Program program;
+    program.form1().AproposdeTavrune1->trigger();
+    QCOMPARE(program.dialogs.modalWindows, std::vector<QDialog*>{program.wizard->about()});
+  }
+};
+
+}  // namespace tavrune
+
+TAVRUNE_APP_TEST_MAIN(tavrune::Form1Test)
+#include "form1_test.moc"

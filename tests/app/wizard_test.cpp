@@ -1,0 +1,132 @@
+// Start-up and the moves between the steps.
+
+#include "appfixture.h"
+
+#include "ui/catalogue/textcatalogue.h"
+#include "widgets/text1252.h"
+
+#include <QPushButton>
+#include <QStringList>
+
+namespace tavrune {
+
+using testing_support::Program;
+
+class WizardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theApplicationCarriesTheProgramTitle() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Initialisation PIC 16F84A"));
+    // A display name would be appended to every window title.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+  }
+
+  void seventeenWindowsInTheOrderOfCreation() {
+    Program program;
+    QStringList names;
+    for (QWidget* window : program.wizard->windows()) names << window->objectName();
+    const QStringList expected = {
+        "Form1", "Form2", "Form3", "Form4", "Form6", "FormBrochage", "Form5", "Form7", "Form8",
+        "FormLogicInterrupt", "FormOscExt", "FormOscRC", "FormOscQuartz", "Form9", "Form10", "Form11",
+        "FormAPropos"};
+    QCOMPARE(names, expected);
+  }
+
+  void onlyStepOneIsShownAtStart() {
+    Program program;
+    for (QWidget* window : program.wizard->windows()) {
+      QVERIFY2(window->isWindow(), qPrintable(window->objectName()));
+      QCOMPARE(window->isVisible(), window == program.wizard->form1());
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&program.form1()));
+  }
+
+  void windowTitles_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Form1") << "Form1"
+                           << QString::fromUtf8("Tavrune 1.0.4 pour PIC 16F84A                      "
+                                                "Etape 1 -> D\u00e9finition du projet");
+    QTest::newRow("Form2") << "Form2" << "Etape 2 -> Fusibles";
+    QTest::newRow("Form3") << "Form3" << "Etape 3 -> OPTION_REG";
+    QTest::newRow("Form4") << "Form4" << "Etape 4 -> TRISA";
+    QTest::newRow("Form5") << "Form5" << "Etape 5 -> Niveaux des sorties du port A";
+    QTest::newRow("Form6") << "Form6" << "Etape 6 -> TRISB";
+    QTest::newRow("Form7") << "Form7" << "Etape 7 -> Niveaux des sorties du port B";
+    QTest::newRow("Form8") << "Form8" << "Etape 8 -> Interruptions";
+    QTest::newRow("Form9") << "Form9" << QString::fromUtf8("Etape 9 -> Registres d'usage g\u00e9n\u00e9ral");
+    QTest::newRow("Form10") << "Form10" << "Etape 10 -> Initialisation de l'EEPROM";
+    QTest::newRow("Form11") << "Form11" << "Etape 11";
+    QTest::newRow("FormBrochage") << "FormBrochage" << "Brochage du PIC 16F84A";
+    QTest::newRow("FormLogicInterrupt") << "FormLogicInterrupt" << "Logique des interruptions";
+    QTest::newRow("FormOscExt") << "FormOscExt" << "Horloge externe";
+    QTest::newRow("FormOscQuartz") << "FormOscQuartz"
+                                   << QString::fromUtf8("Oscillateur \u00e0 quartz / R\u00e9sonateur");
+    QTest::newRow("FormOscRC") << "FormOscRC" << "Oscillateur RC";
+    QTest::newRow("FormAPropos") << "FormAPropos" << "A Propos de Tavrune";
+  }
+
+  void windowTitles() {
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    Program program;
+    QWidget* found = nullptr;
+    for (QWidget* w : program.wizard->windows()) {
+      if (w->objectName() == window) found = w;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->windowTitle(), title);
+  }
+
+  void stepWindowsHaveTheirSizes() {
+    Program program;
+    QCOMPARE(program.step(1).size(), QSize(696, 500));
+    for (int n = 2; n <= Wizard::kStepCount; ++n) QCOMPARE(program.step(n).size(), QSize(696, 480));
+  }
+
+  void forwardToStepElevenAndBackWithoutChoosingAnything() {
+    Program program;
+    program.form1().Nouveau1->trigger();
+    for (int n = 1; n < Wizard::kStepCount; ++n) {
+      QPushButton* next = program.step(n).Button1suivant;
+      QVERIFY(next->isEnabled());
+      QTest::mouseClick(next, Qt::LeftButton);
+      QCOMPARE(program.visibleSteps(), std::vector<int>{n + 1});
+    }
+    QVERIFY(!program.step(Wizard::kStepCount).Button1suivant);
+    for (int n = Wizard::kStepCount; n > 1; --n) {
+      QTest::mouseClick(program.step(n).Button2precedant, Qt::LeftButton);
+      QCOMPARE(program.visibleSteps(), std::vector<int>{n - 1});
+    }
+    // Leaving a step neither checks nor stores anything.
+    QVERIFY(program.context.project == ProjectConfig());
+    QVERIFY(program.dialogs.messages.empty());
+  }
+
+  void goingBackShowsTheEarlierWindowAsItWas() {
+    Program program;
+    program.form1().Nouveau1->trigger();
+    QTest::keyClicks(program.form1().EditNom, QStringLiteral("blink"));
+    QTest::mouseClick(program.form1().Button1suivant, Qt::LeftButton);
+    QTest::mouseClick(program.step(2).Button2precedant, Qt::LeftButton);
+    QCOMPARE(program.visibleSteps(), std::vector<int>{1});
+    QCOMPARE(program.form1().EditNom->text(), QStringLiteral("blink"));
+    QVERIFY(program.form1().EditNom->isEnabled());
+  }
+
+  void stepWindowsOtherThanTheFirstCannotBeClosed() {
+    Program program;
+    program.form1().Nouveau1->trigger();
+    QTest::mouseClick(program.form1().Button1suivant, Qt::LeftButton);
+    QVERIFY(!program.step(2).close());
+    QCOMPARE(program.visibleSteps(), std::vector<int>{2});
+    QVERIFY(program.dialogs.questions.empty());
+  }
+};
+
+}  // namespace tavrune
+
+TAVRUNE_APP_TEST_MAIN(tavrune::WizardTest)
+#include "wizard_test.moc"
