@@ -56,17 +56,17 @@ TForm3::TForm3(AppContext& context, QWidget* parent) : StepWindow(3, parent), co
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   GroupBox1prescaler = named(new QGroupBox(QStringLiteral("Prescaler"), GroupBox1OPTION_REG), "GroupBox1prescaler");
-  GroupBox1prescaler->setGeometry(274, 16, 400, 376);
+  GroupBox1prescaler->setGeometry(272, 16, 404, 376);
   RadioGroup1prescalerTmr0 = makeGroup(GroupBox1prescaler, "RadioGroup1prescalerTmr0", QString(),
-                                       Field::prescalerTmr0, QRect(6, 20, 170, 182));
+                                       Field::prescalerTmr0, QRect(6, 20, 176, 182));
   RadioGroup1PS2PS1PS0 = makeGroup(GroupBox1prescaler, "RadioGroup1PS2PS1PS0",
                                    QStringLiteral("PS2 PS1 PS0 (Prescaler rate select bits)"), Field::PS2PS1PS0,
-                                   QRect(182, 20, 212, 182));
+                                   QRect(186, 20, 212, 182));
   RadioGroup1prescalerWDT = makeGroup(GroupBox1prescaler, "RadioGroup1prescalerWDT", QString(),
-                                      Field::prescalerWDT, QRect(6, 206, 202, 164));
+                                      Field::prescalerWDT, QRect(6, 206, 206, 164));
   RadioGroup1PSA = makeGroup(GroupBox1prescaler, "RadioGroup1PSA",
                              QStringLiteral("PSA (Prescaler assignment bit)"), Field::PSA,
-                             QRect(214, 206, 180, 62));
+                             QRect(218, 206, 180, 62));
   for (RadioGroup* group : {RadioGroup1prescalerTmr0, RadioGroup1prescalerWDT})
     group->setItemStyle(kPrescalerColour, true);
   RadioGroup1PS2PS1PS0->setItems({QStringLiteral("000"), QStringLiteral("001"), QStringLiteral("010"),

@@ -33,7 +33,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent) : StepWindow(8, parent), co
   for (const Enable& enable : enables) {
     auto* group = named(new RadioGroup(GroupBoxINTCON), enable.name);
     group->setTitle(QString::fromLatin1(enable.caption));
-    group->setGeometry(12, y, 376, 64);
+    group->setGeometry(12, y, 376, 68);
     bindings_.push_back(new ChoiceBinding(context_.project, enable.field, group));
     *enable.member = group;
     y += 72;

@@ -1,0 +1,208 @@
+#include <QGroupBox>
+#include <QLabel>
+
+#include "stepharness.h"
+#include "steps/form4.h"
+#include "steps/form5.h"
+#include "steps/form6.h"
+#include "steps/form7.h"
+
+namespace tavrune {
+
+using testing_support::clickButton;
+using testing_support::clickItem;
+using testing_support::shown;
+
+class PortWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing_support::StepContext> step_;
+  std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<TForm6> form6_;
+  std::unique_ptr<TForm7> form7_;
+
+  ProjectConfig& project() { return step_->context.project; }
+
+  // Only the window being clicked is on screen, as in the wizard.
+  static void showOnly(StepWindow* window, std::initializer_list<StepWindow*> all) {
+    for (StepWindow* other : all) other->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  void showOnly(StepWindow* window) { showOnly(window, {form4_.get(), form5_.get(), form6_.get(), form7_.get()}); }
+
+  StepWindow* window(int step) const {
+    switch (step) {
+      case 4: return form4_.get();
+      case 5: return form5_.get();
+      case 6: return form6_.get();
+      default: return form7_.get();
+    }
+  }
+
+ private slots:
+  void init() {
+    step_ = std::make_unique<testing_support::StepContext>();
+    form4_ = std::make_unique<TForm4>(step_->context);
+    form6_ = std::make_unique<TForm6>(step_->context);
+    form5_ = std::make_unique<TForm5>(step_->context);
+    form7_ = std::make_unique<TForm7>(step_->context);
+  }
+  void cleanup() {
+    form7_.reset();
+    form5_.reset();
+    form6_.reset();
+    form4_.reset();
+    step_.reset();
+  }
+
+  void levelGroupsStartDisabledAndIgnoreClicks() {
+    showOnly(form5_.get());
+    for (RadioGroup* group : form5_->GroupBoxPORTA->findChildren<RadioGroup*>()) {
+      QVERIFY(!group->isEnabled());
+      clickItem(group, 1);
+      QCOMPARE(shown(group), -1);
+    }
+    showOnly(form7_.get());
+    for (RadioGroup* group : form7_->GroupBoxPORTB->findChildren<RadioGroup*>()) QVERIFY(!group->isEnabled());
+    for (Field level : allFields())
+      if (isLevel(level)) QCOMPARE(project().choice(level), -1);
+  }
+
+  void directionDecidesTheLevelOfPortA() {
+    showOnly(form4_.get());
+    clickItem(form4_->RadioGroup1RA2, 0);  // sortie
+    QVERIFY(form5_->RadioGroup1RA2->isEnabled());
+    QVERIFY(!form5_->RadioGroup1RA3->isEnabled());
+    QCOMPARE(shown(form5_->RadioGroup1RA2), -1);
+
+    showOnly(form5_.get());
+    clickItem(form5_->RadioGroup1RA2, 1);  // 1 (H)
+    QCOMPARE(project().choice(Field::PORTA_RA2), 1);
+
+    showOnly(form4_.get());
+    clickItem(form4_->RadioGroup1RA2, 1);  // entrée
+    QVERIFY(!form5_->RadioGroup1RA2->isEnabled());
+    QCOMPARE(shown(form5_->RadioGroup1RA2), -1);
+    QCOMPARE(project().choice(Field::PORTA_RA2), -1);
+
+    clickItem(form4_->RadioGroup1RA2, 0);  // sortie again
+    QVERIFY(form5_->RadioGroup1RA2->isEnabled());
+    QCOMPARE(shown(form5_->RadioGroup1RA2), -1);
+  }
+
+  void directionDecidesTheLevelOfPortB() {
+    showOnly(form6_.get());
+    clickItem(form6_->RadioGroupRB0, 0);
+    showOnly(form7_.get());
+    clickItem(form7_->RadioGroupRB0, 0);
+    QCOMPARE(shown(form7_->RadioGroupRB0), 0);
+    showOnly(form6_.get());
+    clickItem(form6_->RadioGroupRB0, 2);  // X behaves as entrée
+    QVERIFY(!form7_->RadioGroupRB0->isEnabled());
+    QCOMPARE(shown(form7_->RadioGroupRB0), -1);
+    QCOMPARE(project().choice(Field::PORTB_RB0), -1);
+  }
+
+  void outputAgainKeepsTheLevel() {
+    showOnly(form6_.get());
+    clickItem(form6_->RadioGroup1RB4, 0);
+    showOnly(form7_.get());
+    clickItem(form7_->RadioGroupRB4, 1);
+    showOnly(form6_.get());
+    clickItem(form6_->RadioGroup1RB4, 0);
+    QCOMPARE(shown(form7_->RadioGroupRB4), 1);
+    QVERIFY(form7_->RadioGroupRB4->isEnabled());
+    QVERIFY(!form5_->RadioGroup1RA4->isEnabled());  // RB4 is not RA4
+  }
+
+  void pinGroupsStandLikeRegisterBits_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("4 RA4") << 4 << "GroupBox1TRISA" << "RadioGroup1RA4" << QRect(392, 24, 121, 73);
+    QTest::newRow("4 RA3") << 4 << "GroupBox1TRISA" << "RadioGroup1RA3" << QRect(8, 104, 121, 73);
+    QTest::newRow("4 RA0") << 4 << "GroupBox1TRISA" << "RadioGroup1RA0" << QRect(392, 104, 121, 73);
+    QTest::newRow("5 RA4") << 5 << "GroupBoxPORTA" << "RadioGroup1RA4" << QRect(392, 24, 121, 73);
+    QTest::newRow("5 RA1") << 5 << "GroupBoxPORTA" << "RadioGroup1RA1" << QRect(264, 104, 121, 73);
+    QTest::newRow("6 RB7") << 6 << "GroupBox1TRISB" << "RadioGroupRB7" << QRect(8, 24, 121, 73);
+    QTest::newRow("6 RB5") << 6 << "GroupBox1TRISB" << "RadioGroupRB5" << QRect(264, 24, 121, 73);
+    QTest::newRow("6 RB4") << 6 << "GroupBox1TRISB" << "RadioGroup1RB4" << QRect(392, 24, 121, 73);
+    QTest::newRow("6 RB2") << 6 << "GroupBox1TRISB" << "RadioGroupRB2" << QRect(136, 104, 121, 73);
+    QTest::newRow("7 RB6") << 7 << "GroupBoxPORTB" << "RadioGroupRB6" << QRect(136, 24, 121, 73);
+    QTest::newRow("7 RB4") << 7 << "GroupBoxPORTB" << "RadioGroupRB4" << QRect(392, 24, 121, 73);
+    QTest::newRow("7 RB0") << 7 << "GroupBoxPORTB" << "RadioGroupRB0" << QRect(392, 104, 121, 73);
+  }
+  void pinGroupsStandLikeRegisterBits() {
+    QFETCH(int, step);
+    QFETCH(QString, box);
+    QFETCH(QString, group);
+    QFETCH(QRect, place);
+    auto* registerBox = window(step)->findChild<QGroupBox*>(box);
+    QVERIFY(registerBox);
+    QCOMPARE(registerBox->geometry(), QRect(8, 8, 521, 241));
+    auto* pin = registerBox->findChild<RadioGroup*>(group);
+    QVERIFY(pin);
+    QCOMPARE(pin->geometry(), place);
+  }
+
+  void portAHasNothingLeftOfRa4() {
+    for (StepWindow* form : {static_cast<StepWindow*>(form4_.get()), static_cast<StepWindow*>(form5_.get())}) {
+      const QList<RadioGroup*> pins = form->findChildren<RadioGroup*>();
+      QCOMPARE(pins.size(), 5);
+      for (RadioGroup* pin : pins) QVERIFY(pin->y() == 104 || pin->x() == 392);
+    }
+  }
+
+  void pinDiagramButtons_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("step 4") << 4;
+    QTest::newRow("step 6") << 6;
+  }
+  void pinDiagramButtons() {
+    QFETCH(int, step);
+    QDialog diagram;
+    StepWindow* form = window(step);
+    showOnly(form);
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("Button1brochage"));
+    clickButton(button);  // nothing to open yet
+    QVERIFY(step_->dialogs.modalWindows.empty());
+    if (step == 4) form4_->setPinDiagram(&diagram);
+    if (step == 6) form6_->setPinDiagram(&diagram);
+    clickButton(button);
+    QCOMPARE(step_->dialogs.modalWindows, std::vector<QDialog*>{&diagram});
+    // At the bottom of the window, left of "<<".
+    QCOMPARE(button->y(), 408);
+    QVERIFY(button->geometry().right() < form->Button2precedant->x());
+  }
+
+  void levelsOfANonOutputPinAreClearedBySwitch() {
+    // A program step may store a level under a pin that is not an output.
+    project().assign(Field::TRISA_RA3, 1);
+    project().assign(Field::PORTA_RA3, 1);
+    QCOMPARE(shown(form5_->RadioGroup1RA3), 1);
+    QVERIFY(!form5_->RadioGroup1RA3->isEnabled());
+    form4_->retranslate(UiLanguage::English);
+    QCOMPARE(project().choice(Field::PORTA_RA3), -1);
+    QCOMPARE(shown(form5_->RadioGroup1RA3), -1);
+    QCOMPARE(shown(form4_->RadioGroup1RA3), 1);
+    QCOMPARE(form4_->RadioGroup1RA3->items(), (QStringList{"output", "input", "X"}));
+  }
+
+  void noteLabels() {
+    QCOMPARE(form4_->Label1->text(),
+             QStringLiteral("X = broche non connect\u00E9e (par d\u00E9faut, configuration en entr\u00E9e)"));
+    QCOMPARE(form6_->Label1->text(), form4_->Label1->text());
+    QCOMPARE(form5_->LabelRA4drainouvert->text(), QStringLiteral("N.B. La sortie RA4 est \u00E0 drain ouvert."));
+    QVERIFY(!form7_->findChild<QLabel*>());
+    QVERIFY(!form5_->findChild<QPushButton*>(QStringLiteral("Button1brochage")));
+  }
+};
+
+}  // namespace tavrune
+
+QTEST_MAIN(tavrune::PortWindowsTest)
+#include "portwindows_test.moc"
