@@ -69,8 +69,10 @@ void TForm10::showTable() {
 }
 
 void TForm10::ButtonModifClick() {
-  const EepromResult result = storeEepromValue(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditValeur)});
-  if (result.error) context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
+  const EepromResult result =
+      storeEepromValue(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditValeur)});
+  if (result.error)
+    context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
   EditAdresse->setText(toQString(result.fields.address));
   EditValeur->setText(toQString(result.fields.value));
 }

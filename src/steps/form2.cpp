@@ -29,7 +29,8 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   GroupBox1bitconfiguration = named(new QGroupBox(page), "GroupBox1bitconfiguration");
   GroupBox1bitconfiguration->setGeometry(8, 8, 392, 392);
   const QStringList onOff{QStringLiteral("ON"), QStringLiteral("OFF")};
-  auto fuseGroup = [&](const char* name, const QString& caption, const QStringList& items, Field field, QRect place) {
+  auto fuseGroup = [&](const char* name, const QString& caption, const QStringList& items, Field field,
+                       QRect place) {
     auto* group = named(new RadioGroup(caption, items, GroupBox1bitconfiguration), name);
     setPointSize(group, kFusePoints);
     group->setItemStyle(kFuseColour, true);
@@ -43,8 +44,8 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
                              Field::WDT, QRect(8, 96, 376, 64));
   RadioGroup1PWRTE = fuseGroup("RadioGroup1PWRTE", QStringLiteral("PWRTE (Power-up Timer Enable bit)"), onOff,
                                Field::PWRTE, QRect(8, 168, 376, 64));
-  RadioGroup1OSC = fuseGroup("RadioGroup1OSC", QStringLiteral("OSC (Oscillator Selection bits) "), {}, Field::OSC,
-                             QRect(8, 240, 376, 140));
+  RadioGroup1OSC = fuseGroup("RadioGroup1OSC", QStringLiteral("OSC (Oscillator Selection bits) "), {},
+                             Field::OSC, QRect(8, 240, 376, 140));
 
   GroupBoxschemaOSC = named(new QGroupBox(page), "GroupBoxschemaOSC");
   GroupBoxschemaOSC->setGeometry(408, 8, 280, 144);
@@ -62,7 +63,10 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   GroupBox1cycle->setGeometry(408, 160, 280, 176);
   Label1 = named(new QLabel(QStringLiteral("f OSC1 (MHz)"), GroupBox1cycle), "Label1");
   Label2 = named(new QLabel(QStringLiteral("f OSC1 / 4 (MHz)"), GroupBox1cycle), "Label2");
-  Label3 = named(new QLabel(toQString("cycle (\xB5" "s)"), GroupBox1cycle), "Label3");
+  Label3 = named(new QLabel(toQString("cycle (\xB5"
+                                      "s)"),
+                            GroupBox1cycle),
+                 "Label3");
   Edit1 = named(new QLineEdit(toQString(kCycleEdit1Initial), GroupBox1cycle), "Edit1");
   Edit2 = named(new QLineEdit(toQString(kCycleEdit2Initial), GroupBox1cycle), "Edit2");
   Edit3 = named(new QLineEdit(toQString(kCycleEdit3Initial), GroupBox1cycle), "Edit3");
@@ -107,7 +111,8 @@ void TForm2::showPicture(QDialog* picture) {
 
 void TForm2::Button1Click() {
   const CycleResult result = calculateCycle(windows1252Text(Edit1), regionalSeparator());
-  if (result.error) context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
+  if (result.error)
+    context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
   Edit1->setText(toQString(result.edit1));
   Edit2->setText(toQString(result.edit2));
   Edit3->setText(toQString(result.edit3));

@@ -38,15 +38,15 @@ TForm3::TForm3(AppContext& context, QWidget* parent) : StepWindow(3, parent), co
   RadioGroup1NOT_RBPU = makeGroup(GroupBox1OPTION_REG, "RadioGroup1NOT_RBPU",
                                   QStringLiteral("NOT_RBPU (Port B Pull-up enable bit)"), Field::NOT_RBPU,
                                   QRect(6, 22, 262, 76));
-  RadioGroup1INTEDG = makeGroup(GroupBox1OPTION_REG, "RadioGroup1INTEDG",
-                                QStringLiteral("INTEDG (Interrupt Edge select bit)"), Field::INTEDG,
-                                QRect(6, 102, 262, 76));
-  RadioGroup1T0CS = makeGroup(GroupBox1OPTION_REG, "RadioGroup1T0CS",
-                              QStringLiteral("T0CS (TMR0 Clock Source select bit)"), Field::T0CS,
-                              QRect(6, 182, 262, 76));
-  RadioGroup1T0SE = makeGroup(GroupBox1OPTION_REG, "RadioGroup1T0SE",
-                              QStringLiteral("T0SE (TMR0 Source Edge select bit)"), Field::T0SE,
-                              QRect(6, 262, 262, 76));
+  RadioGroup1INTEDG =
+      makeGroup(GroupBox1OPTION_REG, "RadioGroup1INTEDG",
+                QStringLiteral("INTEDG (Interrupt Edge select bit)"), Field::INTEDG, QRect(6, 102, 262, 76));
+  RadioGroup1T0CS =
+      makeGroup(GroupBox1OPTION_REG, "RadioGroup1T0CS", QStringLiteral("T0CS (TMR0 Clock Source select bit)"),
+                Field::T0CS, QRect(6, 182, 262, 76));
+  RadioGroup1T0SE =
+      makeGroup(GroupBox1OPTION_REG, "RadioGroup1T0SE", QStringLiteral("T0SE (TMR0 Source Edge select bit)"),
+                Field::T0SE, QRect(6, 262, 262, 76));
   for (RadioGroup* group : {RadioGroup1NOT_RBPU, RadioGroup1INTEDG, RadioGroup1T0CS, RadioGroup1T0SE})
     group->setItemStyle(kFuseColour, false);
 
@@ -55,18 +55,19 @@ TForm3::TForm3(AppContext& context, QWidget* parent) : StepWindow(3, parent), co
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  GroupBox1prescaler = named(new QGroupBox(QStringLiteral("Prescaler"), GroupBox1OPTION_REG), "GroupBox1prescaler");
+  GroupBox1prescaler =
+      named(new QGroupBox(QStringLiteral("Prescaler"), GroupBox1OPTION_REG), "GroupBox1prescaler");
   GroupBox1prescaler->setGeometry(272, 16, 404, 376);
   RadioGroup1prescalerTmr0 = makeGroup(GroupBox1prescaler, "RadioGroup1prescalerTmr0", QString(),
                                        Field::prescalerTmr0, QRect(6, 20, 176, 182));
   RadioGroup1PS2PS1PS0 = makeGroup(GroupBox1prescaler, "RadioGroup1PS2PS1PS0",
-                                   QStringLiteral("PS2 PS1 PS0 (Prescaler rate select bits)"), Field::PS2PS1PS0,
-                                   QRect(186, 20, 212, 182));
+                                   QStringLiteral("PS2 PS1 PS0 (Prescaler rate select bits)"),
+                                   Field::PS2PS1PS0, QRect(186, 20, 212, 182));
   RadioGroup1prescalerWDT = makeGroup(GroupBox1prescaler, "RadioGroup1prescalerWDT", QString(),
                                       Field::prescalerWDT, QRect(6, 206, 206, 164));
-  RadioGroup1PSA = makeGroup(GroupBox1prescaler, "RadioGroup1PSA",
-                             QStringLiteral("PSA (Prescaler assignment bit)"), Field::PSA,
-                             QRect(218, 206, 180, 62));
+  RadioGroup1PSA =
+      makeGroup(GroupBox1prescaler, "RadioGroup1PSA", QStringLiteral("PSA (Prescaler assignment bit)"),
+                Field::PSA, QRect(218, 206, 180, 62));
   for (RadioGroup* group : {RadioGroup1prescalerTmr0, RadioGroup1prescalerWDT})
     group->setItemStyle(kPrescalerColour, true);
   RadioGroup1PS2PS1PS0->setItems({QStringLiteral("000"), QStringLiteral("001"), QStringLiteral("010"),

@@ -16,10 +16,8 @@ namespace tavrune {
 namespace {
 
 constexpr PinPlace kPins[] = {
-    {"RadioGroup1RA4", Field::TRISA_RA4, 4},
-    {"RadioGroup1RA3", Field::TRISA_RA3, 3},
-    {"RadioGroup1RA2", Field::TRISA_RA2, 2},
-    {"RadioGroup1RA1", Field::TRISA_RA1, 1},
+    {"RadioGroup1RA4", Field::TRISA_RA4, 4}, {"RadioGroup1RA3", Field::TRISA_RA3, 3},
+    {"RadioGroup1RA2", Field::TRISA_RA2, 2}, {"RadioGroup1RA1", Field::TRISA_RA1, 1},
     {"RadioGroup1RA0", Field::TRISA_RA0, 0},
 };
 

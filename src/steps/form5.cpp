@@ -14,10 +14,8 @@ namespace tavrune {
 namespace {
 
 constexpr PinPlace kPins[] = {
-    {"RadioGroup1RA4", Field::PORTA_RA4, 4},
-    {"RadioGroup1RA3", Field::PORTA_RA3, 3},
-    {"RadioGroup1RA2", Field::PORTA_RA2, 2},
-    {"RadioGroup1RA1", Field::PORTA_RA1, 1},
+    {"RadioGroup1RA4", Field::PORTA_RA4, 4}, {"RadioGroup1RA3", Field::PORTA_RA3, 3},
+    {"RadioGroup1RA2", Field::PORTA_RA2, 2}, {"RadioGroup1RA1", Field::PORTA_RA1, 1},
     {"RadioGroup1RA0", Field::PORTA_RA0, 0},
 };
 

@@ -16,14 +16,10 @@ namespace tavrune {
 namespace {
 
 constexpr PinPlace kPins[] = {
-    {"RadioGroupRB7", Field::TRISB_RB7, 7},
-    {"RadioGroupRB6", Field::TRISB_RB6, 6},
-    {"RadioGroupRB5", Field::TRISB_RB5, 5},
-    {"RadioGroup1RB4", Field::TRISB_RB4, 4},
-    {"RadioGroupRB3", Field::TRISB_RB3, 3},
-    {"RadioGroupRB2", Field::TRISB_RB2, 2},
-    {"RadioGroupRB1", Field::TRISB_RB1, 1},
-    {"RadioGroupRB0", Field::TRISB_RB0, 0},
+    {"RadioGroupRB7", Field::TRISB_RB7, 7}, {"RadioGroupRB6", Field::TRISB_RB6, 6},
+    {"RadioGroupRB5", Field::TRISB_RB5, 5}, {"RadioGroup1RB4", Field::TRISB_RB4, 4},
+    {"RadioGroupRB3", Field::TRISB_RB3, 3}, {"RadioGroupRB2", Field::TRISB_RB2, 2},
+    {"RadioGroupRB1", Field::TRISB_RB1, 1}, {"RadioGroupRB0", Field::TRISB_RB0, 0},
 };
 
 }  // namespace

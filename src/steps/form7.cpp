@@ -13,14 +13,10 @@ namespace tavrune {
 namespace {
 
 constexpr PinPlace kPins[] = {
-    {"RadioGroupRB7", Field::PORTB_RB7, 7},
-    {"RadioGroupRB6", Field::PORTB_RB6, 6},
-    {"RadioGroupRB5", Field::PORTB_RB5, 5},
-    {"RadioGroupRB4", Field::PORTB_RB4, 4},
-    {"RadioGroupRB3", Field::PORTB_RB3, 3},
-    {"RadioGroupRB2", Field::PORTB_RB2, 2},
-    {"RadioGroupRB1", Field::PORTB_RB1, 1},
-    {"RadioGroupRB0", Field::PORTB_RB0, 0},
+    {"RadioGroupRB7", Field::PORTB_RB7, 7}, {"RadioGroupRB6", Field::PORTB_RB6, 6},
+    {"RadioGroupRB5", Field::PORTB_RB5, 5}, {"RadioGroupRB4", Field::PORTB_RB4, 4},
+    {"RadioGroupRB3", Field::PORTB_RB3, 3}, {"RadioGroupRB2", Field::PORTB_RB2, 2},
+    {"RadioGroupRB1", Field::PORTB_RB1, 1}, {"RadioGroupRB0", Field::PORTB_RB0, 0},
 };
 
 }  // namespace

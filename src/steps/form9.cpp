@@ -103,17 +103,18 @@ void TForm9::showTable() {
 }
 
 void TForm9::ButtonNewClick() {
-  showResult(createVariable(context_.project,
-                      {windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)}));
+  showResult(createVariable(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom),
+                                               windows1252Text(EditValeur)}));
 }
 
 void TForm9::ButtonModifClick() {
-  showResult(modifyVariable(context_.project,
-                      {windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)}));
+  showResult(modifyVariable(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom),
+                                               windows1252Text(EditValeur)}));
 }
 
 void TForm9::ButtonSupClick() {
-  const VariableFields typed{windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)};
+  const VariableFields typed{windows1252Text(EditAdresse), windows1252Text(EditNom),
+                             windows1252Text(EditValeur)};
   // Name and value go first, whatever the address check finds.
   EditNom->clear();
   EditValeur->clear();
@@ -123,7 +124,8 @@ void TForm9::ButtonSupClick() {
 void TForm9::ButtonEffacerClick() { showResult(clearVariableFields()); }
 
 void TForm9::showResult(const VariableResult& result) {
-  if (result.error) context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
+  if (result.error)
+    context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
   EditAdresse->setText(toQString(result.fields.address));
   EditNom->setText(toQString(result.fields.name));
   EditValeur->setText(toQString(result.fields.value));

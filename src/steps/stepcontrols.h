@@ -5,8 +5,8 @@
 // fields and the Windows-1252 texts that the rules check.
 
 #include <QColor>
-#include <QString>
 #include <QLocale>
+#include <QString>
 #include <QValidator>
 
 #include <string>

@@ -14,7 +14,9 @@ namespace tavrune {
 
 namespace {
 
-QString nameOf(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+QString nameOf(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 void setCaption(QWidget* control, const QString& text) {
   if (auto* group = qobject_cast<QGroupBox*>(control)) {
@@ -53,7 +55,8 @@ void applyWindowTexts(QWidget& window, std::string_view windowName, UiLanguage l
       continue;
     }
     if (row.kind == TextKind::Header) {
-      if (auto* grid = window.findChild<TextGrid*>(control)) grid->setHeaderText(row.column, toQString(texts.front()));
+      if (auto* grid = window.findChild<TextGrid*>(control))
+        grid->setHeaderText(row.column, toQString(texts.front()));
       continue;
     }
     if (auto* widget = window.findChild<QWidget*>(control)) setCaption(widget, toQString(texts.front()));

@@ -27,7 +27,9 @@ class Form2Test : public QObject {
     const QChar other = regional == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     return text.replace(QLatin1Char('#'), regional).replace(QLatin1Char('~'), other);
   }
-  static QString formatted(double value) { return toQString(formatGeneral(value, TForm2::regionalSeparator())); }
+  static QString formatted(double value) {
+    return toQString(formatGeneral(value, TForm2::regionalSeparator()));
+  }
 
  private slots:
   void init() {
@@ -106,8 +108,8 @@ class Form2Test : public QObject {
     QCOMPARE(step_->dialogs.messages.size(), 1u);
     QCOMPARE(step_->dialogs.messages[0].parent, form_.get());
     QCOMPARE(step_->dialogs.messages[0].title, error);
-    QCOMPARE(step_->dialogs.messages[0].text,
-             error == "Error 2.0" ? QStringLiteral("Value except limit !") : QStringLiteral("Nonvalid value !"));
+    QCOMPARE(step_->dialogs.messages[0].text, error == "Error 2.0" ? QStringLiteral("Value except limit !")
+                                                                   : QStringLiteral("Nonvalid value !"));
     // The reset texts keep their comma whatever the regional separator.
     QCOMPARE(form_->Edit1->text(), QStringLiteral("20"));
     QCOMPARE(form_->Edit2->text(), QStringLiteral("5"));
@@ -129,11 +131,13 @@ class Form2Test : public QObject {
     type(form_->Edit1, QStringLiteral("4"));
     clickButton(form_->Button1);
     QCOMPARE(step_->context.project.choice(Field::OSC), 2);
-    for (Field fuse : {Field::CP, Field::WDT, Field::PWRTE}) QCOMPARE(step_->context.project.choice(fuse), -1);
+    for (Field fuse : {Field::CP, Field::WDT, Field::PWRTE})
+      QCOMPARE(step_->context.project.choice(fuse), -1);
   }
 
   void aCharacterWindows1252CannotHoldIsRefused() {
-    type(form_->Edit1, QString::fromUtf8("1\xCE\xA9" "2"));  // omega between the digits
+    type(form_->Edit1, QString::fromUtf8("1\xCE\xA9"
+                                         "2"));  // omega between the digits
     QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
   }
 
@@ -161,7 +165,8 @@ class Form2Test : public QObject {
   }
 
   void fuseItemsAreBlueAndBold() {
-    for (RadioGroup* group : {form_->RadioGroup1CP, form_->RadioGroup1WDT, form_->RadioGroup1PWRTE, form_->RadioGroup1OSC}) {
+    for (RadioGroup* group :
+         {form_->RadioGroup1CP, form_->RadioGroup1WDT, form_->RadioGroup1PWRTE, form_->RadioGroup1OSC}) {
       for (int i = 0; i < group->count(); ++i) {
         QCOMPARE(group->button(i)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
         QVERIFY(group->button(i)->font().bold());

@@ -31,14 +31,20 @@ class PortWindowsTest : public QObject {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
   }
-  void showOnly(StepWindow* window) { showOnly(window, {form4_.get(), form5_.get(), form6_.get(), form7_.get()}); }
+  void showOnly(StepWindow* window) {
+    showOnly(window, {form4_.get(), form5_.get(), form6_.get(), form7_.get()});
+  }
 
   StepWindow* window(int step) const {
     switch (step) {
-      case 4: return form4_.get();
-      case 5: return form5_.get();
-      case 6: return form6_.get();
-      default: return form7_.get();
+      case 4:
+        return form4_.get();
+      case 5:
+        return form5_.get();
+      case 6:
+        return form6_.get();
+      default:
+        return form7_.get();
     }
   }
 
@@ -123,18 +129,30 @@ class PortWindowsTest : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("4 RA4") << 4 << "GroupBox1TRISA" << "RadioGroup1RA4" << QRect(392, 24, 121, 73);
-    QTest::newRow("4 RA3") << 4 << "GroupBox1TRISA" << "RadioGroup1RA3" << QRect(8, 104, 121, 73);
-    QTest::newRow("4 RA0") << 4 << "GroupBox1TRISA" << "RadioGroup1RA0" << QRect(392, 104, 121, 73);
-    QTest::newRow("5 RA4") << 5 << "GroupBoxPORTA" << "RadioGroup1RA4" << QRect(392, 24, 121, 73);
-    QTest::newRow("5 RA1") << 5 << "GroupBoxPORTA" << "RadioGroup1RA1" << QRect(264, 104, 121, 73);
-    QTest::newRow("6 RB7") << 6 << "GroupBox1TRISB" << "RadioGroupRB7" << QRect(8, 24, 121, 73);
-    QTest::newRow("6 RB5") << 6 << "GroupBox1TRISB" << "RadioGroupRB5" << QRect(264, 24, 121, 73);
-    QTest::newRow("6 RB4") << 6 << "GroupBox1TRISB" << "RadioGroup1RB4" << QRect(392, 24, 121, 73);
-    QTest::newRow("6 RB2") << 6 << "GroupBox1TRISB" << "RadioGroupRB2" << QRect(136, 104, 121, 73);
-    QTest::newRow("7 RB6") << 7 << "GroupBoxPORTB" << "RadioGroupRB6" << QRect(136, 24, 121, 73);
-    QTest::newRow("7 RB4") << 7 << "GroupBoxPORTB" << "RadioGroupRB4" << QRect(392, 24, 121, 73);
-    QTest::newRow("7 RB0") << 7 << "GroupBoxPORTB" << "RadioGroupRB0" << QRect(392, 104, 121, 73);
+    QTest::newRow("4 RA4") << 4 << "GroupBox1TRISA"
+                           << "RadioGroup1RA4" << QRect(392, 24, 121, 73);
+    QTest::newRow("4 RA3") << 4 << "GroupBox1TRISA"
+                           << "RadioGroup1RA3" << QRect(8, 104, 121, 73);
+    QTest::newRow("4 RA0") << 4 << "GroupBox1TRISA"
+                           << "RadioGroup1RA0" << QRect(392, 104, 121, 73);
+    QTest::newRow("5 RA4") << 5 << "GroupBoxPORTA"
+                           << "RadioGroup1RA4" << QRect(392, 24, 121, 73);
+    QTest::newRow("5 RA1") << 5 << "GroupBoxPORTA"
+                           << "RadioGroup1RA1" << QRect(264, 104, 121, 73);
+    QTest::newRow("6 RB7") << 6 << "GroupBox1TRISB"
+                           << "RadioGroupRB7" << QRect(8, 24, 121, 73);
+    QTest::newRow("6 RB5") << 6 << "GroupBox1TRISB"
+                           << "RadioGroupRB5" << QRect(264, 24, 121, 73);
+    QTest::newRow("6 RB4") << 6 << "GroupBox1TRISB"
+                           << "RadioGroup1RB4" << QRect(392, 24, 121, 73);
+    QTest::newRow("6 RB2") << 6 << "GroupBox1TRISB"
+                           << "RadioGroupRB2" << QRect(136, 104, 121, 73);
+    QTest::newRow("7 RB6") << 7 << "GroupBoxPORTB"
+                           << "RadioGroupRB6" << QRect(136, 24, 121, 73);
+    QTest::newRow("7 RB4") << 7 << "GroupBoxPORTB"
+                           << "RadioGroupRB4" << QRect(392, 24, 121, 73);
+    QTest::newRow("7 RB0") << 7 << "GroupBoxPORTB"
+                           << "RadioGroupRB0" << QRect(392, 104, 121, 73);
   }
   void pinGroupsStandLikeRegisterBits() {
     QFETCH(int, step);
@@ -150,7 +168,8 @@ class PortWindowsTest : public QObject {
   }
 
   void portAHasNothingLeftOfRa4() {
-    for (StepWindow* form : {static_cast<StepWindow*>(form4_.get()), static_cast<StepWindow*>(form5_.get())}) {
+    for (StepWindow* form :
+         {static_cast<StepWindow*>(form4_.get()), static_cast<StepWindow*>(form5_.get())}) {
       const QList<RadioGroup*> pins = form->findChildren<RadioGroup*>();
       QCOMPARE(pins.size(), 5);
       for (RadioGroup* pin : pins) QVERIFY(pin->y() == 104 || pin->x() == 392);
@@ -196,7 +215,8 @@ class PortWindowsTest : public QObject {
     QCOMPARE(form4_->Label1->text(),
              QStringLiteral("X = broche non connect\u00E9e (par d\u00E9faut, configuration en entr\u00E9e)"));
     QCOMPARE(form6_->Label1->text(), form4_->Label1->text());
-    QCOMPARE(form5_->LabelRA4drainouvert->text(), QStringLiteral("N.B. La sortie RA4 est \u00E0 drain ouvert."));
+    QCOMPARE(form5_->LabelRA4drainouvert->text(),
+             QStringLiteral("N.B. La sortie RA4 est \u00E0 drain ouvert."));
     QVERIFY(!form7_->findChild<QLabel*>());
     QVERIFY(!form5_->findChild<QPushButton*>(QStringLiteral("Button1brochage")));
   }

@@ -81,7 +81,9 @@ constexpr FieldControl kFieldControls[] = {
 };
 static_assert(std::size(kFieldControls) == kChoiceCount);
 
-QString nameOf(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString nameOf(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The text a control shows for a catalogue caption.
 QString captionOf(const QWidget* control) {
@@ -111,8 +113,9 @@ class StepWindowsTest : public QObject {
   ProjectConfig& project() { return step_->context.project; }
 
   StepWindow* window(int step) const {
-    const std::array<StepWindow*, 9> windows{form2_.get(), form3_.get(), form4_.get(), form5_.get(), form6_.get(),
-                                             form7_.get(), form8_.get(), form9_.get(), form10_.get()};
+    const std::array<StepWindow*, 9> windows{form2_.get(), form3_.get(), form4_.get(),
+                                             form5_.get(), form6_.get(), form7_.get(),
+                                             form8_.get(), form9_.get(), form10_.get()};
     return windows[static_cast<std::size_t>(step - 2)];
   }
   RadioGroup* groupOf(const FieldControl& row) const {
@@ -156,7 +159,8 @@ class StepWindowsTest : public QObject {
       showOnly(row.step);
       clickItem(groupOf(row), wanted);
     }
-    for (const FieldControl& row : kFieldControls) QCOMPARE(project().choice(row.field), example.choice(row.field));
+    for (const FieldControl& row : kFieldControls)
+      QCOMPARE(project().choice(row.field), example.choice(row.field));
   }
 
  private slots:
@@ -174,19 +178,15 @@ class StepWindowsTest : public QObject {
     form10_ = std::make_unique<TForm10>(step_->context);
   }
   void cleanup() {
-    for (int n = 10; n >= 2; --n) {
-      switch (n) {
-        case 10: form10_.reset(); break;
-        case 9: form9_.reset(); break;
-        case 8: form8_.reset(); break;
-        case 7: form7_.reset(); break;
-        case 6: form6_.reset(); break;
-        case 5: form5_.reset(); break;
-        case 4: form4_.reset(); break;
-        case 3: form3_.reset(); break;
-        default: form2_.reset(); break;
-      }
-    }
+    form10_.reset();
+    form9_.reset();
+    form8_.reset();
+    form7_.reset();
+    form5_.reset();
+    form6_.reset();
+    form4_.reset();
+    form3_.reset();
+    form2_.reset();
     step_.reset();
   }
 
@@ -238,11 +238,13 @@ class StepWindowsTest : public QObject {
     QCOMPARE(form2_->RadioGroup1CP->items(), (QStringList{"ON", "OFF"}));
     QCOMPARE(form2_->Label2->text(), QStringLiteral("f OSC1 / 4 (MHz)"));
     QCOMPARE(form3_->GroupBox1prescaler->title(), QStringLiteral("Prescaler"));
-    QCOMPARE(form3_->RadioGroup1PS2PS1PS0->title(), QStringLiteral("PS2 PS1 PS0 (Prescaler rate select bits)"));
+    QCOMPARE(form3_->RadioGroup1PS2PS1PS0->title(),
+             QStringLiteral("PS2 PS1 PS0 (Prescaler rate select bits)"));
     QCOMPARE(form3_->RadioGroup1PS2PS1PS0->items().last(), QStringLiteral("111"));
     QCOMPARE(form3_->RadioGroup1T0CS->title(), QStringLiteral("T0CS (TMR0 Clock Source select bit)"));
     QCOMPARE(form5_->RadioGroup1RA0->items(), (QStringList{"0 (L)", "1 (H)"}));
-    QCOMPARE(form8_->RadioGroupRBIE->title(), QStringLiteral("RBIE (RB<7:4> port change interrupt enable bit)"));
+    QCOMPARE(form8_->RadioGroupRBIE->title(),
+             QStringLiteral("RBIE (RB<7:4> port change interrupt enable bit)"));
     for (int n = 2; n <= 10; ++n) {
       QCOMPARE(window(n)->Button1suivant->text(), QStringLiteral(">>"));
       QCOMPARE(window(n)->Button2precedant->text(), QStringLiteral("<<"));
@@ -296,8 +298,10 @@ class StepWindowsTest : public QObject {
     QCOMPARE(form2_->windowTitle(), QStringLiteral("Step 2 -> Fuses"));
     QCOMPARE(form2_->RadioGroup1OSC->button(2)->text(), QStringLiteral("XT Crystal/Resonator"));
     QCOMPARE(form4_->RadioGroup1RA4->title(), QStringLiteral("RA4/T0CKI pin"));
-    QCOMPARE(form6_->RadioGroupRB3->items(), testing_support::catalogueItems("Form6", "RadioGroupRB3", UiLanguage::English));
-    QCOMPARE(form7_->GroupBoxPORTB->title(), testing_support::caption("Form7", "GroupBoxPORTB", UiLanguage::English));
+    QCOMPARE(form6_->RadioGroupRB3->items(),
+             testing_support::catalogueItems("Form6", "RadioGroupRB3", UiLanguage::English));
+    QCOMPARE(form7_->GroupBoxPORTB->title(),
+             testing_support::caption("Form7", "GroupBoxPORTB", UiLanguage::English));
     QCOMPARE(form8_->RadioGroupT0IE->items(), (QStringList{"Disable", "Enable"}));
     QCOMPARE(form9_->ButtonSup->text(), QStringLiteral("Remove"));
 
@@ -358,7 +362,8 @@ class StepWindowsTest : public QObject {
       const QString name = group->objectName();
       const int titleWidth = QFontMetrics(group->font()).horizontalAdvance(group->title());
       QVERIFY2(titleWidth + 12 <= group->width(),
-               qPrintable(QStringLiteral("%1 (title %2, width %3)").arg(name).arg(titleWidth).arg(group->width())));
+               qPrintable(
+                   QStringLiteral("%1 (title %2, width %3)").arg(name).arg(titleWidth).arg(group->width())));
       for (int i = 0; i < group->count(); ++i) {
         QRadioButton* button = group->button(i);
         const QString item = QStringLiteral("%1: %2 (needs %3 x %4, has %5 x %6)")

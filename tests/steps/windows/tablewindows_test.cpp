@@ -153,7 +153,8 @@ class TableWindowsTest : public QObject {
   void fieldsKeepCaseAndRefuseWhatWindows1252CannotHold() {
     form9_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form9_.get()));
-    type(form9_->EditNom, QString::fromUtf8("Ab\xCE\xA9" "c\xE2\x82\xAC"));  // omega is refused, euro kept
+    type(form9_->EditNom, QString::fromUtf8("Ab\xCE\xA9"
+                                            "c\xE2\x82\xAC"));  // omega is refused, euro kept
     QCOMPARE(form9_->EditNom->text(), QString::fromUtf8("Abc\xE2\x82\xAC"));
     type(form9_->EditValeur, QStringLiteral("ff"));
     clickButton(form9_->ButtonNew);
