@@ -1,0 +1,365 @@
+// The language switch: every text of the catalogue, selections kept through
+// the pass via -1, the shortcuts from every window but the About window.
+
+#include "appfixture.h"
+
+#include "generator/asmsource.h"
+#include "projectfile/projectfile.h"
+#include "support/exampleproject.h"
+#include "ui/aboutwindow.h"
+#include "ui/catalogue/textcatalogue.h"
+#include "ui/picturewindows.h"
+#include "widgets/radiogroup.h"
+#include "widgets/text1252.h"
+#include "widgets/textgrid.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+
+namespace tavrune {
+
+using testing_support::exampleProject;
+using testing_support::Program;
+
+namespace {
+
+QWidget* windowNamed(const Program& program, std::string_view name) {
+  for (QWidget* window : program.wizard->windows()) {
+    if (window->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) return window;
+  }
+  return nullptr;
+}
+
+QString nameOf(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// What the control of a catalogue row shows, as one text (items joined by
+// "|"); nullopt when the window does not hold exactly one such control.
+std::optional<QString> shownText(const Program& program, const CatalogueRow& row) {
+  QWidget* window = windowNamed(program, row.window);
+  if (!window) return std::nullopt;
+  if (row.kind == TextKind::Title) return window->windowTitle();
+  const QString control = nameOf(row.control);
+  const QList<QObject*> found = window->findChildren<QObject*>(control);
+  if (found.size() != 1) return std::nullopt;
+  QObject* object = found.front();
+  if (row.kind == TextKind::Items) {
+    auto* group = qobject_cast<RadioGroup*>(object);
+    return group ? std::optional(group->items().join(QLatin1Char('|'))) : std::nullopt;
+  }
+  if (row.kind == TextKind::Header) {
+    auto* grid = qobject_cast<TextGrid*>(object);
+    return grid ? std::optional(grid->headerText(row.column)) : std::nullopt;
+  }
+  if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
+  if (auto* box = qobject_cast<QGroupBox*>(object)) return box->title();
+  if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
+  if (auto* action = qobject_cast<QAction*>(object)) return action->text();
+  return std::nullopt;
+}
+
+QString catalogueText(const CatalogueRow& row, UiLanguage language) {
+  QStringList texts;
+  for (std::string_view text : language == UiLanguage::French ? row.french : row.english) {
+    texts << toQString(text);
+  }
+  return texts.join(QLatin1Char('|'));
+}
+
+// Start-up items that end in a blank, as the windows show them before any switch.
+QString startupText(const CatalogueRow& row) {
+  QString text = catalogueText(row, UiLanguage::French);
+  if (row.window == "Form3" && row.control == "RadioGroup1T0SE") {
+    return QString::fromUtf8("0 (front montant de RA4/T0CKI) |1 (front descendant de RA4/T0CKI) |X");
+  }
+  if (row.window == "Form3" && row.control == "RadioGroup1prescalerTmr0") {
+    return text.replace(QStringLiteral("(pas de prescaler)"), QStringLiteral("(pas de prescaler) "));
+  }
+  return text;
+}
+
+// The selection of every radio group of steps 2 to 8, by step and name.
+std::map<QString, int> selections(const Program& program) {
+  std::map<QString, int> shown;
+  for (int n = 2; n <= 8; ++n) {
+    for (RadioGroup* group : program.step(n).findChildren<RadioGroup*>()) {
+      shown[QString::number(n) + QLatin1Char('/') + group->objectName()] = group->selection();
+    }
+  }
+  return shown;
+}
+
+std::optional<QByteArray> fileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+ProjectConfig timerAtOneToEight() {
+  ProjectConfig project = exampleProject();
+  project.assign(Field::prescalerTmr0, 3);
+  return project;
+}
+
+ProjectConfig watchdogRate() {
+  ProjectConfig project = exampleProject();
+  project.assign(Field::prescalerWDT, 5);
+  return project;
+}
+
+// As a user could click it: only some of the groups chosen.
+ProjectConfig partlyChosen() {
+  ProjectConfig project;
+  project.assign(Field::OSC, 3);
+  project.assign(Field::T0SE, 1);
+  project.assign(trisA(1), 0);
+  project.assign(Field::PORTA_RA3, 1);
+  project.assign(trisB(7), 0);
+  project.assign(Field::RBIE, 1);
+  return project;
+}
+
+}  // namespace
+
+class LanguageSwitchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void atStartEveryWindowShowsTheFrenchColumn() {
+    Program program;
+    int checked = 0;
+    for (const CatalogueRow& row : TextCatalogue::rows()) {
+      const std::string where = std::string(row.window) + " " + std::string(row.control);
+      const std::optional<QString> shown = shownText(program, row);
+      QVERIFY2(shown, where.c_str());
+      QCOMPARE(*shown, startupText(row));
+      ++checked;
+    }
+    QCOMPARE(checked, static_cast<int>(TextCatalogue::rows().size()));
+    QVERIFY(checked > 100);
+  }
+
+  void everyTextFollowsTheSwitch_data() {
+    QTest::addColumn<QList<UiLanguage>>("switches");
+    QTest::newRow("to English") << QList<UiLanguage>{UiLanguage::English};
+    QTest::newRow("to English and back") << QList<UiLanguage>{UiLanguage::English, UiLanguage::French};
+    // Runs in full: the start-up items lose their trailing blanks.
+    QTest::newRow("French again") << QList<UiLanguage>{UiLanguage::French};
+  }
+
+  void everyTextFollowsTheSwitch() {
+    QFETCH(QList<UiLanguage>, switches);
+    Program program;
+    for (UiLanguage language : switches) {
+      (language == UiLanguage::French ? program.form1().Francais : program.form1().English)->trigger();
+    }
+    const UiLanguage language = switches.back();
+    QCOMPARE(program.context.language, language);
+    for (const CatalogueRow& row : TextCatalogue::rows()) {
+      const std::string where = std::string(row.window) + " " + std::string(row.control);
+      const std::optional<QString> shown = shownText(program, row);
+      QVERIFY2(shown, where.c_str());
+      QCOMPARE(*shown, catalogueText(row, language));
+    }
+    // Exactly one mark; the texts outside the catalogue stay.
+    QCOMPARE(program.form1().Francais->isChecked(), language == UiLanguage::French);
+    QCOMPARE(program.form1().English->isChecked(), language == UiLanguage::English);
+    QCOMPARE(program.form1().Francais->text(), QString::fromUtf8("Fran\u00e7ais"));
+    QCOMPARE(program.form1().English->text(), QStringLiteral("English"));
+    QCOMPARE(program.form1().Apropos1->title(), QStringLiteral("?"));
+    QCOMPARE(program.step(2).Button1suivant->text(), QStringLiteral(">>"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Initialisation PIC 16F84A"));
+  }
+
+  void theEnglishMenu() {
+    Program program;
+    program.form1().English->trigger();
+    QCOMPARE(program.form1().Langue1->title(), QStringLiteral("Langue"));
+    QCOMPARE(program.form1().Projet1->title(), QStringLiteral("Project"));
+    QCOMPARE(program.form1().Nouveau1->text(), QStringLiteral("New project (.mcq)"));
+    QCOMPARE(program.form1().Ouvrir1->text(), QStringLiteral("Open project (.mcq)"));
+    QCOMPARE(program.form1().Quitter1->text(), QStringLiteral("Exit"));
+    QCOMPARE(program.form1().AproposdeTavrune1->text(), QStringLiteral("About Tavrune"));
+  }
+
+  void selectionsAndTheProjectSurviveASwitch_data() {
+    QTest::addColumn<ProjectConfig>("project");
+    QTest::newRow("nothing chosen") << ProjectConfig();
+    QTest::newRow("worked example") << exampleProject();
+    QTest::newRow("Timer0 at 1:8") << timerAtOneToEight();
+    QTest::newRow("watchdog rate chosen") << watchdogRate();
+    QTest::newRow("partly chosen") << partlyChosen();
+  }
+
+  void selectionsAndTheProjectSurviveASwitch() {
+    QFETCH(ProjectConfig, project);
+    Program program;
+    program.context.project = project;
+    const std::map<QString, int> before = selections(program);
+    const std::string file = writeProjectFile(program.context.project);
+
+    program.form1().English->trigger();
+    QCOMPARE(selections(program), before);
+    QCOMPARE(writeProjectFile(program.context.project), file);
+    program.form1().Francais->trigger();
+    QCOMPARE(selections(program), before);
+    QCOMPARE(writeProjectFile(program.context.project), file);
+    QVERIFY(program.context.project == project);
+  }
+
+  void timerZeroAtOneToEightKeepsTheDerivedBits() {
+    Program program;
+    program.context.project = timerAtOneToEight();
+    QCOMPARE(program.context.project.choice(Field::prescalerWDT), 0);
+    const int psa = program.context.project.choice(Field::PSA);
+    const int rate = program.context.project.choice(Field::PS2PS1PS0);
+    QCOMPARE(psa, 0);
+    QCOMPARE(rate, 2);
+    program.form1().English->trigger();
+    QCOMPARE(program.context.project.choice(Field::prescalerTmr0), 3);
+    QCOMPARE(program.context.project.choice(Field::prescalerWDT), 0);
+    QCOMPARE(program.context.project.choice(Field::PSA), psa);
+    QCOMPARE(program.context.project.choice(Field::PS2PS1PS0), rate);
+    auto* shown = program.step(3).findChild<RadioGroup*>(QStringLiteral("RadioGroup1PS2PS1PS0"));
+    QVERIFY(shown);
+    QCOMPARE(shown->selection(), rate);
+  }
+
+  void aLevelAFileGaveToAnInputPinIsCleared_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::newRow("English") << UiLanguage::English;
+    QTest::newRow("French while French") << UiLanguage::French;
+  }
+
+  void aLevelAFileGaveToAnInputPinIsCleared() {
+    QFETCH(UiLanguage, language);
+    // RA3 is an input in the example; the file gives it a level all the same.
+    ProjectConfig saved = exampleProject();
+    saved.assign(Field::PORTA_RA3, 1);
+    QVERIFY(!saved.levelEnabled(Field::PORTA_RA3));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("levels.mcq"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(writeProjectFile(saved)));
+    }
+
+    Program program;
+    program.dialogs.fileAnswers = {path};
+    program.form1().Ouvrir1->trigger();
+    QVERIFY(program.dialogs.messages.empty());
+    QCOMPARE(program.context.project.choice(Field::PORTA_RA3), 1);
+
+    (language == UiLanguage::French ? program.form1().Francais : program.form1().English)->trigger();
+    QCOMPARE(program.context.project.choice(Field::PORTA_RA3), -1);
+    QVERIFY(program.context.project == exampleProject());
+  }
+
+  void ctrlEOnStepFourSwitchesEveryWindow() {
+    Program program;
+    program.form1().Nouveau1->trigger();
+    for (int n = 1; n < 4; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    StepWindow& form4 = program.step(4);
+    form4.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form4));
+
+    QTest::keyClick(&form4, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(program.context.language, UiLanguage::English);
+    QCOMPARE(form4.windowTitle(), QStringLiteral("Step 4 -> TRISA"));
+    QCOMPARE(program.form1().Langue1->title(), QStringLiteral("Langue"));
+    QCOMPARE(program.form1().Label1->text(), QStringLiteral("Project name :"));
+    QVERIFY(program.form1().English->isChecked());
+    QCOMPARE(program.visibleSteps(), std::vector<int>{4});
+
+    QTest::keyClick(&form4, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(program.context.language, UiLanguage::French);
+    QCOMPARE(form4.windowTitle(), QStringLiteral("Etape 4 -> TRISA"));
+    QVERIFY(program.form1().Francais->isChecked());
+    QVERIFY(!program.form1().English->isChecked());
+  }
+
+  void ctrlEOnStepOne() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form1()));
+    QTest::keyClick(&program.form1(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(program.context.language, UiLanguage::English);
+  }
+
+  void ctrlEInAPictureWindowWhileItIsModal() {
+    Program program;
+    TFormBrochage* picture = nullptr;
+    for (QWidget* window : program.wizard->windows()) {
+      if (auto* found = qobject_cast<TFormBrochage*>(window)) picture = found;
+    }
+    QVERIFY(picture);
+    bool pressed = false;
+    QTimer::singleShot(0, picture, [&] {
+      if (QTest::qWaitForWindowActive(picture)) {
+        QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+        pressed = true;
+      }
+      picture->close();
+    });
+    picture->exec();
+    QVERIFY(pressed);
+    QCOMPARE(program.context.language, UiLanguage::English);
+    QCOMPARE(picture->windowTitle(), QStringLiteral("PIC 16F84A - Pin diagrams"));
+  }
+
+  void theAboutWindowBlocksTheShortcuts() {
+    Program program;
+    TFormAPropos* about = program.wizard->about();
+    bool pressed = false;
+    QTimer::singleShot(0, about, [&] {
+      if (QTest::qWaitForWindowActive(about)) {
+        QTest::keyClick(about, Qt::Key_E, Qt::ControlModifier);
+        // Step 1 lies behind the modal window.
+        QTest::keyClick(&program.form1(), Qt::Key_E, Qt::ControlModifier);
+        pressed = true;
+      }
+      QTest::mouseClick(about->Button1, Qt::LeftButton);
+    });
+    about->exec();
+    QVERIFY(pressed);
+    QCOMPARE(program.context.language, UiLanguage::French);
+    QCOMPARE(about->windowTitle(), QStringLiteral("A Propos de Tavrune"));
+    QVERIFY(program.form1().Francais->isChecked());
+  }
+
+  void theCommandsReadTheLanguageWhenTheyRun() {
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("blink.mcq"));
+    const QString source = folder.filePath(QStringLiteral("blink.asm"));
+    Program program;
+    program.context.project = exampleProject();
+    program.form1().English->trigger();
+    program.dialogs.fileAnswers = {project, source};
+    QTest::mouseClick(program.form11().ButtonSauvegardeConfig, Qt::LeftButton);
+    QTest::mouseClick(program.form11().ButtonGenererCode, Qt::LeftButton);
+    QVERIFY(program.dialogs.messages.empty());
+    QCOMPARE(program.dialogs.fileRequests[0].filter,
+             QStringLiteral("Configuration file (*.mcq)|*.mcq|All files (*.*)|*.*"));
+    QCOMPARE(program.dialogs.fileRequests[1].filter, QStringLiteral("Source code (*.asm)|*.asm|All files (*.*)|*.*"));
+    const QString golden = QFINDTESTDATA("../generator/golden/blink-en.asm");
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(fileBytes(source), fileBytes(golden));
+
+    program.form1().Quitter1->trigger();
+    QCOMPARE(program.dialogs.questions, std::vector<QString>{QStringLiteral("Do you really want to quit Tavrune ?")});
+    program.form1().Francais->trigger();
+    program.form1().Quitter1->trigger();
+    QCOMPARE(program.dialogs.questions.back(), QStringLiteral("Voulez-vous vraiment quitter Tavrune ?"));
+  }
+};
+
+}  // namespace tavrune
+
+TAVRUNE_APP_TEST_MAIN(tavrune::LanguageSwitchTest)
+#include "languageswitch_test.moc"
