@@ -18,8 +18,13 @@ void configureApplication(GuardedApplication& app, DialogService& dialogs) {
   app.setQuitOnLastWindowClosed(false);
 }
 
-int runDesktopProgram(int& argc, char** argv) {
-  GuardedApplication app(argc, argv);
+int runDesktopProgram(int argc, char** argv) {
+  // The program takes no arguments, not even the toolkit's own (-style,
+  // -platform, ...): only the program's name reaches Qt.
+  char* programName = argc > 0 ? argv[0] : nullptr;
+  char* qtArgv[] = {programName, nullptr};
+  int qtArgc = programName ? 1 : 0;
+  GuardedApplication app(qtArgc, qtArgv);
   QtDialogService dialogs;
   configureApplication(app, dialogs);
 

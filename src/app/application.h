@@ -14,6 +14,7 @@ class DialogService;
 void configureApplication(GuardedApplication& app, DialogService& dialogs);
 
 // Runs the program; the exit code of the event loop, or 1 when start-up failed.
-int runDesktopProgram(int& argc, char** argv);
+// The arguments are ignored.
+int runDesktopProgram(int argc, char** argv);
 
 }  // namespace tavrune
