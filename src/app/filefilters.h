@@ -16,8 +16,9 @@ inline QString projectFileFilter(UiLanguage language) {
 }
 
 inline QString sourceFileFilter(UiLanguage language) {
-  return language == UiLanguage::French ? QStringLiteral("Code source (*.asm)|*.asm|Tous les fichiers (*.*)|*.*")
-                                        : QStringLiteral("Source code (*.asm)|*.asm|All files (*.*)|*.*");
+  return language == UiLanguage::French
+             ? QStringLiteral("Code source (*.asm)|*.asm|Tous les fichiers (*.*)|*.*")
+             : QStringLiteral("Source code (*.asm)|*.asm|All files (*.*)|*.*");
 }
 
 // Added by the dialogs to a name typed without extension.

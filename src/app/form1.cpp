@@ -239,16 +239,20 @@ void TForm1::showText(TextField field) {
 
 QLineEdit* TForm1::editFor(TextField field) const {
   switch (field) {
-    case TextField::ProjectName: return EditNom;
-    case TextField::Author: return EditAuteur;
-    case TextField::Date: return EditDate;
+    case TextField::ProjectName:
+      return EditNom;
+    case TextField::Author:
+      return EditAuteur;
+    case TextField::Date:
+      return EditDate;
   }
   return EditNom;
 }
 
 void TForm1::editText(TextField field, const QString& text) {
   // The validator lets through only what Windows-1252 can hold.
-  if (std::optional<std::string> bytes = toWindows1252(text)) context_.project.setText(field, std::move(*bytes));
+  if (std::optional<std::string> bytes = toWindows1252(text))
+    context_.project.setText(field, std::move(*bytes));
 }
 
 }  // namespace tavrune

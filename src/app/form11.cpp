@@ -54,8 +54,8 @@ TForm11::TForm11(AppContext& context, QWidget* parent) : StepWindow(11, parent),
   ButtonGenererCode =
       makeButton("ButtonGenererCode", QRect(kBoxMargin, top, kCommandWidth, kCommandHeight), GroupBox1);
   top += kCommandHeight + 20;
-  ButtonQuitter = makeButton(
-      "ButtonQuitter", QRect(QPoint((kBoxWidth - kQuitSize.width()) / 2, top), kQuitSize), GroupBox1);
+  ButtonQuitter = makeButton("ButtonQuitter",
+                             QRect(QPoint((kBoxWidth - kQuitSize.width()) / 2, top), kQuitSize), GroupBox1);
   QFont bold = ButtonQuitter->font();
   bold.setBold(true);
   ButtonQuitter->setFont(bold);
@@ -90,7 +90,8 @@ void TForm11::ButtonSauvegardeConfigClick() {
     return;
   }
   if (!isComplete(context_.project)) {
-    context_.dialogs->message(this, QStringLiteral("Error 11.1"), QStringLiteral("Incomplete data capture !"));
+    context_.dialogs->message(this, QStringLiteral("Error 11.1"),
+                              QStringLiteral("Incomplete data capture !"));
     ButtonGenererCode->setEnabled(false);
     return;
   }

@@ -82,15 +82,16 @@ void Wizard::connectSteps() {
     }
   }
   connect(form11_.get(), &TForm11::quitRequested, form1_.get(), [this] { form1_->close(); });
-  connect(form1_.get(), &TForm1::languageChosen, this, [this](UiLanguage language) { ApplyLanguage(language); });
+  connect(form1_.get(), &TForm1::languageChosen, this,
+          [this](UiLanguage language) { ApplyLanguage(language); });
 
   // The language shortcuts act from every step and picture window, not only
   // from the menu of step 1; not from the About window, which blocks them.
   const std::vector<QWidget*> shortcutWindows = {
-      form2_.get(),        form3_.get(),        form4_.get(),         form5_.get(),
-      form6_.get(),        form7_.get(),        form8_.get(),         form9_.get(),
-      form10_.get(),       form11_.get(),       formBrochage_.get(),  formLogicInterrupt_.get(),
-      formOscExt_.get(),   formOscQuartz_.get(), formOscRC_.get()};
+      form2_.get(),      form3_.get(),         form4_.get(),        form5_.get(),
+      form6_.get(),      form7_.get(),         form8_.get(),        form9_.get(),
+      form10_.get(),     form11_.get(),        formBrochage_.get(), formLogicInterrupt_.get(),
+      formOscExt_.get(), formOscQuartz_.get(), formOscRC_.get()};
   for (QWidget* window : shortcutWindows) window->addActions({form1_->Francais, form1_->English});
 }
 

@@ -79,13 +79,13 @@ inline void typeText(QWidget* widget, const QString& text) {
 
 // main() of a window test of the program: the program's own application
 // object, configured as the program configures it.
-#define TAVRUNE_APP_TEST_MAIN(TestClass)                                  \
-  int main(int argc, char** argv) {                                       \
-    tavrune::GuardedApplication app(argc, argv);                          \
-    tavrune::testing_support::FakeDialogService startupDialogs;           \
-    tavrune::configureApplication(app, startupDialogs);                   \
-    app.setDialogService(nullptr);                                        \
-    TestClass test;                                                       \
-    QTEST_SET_MAIN_SOURCE_PATH                                            \
-    return QTest::qExec(&test, argc, argv);                               \
+#define TAVRUNE_APP_TEST_MAIN(TestClass)                        \
+  int main(int argc, char** argv) {                             \
+    tavrune::GuardedApplication app(argc, argv);                \
+    tavrune::testing_support::FakeDialogService startupDialogs; \
+    tavrune::configureApplication(app, startupDialogs);         \
+    app.setDialogService(nullptr);                              \
+    TestClass test;                                             \
+    QTEST_SET_MAIN_SOURCE_PATH                                  \
+    return QTest::qExec(&test, argc, argv);                     \
   }

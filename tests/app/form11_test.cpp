@@ -93,16 +93,22 @@ class Form11Test : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("enabledAfter");
     QTest::addColumn<bool>("written");
-    QTest::newRow("complete enables") << true << false << "file" << "" << true << true;
-    QTest::newRow("complete keeps enabled") << true << true << "file" << "" << true << true;
+    QTest::newRow("complete enables") << true << false << "file"
+                                      << "" << true << true;
+    QTest::newRow("complete keeps enabled") << true << true << "file"
+                                            << "" << true << true;
     QTest::newRow("incomplete disables") << false << true << "file"
                                          << "Error 11.1: Incomplete data capture !" << false << true;
-    QTest::newRow("cancel keeps enabled") << false << true << "cancel" << "" << true << false;
-    QTest::newRow("cancel keeps disabled") << true << false << "cancel" << "" << false << false;
-    QTest::newRow("unwritable keeps enabled") << false << true << "unwritable"
-                                              << "Error 11.2: Impossible to write the file !" << true << false;
-    QTest::newRow("unwritable keeps disabled") << true << false << "unwritable"
-                                               << "Error 11.2: Impossible to write the file !" << false << false;
+    QTest::newRow("cancel keeps enabled") << false << true << "cancel"
+                                          << "" << true << false;
+    QTest::newRow("cancel keeps disabled") << true << false << "cancel"
+                                           << "" << false << false;
+    QTest::newRow("unwritable keeps enabled")
+        << false << true << "unwritable"
+        << "Error 11.2: Impossible to write the file !" << true << false;
+    QTest::newRow("unwritable keeps disabled")
+        << true << false << "unwritable"
+        << "Error 11.2: Impossible to write the file !" << false << false;
   }
 
   void save() {
@@ -145,11 +151,15 @@ class Form11Test : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("enabledAfter");
     QTest::addColumn<bool>("written");
-    QTest::newRow("complete disables") << true << "file" << "" << false << true;
-    QTest::newRow("cancel keeps enabled") << true << "cancel" << "" << true << false;
-    QTest::newRow("incomplete writes, tells and disables") << false << "file" << kErrorElevenZero << false << true;
+    QTest::newRow("complete disables") << true << "file"
+                                       << "" << false << true;
+    QTest::newRow("cancel keeps enabled") << true << "cancel"
+                                          << "" << true << false;
+    QTest::newRow("incomplete writes, tells and disables")
+        << false << "file" << kErrorElevenZero << false << true;
     QTest::newRow("unwritable keeps enabled, no 11.0")
-        << false << "unwritable" << "Error 11.3: Impossible to write the file !" << true << false;
+        << false << "unwritable"
+        << "Error 11.3: Impossible to write the file !" << true << false;
   }
 
   void generate() {
@@ -244,7 +254,8 @@ class Form11Test : public QObject {
     // p.asm shares the backup name, which is taken: overwritten without a copy.
     QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton);
     QCOMPARE(fileBytes(backup), std::optional<std::string>("first version"));
-    QCOMPARE(fileBytes(source), joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
+    QCOMPARE(fileBytes(source),
+             joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
     QVERIFY(program.dialogs.messages.empty());
     QCOMPARE(QDir(folder_.path()).entryList(QDir::Files).size(), 3);
   }
@@ -252,11 +263,13 @@ class Form11Test : public QObject {
   void quitterAsksStepOneToClose() {
     Program program;
     program.form1().Nouveau1->trigger();
-    for (int n = 1; n < Wizard::kStepCount; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    for (int n = 1; n < Wizard::kStepCount; ++n)
+      QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
     QCOMPARE(program.visibleSteps(), std::vector<int>{11});
 
     QTest::mouseClick(program.form11().ButtonQuitter, Qt::LeftButton);
-    QCOMPARE(program.dialogs.questions, std::vector<QString>{QStringLiteral("Voulez-vous vraiment quitter Tavrune ?")});
+    QCOMPARE(program.dialogs.questions,
+             std::vector<QString>{QStringLiteral("Voulez-vous vraiment quitter Tavrune ?")});
     QCOMPARE(program.visibleSteps(), std::vector<int>{11});
   }
 };

@@ -127,8 +127,8 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("plain") << "blink" << QByteArray("blink");
-    QTest::newRow("accents in Windows-1252") << QString::fromUtf8("\u00e9t\u00e9 \u20ac")
-                                             << QByteArray("\xE9t\xE9 \x80");
+    QTest::newRow("accents in Windows-1252")
+        << QString::fromUtf8("\u00e9t\u00e9 \u20ac") << QByteArray("\xE9t\xE9 \x80");
     QTest::newRow("blanks only") << "   " << QByteArray("   ");
   }
 
@@ -162,9 +162,12 @@ class Form1Test : public QObject {
   void refusedCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("opening bracket") << "a[b" << "ab";
-    QTest::newRow("closing bracket") << "a]b" << "ab";
-    QTest::newRow("a record typed in") << "x[2.1]1" << "x2.11";
+    QTest::newRow("opening bracket") << "a[b"
+                                     << "ab";
+    QTest::newRow("closing bracket") << "a]b"
+                                     << "ab";
+    QTest::newRow("a record typed in") << "x[2.1]1"
+                                       << "x2.11";
     QTest::newRow("Greek letter") << QString::fromUtf8("\u03a9mega") << "mega";
     QTest::newRow("arrow") << QString::fromUtf8("a\u2192b") << "ab";
     QTest::newRow("CJK") << QString::fromUtf8("\u4e2d\u6587") << "";
@@ -189,9 +192,11 @@ class Form1Test : public QObject {
   void pasteCannotGetAroundTheCheck_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("bracket") << "one[two]" << "ab";
+    QTest::newRow("bracket") << "one[two]"
+                             << "ab";
     QTest::newRow("outside Windows-1252") << QString::fromUtf8("\u03a9") << "ab";
-    QTest::newRow("accepted text") << QString::fromUtf8("\u00e9t\u00e9") << QString::fromUtf8("a\u00e9t\u00e9b");
+    QTest::newRow("accepted text") << QString::fromUtf8("\u00e9t\u00e9")
+                                   << QString::fromUtf8("a\u00e9t\u00e9b");
   }
 
   void pasteCannotGetAroundTheCheck() {

@@ -29,7 +29,8 @@ namespace {
 
 QWidget* windowNamed(const Program& program, std::string_view name) {
   for (QWidget* window : program.wizard->windows()) {
-    if (window->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) return window;
+    if (window->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size())))
+      return window;
   }
   return nullptr;
 }
@@ -346,13 +347,15 @@ class LanguageSwitchTest : public QObject {
     QVERIFY(program.dialogs.messages.empty());
     QCOMPARE(program.dialogs.fileRequests[0].filter,
              QStringLiteral("Configuration file (*.mcq)|*.mcq|All files (*.*)|*.*"));
-    QCOMPARE(program.dialogs.fileRequests[1].filter, QStringLiteral("Source code (*.asm)|*.asm|All files (*.*)|*.*"));
+    QCOMPARE(program.dialogs.fileRequests[1].filter,
+             QStringLiteral("Source code (*.asm)|*.asm|All files (*.*)|*.*"));
     const QString golden = QFINDTESTDATA("../generator/golden/blink-en.asm");
     QVERIFY(!golden.isEmpty());
     QCOMPARE(fileBytes(source), fileBytes(golden));
 
     program.form1().Quitter1->trigger();
-    QCOMPARE(program.dialogs.questions, std::vector<QString>{QStringLiteral("Do you really want to quit Tavrune ?")});
+    QCOMPARE(program.dialogs.questions,
+             std::vector<QString>{QStringLiteral("Do you really want to quit Tavrune ?")});
     program.form1().Francais->trigger();
     program.form1().Quitter1->trigger();
     QCOMPARE(program.dialogs.questions.back(), QStringLiteral("Voulez-vous vraiment quitter Tavrune ?"));

@@ -88,7 +88,8 @@ class TypicalRunTest : public QObject {
   }
 
   void fusesAndOptionRegister() {
-    clickAndGoOn(2, {{"RadioGroup1CP", 1}, {"RadioGroup1WDT", 1}, {"RadioGroup1PWRTE", 0}, {"RadioGroup1OSC", 2}});
+    clickAndGoOn(
+        2, {{"RadioGroup1CP", 1}, {"RadioGroup1WDT", 1}, {"RadioGroup1PWRTE", 0}, {"RadioGroup1OSC", 2}});
     clickAndGoOn(3, {{"RadioGroup1NOT_RBPU", 2},
                      {"RadioGroup1INTEDG", 0},
                      {"RadioGroup1T0CS", 0},
@@ -147,10 +148,12 @@ class TypicalRunTest : public QObject {
   }
 
   void backToTheStartAndForwardLosesNothing() {
-    for (int n = Wizard::kStepCount; n > 1; --n) QTest::mouseClick(program_.step(n).Button2precedant, Qt::LeftButton);
+    for (int n = Wizard::kStepCount; n > 1; --n)
+      QTest::mouseClick(program_.step(n).Button2precedant, Qt::LeftButton);
     QCOMPARE(program_.visibleSteps(), std::vector<int>{1});
     QCOMPARE(program_.form1().EditAuteur->text(), QStringLiteral("student"));
-    for (int n = 1; n < Wizard::kStepCount; ++n) QTest::mouseClick(program_.step(n).Button1suivant, Qt::LeftButton);
+    for (int n = 1; n < Wizard::kStepCount; ++n)
+      QTest::mouseClick(program_.step(n).Button1suivant, Qt::LeftButton);
     QCOMPARE(program_.visibleSteps(), std::vector<int>{11});
     QCOMPARE(program_.step(4).findChild<RadioGroup*>(QStringLiteral("RadioGroup1RA3"))->selection(), 1);
     QVERIFY(program_.context.project == exampleProject());
@@ -179,7 +182,8 @@ class TypicalRunTest : public QObject {
     QCOMPARE(generated, fileBytes(golden));
     QCOMPARE(generated->count("\r\n"), 236);
     QVERIFY(generated->endsWith("\tEND"));
-    QCOMPARE(*generated, QByteArray::fromStdString(joinAsmLines(BuildAsmSource(exampleProject(), UiLanguage::French).lines)));
+    QCOMPARE(*generated, QByteArray::fromStdString(
+                             joinAsmLines(BuildAsmSource(exampleProject(), UiLanguage::French).lines)));
   }
 
   // Last: this runs the program's own event loop until the program ends.

@@ -28,9 +28,10 @@ class WizardTest : public QObject {
     QStringList names;
     for (QWidget* window : program.wizard->windows()) names << window->objectName();
     const QStringList expected = {
-        "Form1", "Form2", "Form3", "Form4", "Form6", "FormBrochage", "Form5", "Form7", "Form8",
-        "FormLogicInterrupt", "FormOscExt", "FormOscRC", "FormOscQuartz", "Form9", "Form10", "Form11",
-        "FormAPropos"};
+        "Form1",        "Form2",      "Form3",         "Form4", "Form6",
+        "FormBrochage", "Form5",      "Form7",         "Form8", "FormLogicInterrupt",
+        "FormOscExt",   "FormOscRC",  "FormOscQuartz", "Form9", "Form10",
+        "Form11",       "FormAPropos"};
     QCOMPARE(names, expected);
   }
 
@@ -47,25 +48,40 @@ class WizardTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::newRow("Form1") << "Form1"
-                           << QString::fromUtf8("Tavrune 1.0.4 pour PIC 16F84A                      "
-                                                "Etape 1 -> D\u00e9finition du projet");
-    QTest::newRow("Form2") << "Form2" << "Etape 2 -> Fusibles";
-    QTest::newRow("Form3") << "Form3" << "Etape 3 -> OPTION_REG";
-    QTest::newRow("Form4") << "Form4" << "Etape 4 -> TRISA";
-    QTest::newRow("Form5") << "Form5" << "Etape 5 -> Niveaux des sorties du port A";
-    QTest::newRow("Form6") << "Form6" << "Etape 6 -> TRISB";
-    QTest::newRow("Form7") << "Form7" << "Etape 7 -> Niveaux des sorties du port B";
-    QTest::newRow("Form8") << "Form8" << "Etape 8 -> Interruptions";
+                           << QString::fromUtf8(
+                                  "Tavrune 1.0.4 pour PIC 16F84A                      "
+                                  "Etape 1 -> D\u00e9finition du projet");
+    QTest::newRow("Form2") << "Form2"
+                           << "Etape 2 -> Fusibles";
+    QTest::newRow("Form3") << "Form3"
+                           << "Etape 3 -> OPTION_REG";
+    QTest::newRow("Form4") << "Form4"
+                           << "Etape 4 -> TRISA";
+    QTest::newRow("Form5") << "Form5"
+                           << "Etape 5 -> Niveaux des sorties du port A";
+    QTest::newRow("Form6") << "Form6"
+                           << "Etape 6 -> TRISB";
+    QTest::newRow("Form7") << "Form7"
+                           << "Etape 7 -> Niveaux des sorties du port B";
+    QTest::newRow("Form8") << "Form8"
+                           << "Etape 8 -> Interruptions";
     QTest::newRow("Form9") << "Form9" << QString::fromUtf8("Etape 9 -> Registres d'usage g\u00e9n\u00e9ral");
-    QTest::newRow("Form10") << "Form10" << "Etape 10 -> Initialisation de l'EEPROM";
-    QTest::newRow("Form11") << "Form11" << "Etape 11";
-    QTest::newRow("FormBrochage") << "FormBrochage" << "Brochage du PIC 16F84A";
-    QTest::newRow("FormLogicInterrupt") << "FormLogicInterrupt" << "Logique des interruptions";
-    QTest::newRow("FormOscExt") << "FormOscExt" << "Horloge externe";
+    QTest::newRow("Form10") << "Form10"
+                            << "Etape 10 -> Initialisation de l'EEPROM";
+    QTest::newRow("Form11") << "Form11"
+                            << "Etape 11";
+    QTest::newRow("FormBrochage") << "FormBrochage"
+                                  << "Brochage du PIC 16F84A";
+    QTest::newRow("FormLogicInterrupt") << "FormLogicInterrupt"
+                                        << "Logique des interruptions";
+    QTest::newRow("FormOscExt") << "FormOscExt"
+                                << "Horloge externe";
     QTest::newRow("FormOscQuartz") << "FormOscQuartz"
                                    << QString::fromUtf8("Oscillateur \u00e0 quartz / R\u00e9sonateur");
-    QTest::newRow("FormOscRC") << "FormOscRC" << "Oscillateur RC";
-    QTest::newRow("FormAPropos") << "FormAPropos" << "A Propos de Tavrune";
+    QTest::newRow("FormOscRC") << "FormOscRC"
+                               << "Oscillateur RC";
+    QTest::newRow("FormAPropos") << "FormAPropos"
+                                 << "A Propos de Tavrune";
   }
 
   void windowTitles() {
