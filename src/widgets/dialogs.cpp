@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStringList>
 
 namespace tavrune {
@@ -42,6 +44,15 @@ QString qtFilterFromSpec(const QString& spec) {
   }
   return entries.join(QStringLiteral(";;"));
 }
+
+QtDialogService::QtDialogService() : settingsFolder_(std::make_unique<QTemporaryDir>()) {
+  // Without a temporary folder, point at a place where nothing can be written.
+  const QString folder = settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
+QtDialogService::~QtDialogService() = default;
 
 void QtDialogService::message(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QTemporaryDir;
 class QWidget;
 
 namespace tavrune {
@@ -46,11 +48,20 @@ class DialogService {
 // The real boxes and dialogs of Qt.
 class QtDialogService : public DialogService {
  public:
+  // Qt's file dialog keeps its history in the user's settings; the program
+  // keeps no settings, so for as long as the service lives the user's
+  // settings folder is a temporary one that vanishes with it.
+  QtDialogService();
+  ~QtDialogService() override;
+
   void message(QWidget* parent, const QString& title, const QString& text) override;
   bool confirm(QWidget* parent, const QString& question) override;
   void unexpectedError(QWidget* parent, const QString& text) override;
   std::optional<QString> chooseFile(QWidget* parent, FileDialog& dialog) override;
   int execModal(QDialog* window) override;
+
+ private:
+  std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
 
 }  // namespace tavrune

@@ -6,7 +6,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +238,23 @@ class DialogsTest : public QObject {
     QVERIFY(chosen.has_value());
     QCOMPARE(*chosen, dir.filePath(QStringLiteral("projet.mcq")));
     QCOMPARE(dialog.fileName, *chosen);
+  }
+
+  // The file dialog's history must not outlive the run: the program keeps no settings.
+  void fileDialogHistoryStaysOutOfTheUsersSettings() {
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"), QStringLiteral("/tmp/y.asm")};
+    whenModal(this, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    service_.chooseFile(nullptr, dialog);
+    const QString written = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY2(!written.startsWith(userConfig + QLatin1Char('/')), qPrintable(written));
+    QString folder;
+    {
+      QtDialogService another;
+      folder = QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath();
+      QVERIFY(QFileInfo(folder).isDir());
+    }
+    QVERIFY(!QFileInfo::exists(folder));  // gone with the service
   }
 
   void cancelledDialogKeepsTheOldName() {
