@@ -107,9 +107,9 @@ void TFormAPropos::retranslate(UiLanguage language) {
 
 void TFormAPropos::fitLabels() {
   for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    // As wide as the text needs, but never past the right edge of the window.
-    const QSize hint = label->sizeHint();
-    label->resize(std::min(hint.width(), width() - label->x()), hint.height());
+    // Up to the right edge of the window and twice the font's height: no text
+    // of the window needs more, and nothing has to measure text at start-up.
+    label->resize(width() - label->x(), 2 * label->font().pixelSize());
   }
 }
 

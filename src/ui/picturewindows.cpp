@@ -34,7 +34,7 @@ QPixmap loadPicture(const QString& resource) {
 
 PictureWindow::PictureWindow(std::string_view windowName, const QString& resource, QSize pictureSize,
                              QWidget* parent)
-    : QDialog(parent, kFlags), Image1(new QLabel(this)), windowName_(windowName) {
+    : QDialog(parent, kFlags), Image1(new QLabel(this)), windowName_(windowName), resource_(resource) {
   setObjectName(QString::fromLatin1(windowName.data(), static_cast<qsizetype>(windowName.size())));
   setModal(true);
   setFixedSize(pictureSize);
@@ -43,7 +43,6 @@ PictureWindow::PictureWindow(std::string_view windowName, const QString& resourc
   Image1->setGeometry(QRect(QPoint(0, 0), pictureSize));
   Image1->setContentsMargins(0, 0, 0, 0);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(loadPicture(resource));
 
   retranslate(UiLanguage::French);
 }
@@ -53,6 +52,9 @@ void PictureWindow::retranslate(UiLanguage language) {
 }
 
 void PictureWindow::showEvent(QShowEvent* event) {
+  // Decoded on first show rather than at start-up, where all windows are
+  // created: most runs never open most pictures.
+  if (Image1->pixmap().isNull()) Image1->setPixmap(loadPicture(resource_));
   if (!event->spontaneous()) placement_.beforeShow(this);
   QDialog::showEvent(event);
 }

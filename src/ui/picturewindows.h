@@ -28,7 +28,8 @@ class PictureWindow : public QDialog {
 
   void retranslate(UiLanguage language);
 
-  // At the top-left corner of the client area, holding the picture.
+  // At the top-left corner of the client area, holding the picture once the
+  // window has been shown.
   QLabel* Image1 = nullptr;
 
  protected:
@@ -40,6 +41,7 @@ class PictureWindow : public QDialog {
 
  private:
   std::string_view windowName_;
+  QString resource_;
   WindowPlacement placement_;
 };
 

@@ -81,13 +81,13 @@ class HelpWindowsTest : public QObject {
     const auto form = makePictureWindow(window);
     QVERIFY(form);
     QVERIFY(form->Image1);
-    const QPixmap picture = form->Image1->pixmap();
-    QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), size);
     QCOMPARE(form->Image1->geometry(), QRect(QPoint(0, 0), size));
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QPixmap picture = form->Image1->pixmap();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), size);
     QCOMPARE(form->size(), size);
     QCOMPARE(form->minimumSize(), size);
     QCOMPARE(form->maximumSize(), size);
