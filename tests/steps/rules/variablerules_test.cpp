@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <ostream>
 #include <string>
 
@@ -16,13 +18,22 @@ static void PrintTo(const VariableFields& f, std::ostream* os) {
 
 namespace {
 
+// "v" followed by the number; built with a stream, as GCC 12 at -O3 warns
+// wrongly (-Wrestrict) about "v" + std::to_string(i).
+std::string numberedName(int i) {
+  std::ostringstream name;
+  name << 'v' << i;
+  return name.str();
+}
+
+
 // A project with `created` user variables after the presets: alpha at 0E,
 // beta at 0F, gamma at 10, then v3, v4, ...
 ProjectConfig projectWith(int created) {
   static const char* const kFirst[] = {"alpha", "beta", "gamma"};
   ProjectConfig p;
   for (int i = 0; i < created; ++i) {
-    p.setGprName(2 + i, i < 3 ? kFirst[i] : "v" + std::to_string(i));
+    p.setGprName(2 + i, i < 3 ? kFirst[i] : numberedName(i));
     p.setGprValue(2 + i, hex2(i));
   }
   p.setNbVariables(2 + created);
@@ -198,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CreateAcceptsTest,
 TEST(CreateVariableTest, FillsAllRowsThenRefuses) {
   ProjectConfig p;
   for (int i = 0; i < 66; ++i) {
-    const VariableResult result = createVariable(p, {"", "v" + std::to_string(i), "XX"});
+    const VariableResult result = createVariable(p, {"", numberedName(i), "XX"});
     ASSERT_FALSE(result.error.has_value()) << i;
     EXPECT_EQ(result.fields.address, hex2(0x0E + i));
   }
