@@ -34,8 +34,8 @@ QString qtFilterEntry(const QString& rawDescription, const QString& rawPattern) 
 
 }  // namespace
 
-QString qtFilterFromSpec(const QString& spec) {
-  const QStringList parts = spec.split(QLatin1Char('|'));
+QString qtFilterFromPairs(const QString& pairs) {
+  const QStringList parts = pairs.split(QLatin1Char('|'));
   QStringList entries;
   // A description left without its pattern is dropped rather than guessed at.
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -85,7 +85,7 @@ std::optional<QString> QtDialogService::chooseFile(QWidget* parent, FileDialog& 
   fileDialog.setAcceptMode(dialog.kind == FileDialog::Kind::Save ? QFileDialog::AcceptSave
                                                                  : QFileDialog::AcceptOpen);
   fileDialog.setFileMode(QFileDialog::AnyFile);
-  const QString filter = qtFilterFromSpec(dialog.filter);
+  const QString filter = qtFilterFromPairs(dialog.filter);
   if (!filter.isEmpty()) fileDialog.setNameFilter(filter);
   fileDialog.setDefaultSuffix(dialog.defaultSuffix);
   if (!dialog.fileName.isEmpty()) fileDialog.selectFile(dialog.fileName);

@@ -26,7 +26,7 @@ struct FileDialog {
 };
 
 // "a|b|c|d" -> "a;;c" with Qt's pattern syntax: "Fichier (*.mcq);;Tous (*.*)".
-QString qtFilterFromSpec(const QString& spec);
+QString qtFilterFromPairs(const QString& pairs);
 
 class DialogService {
  public:

@@ -80,7 +80,7 @@ class DialogsTest : public QObject {
 
  private slots:
   void qtFilter_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("pairs");
     QTest::addColumn<QString>("qt");
     QTest::newRow("french project filter")
         << frenchFilter_ << QStringLiteral("Fichier de configuration (*.mcq);;Tous les fichiers (*.*)");
@@ -102,9 +102,9 @@ class DialogsTest : public QObject {
     QTest::newRow("empty") << QString() << QString();
   }
   void qtFilter() {
-    QFETCH(QString, spec);
+    QFETCH(QString, pairs);
     QFETCH(QString, qt);
-    QCOMPARE(qtFilterFromSpec(spec), qt);
+    QCOMPARE(qtFilterFromPairs(pairs), qt);
   }
 
   void messageHasNoIconAndOneOk() {
