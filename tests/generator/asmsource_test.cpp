@@ -419,8 +419,79 @@ INSTANTIATE_TEST_SUITE_P(
                    "\t; bit 5 (T0CS) = 0 : Internal instruction cycle clock",
                    "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "",
                    "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 0", "\t; bit 0 (PS0) = 1",
-                   "\t; Timer0 Rate = 1:1", "\t; Watchdog Rate = 1:2"}}),
+                   "\t; Timer0 Rate = 1:1", "\t; Watchdog Rate = 1:2"}},
+        OptionRow{"OnesEnglish",
+                  {1, 1, 1, 1},
+                  8,
+                  0,
+                  kEn,
+                  "\tmovlw B'11110111'",
+                  {"\t; bit 7 (/RBPU) = 1 : PORTB pull-ups are disabled",
+                   "\t; bit 6 (INTEDG) = 1 : Interrupt on rising edge of RB0/INT pin",
+                   "\t; bit 5 (T0CS) = 1 : Transition on RA4/T0CKI pin",
+                   "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "",
+                   "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+                   "\t; Timer0 Rate = 1:256", "\t; Watchdog Rate = 1:1"}},
+        OptionRow{"AllXFrench",
+                  {2, 2, 2, 2},
+                  0,
+                  3,
+                  kFr,
+                  "\tmovlw B'11111011'",
+                  {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+                   "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
     testing_support::RowName{});
+
+// Lines 24 and 25 for every rate of each of the prescaler's two users.
+struct RateRow {
+  std::string name;
+  Field field;  // prescalerTmr0 (line 24) or prescalerWDT (line 25)
+  int choice;
+  std::string french;
+  std::string english;
+};
+
+class RateCommentTest : public testing::TestWithParam<RateRow> {};
+
+TEST_P(RateCommentTest, NamesTheRateInBothLanguages) {
+  const RateRow& row = GetParam();
+  ProjectConfig p = exampleProject();
+  p.assign(row.field, row.choice);
+  ASSERT_EQ(p.choice(row.field), row.choice);
+  const std::size_t line = row.field == Field::prescalerTmr0 ? 23 : 24;
+  EXPECT_EQ(sectionOf(p, kFr, kInit)[line], row.french);
+  EXPECT_EQ(sectionOf(p, kEn, kInit)[line], row.english);
+}
+
+std::vector<RateRow> everyRate() {
+  std::vector<RateRow> rows{
+      {"Timer0_1", Field::prescalerTmr0, 0, "\t; Timer0 sans prescaler (1:1)", "\t; Timer0 Rate = 1:1"},
+      {"Watchdog_1", Field::prescalerWDT, 0, "\t; Watchdog sans prescaler (1:1)", "\t; Watchdog Rate = 1:1"}};
+  const char* const kRates[] = {"1:2", "1:4", "1:8", "1:16", "1:32", "1:64", "1:128", "1:256"};
+  for (int k = 1; k <= 8; ++k) {
+    const std::string rate = kRates[k - 1];
+    rows.push_back({"Timer0_" + rate.substr(2), Field::prescalerTmr0, k, "\t; Prescaler du Timer0 = " + rate,
+                    "\t; Timer0 Rate = " + rate});
+    if (k <= 7)
+      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k, "\t; Prescaler du Watchdog = " + rate,
+                      "\t; Watchdog Rate = " + rate});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()), testing_support::RowName{});
 
 TEST(OptionTest, PsaAndPrescalerBitsAreWrittenAsStoredNotDerived) {
   ProjectConfig p = exampleProject();  // Timer0 at 1:256
@@ -651,7 +722,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\t; bit 5 (T0IE) = 0 : interdiction de l'interruption de d\xE9"
                                   "bordement de TMR0",
                                   "\t; bit 4 (INTE) = 1 : autorisation de l'interruption RB0/INT",
-                                  "\t; bit 3 (RBIE) = 1 : autorisation de l'interruption RB"}}),
+                                  "\t; bit 3 (RBIE) = 1 : autorisation de l'interruption RB"}},
+                    InterruptRow{"AllDisabledEnglish",
+                                 {0, 0, 0, 0, 0},
+                                 kEn,
+                                 {"\tmovlw B'00000000'", "\tmovwf INTCON",
+                                  "\t; bit 7 (GIE) = 0 : Disables all interrupts",
+                                  "\t; bit 6 (EEIE) = 0 : Disables the EE Write Complete interrupt",
+                                  "\t; bit 5 (T0IE) = 0 : Disables the TMR0 interrupt",
+                                  "\t; bit 4 (INTE) = 0 : Disables the RB0/INT external interrupt",
+                                  "\t; bit 3 (RBIE) = 0 : Disables the RB port change interrupt"}}),
     testing_support::RowName{});
 
 TEST(MainSectionTest, ElevenLinesEndingInEnd) {
