@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -32,6 +33,23 @@ QString qtFilterEntry(const QString& rawDescription, const QString& rawPattern) 
   return description + QStringLiteral(" (") + pattern + QLatin1Char(')');
 }
 
+// Room a title bar takes beside its text: the window icon and up to three
+// buttons. Qt sizes a box for its text and buttons and leaves only a little
+// more for the title, so a box with a short text ("Nonvalid value !") came up
+// with its title "Error 2.1" cut to "Er...1".
+constexpr int kTitleBarAllowance = 120;
+
+void widenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  // Window managers mostly draw titles in bold.
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+  grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 QString qtFilterFromPairs(const QString& pairs) {
@@ -56,6 +74,7 @@ QtDialogService::~QtDialogService() = default;
 
 void QtDialogService::message(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  widenForTitle(box);
   box.exec();
 }
 
@@ -66,6 +85,7 @@ bool QtDialogService::confirm(QWidget* parent, const QString& question) {
   QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(cancel);
+  widenForTitle(box);
   box.exec();
   return box.clickedButton() == ok;
 }
@@ -73,6 +93,7 @@ bool QtDialogService::confirm(QWidget* parent, const QString& question) {
 void QtDialogService::unexpectedError(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Initialisation PIC 16F84A"), text, QMessageBox::Ok,
                   parent);
+  widenForTitle(box);
   box.exec();
 }
 

@@ -183,6 +183,53 @@ class DialogsTest : public QObject {
     QCOMPARE(icon, QMessageBox::Critical);
   }
 
+  // A short text must not leave the box too narrow for its title beside the
+  // title bar's icon and buttons (about 100 pixels in the usual themes).
+  void everyBoxIsWideEnoughForItsTitle_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("calculator error") << "message"
+                                      << "Error 2.1"
+                                      << "Nonvalid value !";
+    QTest::newRow("two-digit number") << "message"
+                                      << "Error 10.6"
+                                      << "Nonvalid hexadecimal value !";
+    QTest::newRow("quit question") << "confirm"
+                                   << "Confirmation"
+                                   << "Do you really want to quit Tavrune ?";
+    QTest::newRow("unexpected error") << "unexpected"
+                                      << "Initialisation PIC 16F84A"
+                                      << "bad_alloc";
+  }
+  void everyBoxIsWideEnoughForItsTitle() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    int width = 0;
+    int needed = 0;
+    QString shownTitle;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      shownTitle = box->windowTitle();
+      QFont bold = box->font();
+      bold.setBold(true);
+      needed = QFontMetrics(bold).horizontalAdvance(shownTitle) + 100;
+      width = box->width();
+      box->buttons().front()->click();
+    });
+    if (kind == QLatin1String("message")) {
+      service_.message(nullptr, title, text);
+    } else if (kind == QLatin1String("confirm")) {
+      service_.confirm(nullptr, text);
+    } else {
+      service_.unexpectedError(nullptr, text);
+    }
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("width %1, needs %2").arg(width).arg(needed)));
+  }
+
   void openDialogTakesAMissingFileAndRemembersIt() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
