@@ -15,7 +15,11 @@
 #include "ui/picturewindows.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tavrune {
 
@@ -87,12 +91,26 @@ void Wizard::connectSteps() {
 
   // The language shortcuts act from every step and picture window, not only
   // from the menu of step 1; not from the About window, which blocks them.
-  const std::vector<QWidget*> shortcutWindows = {
-      form2_.get(),      form3_.get(),         form4_.get(),        form5_.get(),
-      form6_.get(),      form7_.get(),         form8_.get(),        form9_.get(),
-      form10_.get(),     form11_.get(),        formBrochage_.get(), formLogicInterrupt_.get(),
-      formOscExt_.get(), formOscQuartz_.get(), formOscRC_.get()};
-  for (QWidget* window : shortcutWindows) window->addActions({form1_->Francais, form1_->English});
+  for (QWidget* window : windows_) {
+    if (window == formAPropos_.get()) continue;
+    shortcutWindows_.push_back(window);
+    if (window != form1_.get()) window->addActions({form1_->Francais, form1_->English});
+  }
+  // A line edit claims some Ctrl+letter keys for itself (on X11 Ctrl+E moves
+  // to the end of the line, Ctrl+F one character on), which kept the language
+  // from switching while a field of step 1, 2, 9 or 10 had the focus. The
+  // application's filters see the claim first.
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+}
+
+bool Wizard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+  const QWidget* window = static_cast<QWidget*>(watched)->window();
+  if (std::find(shortcutWindows_.begin(), shortcutWindows_.end(), window) == shortcutWindows_.end())
+    return false;
+  const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+  // Taken here and left unaccepted: no field claims the key, the shortcut acts.
+  return pressed == form1_->Francais->shortcut() || pressed == form1_->English->shortcut();
 }
 
 void Wizard::moveTo(int from, int to) {

@@ -59,6 +59,11 @@ class Wizard : public QObject {
   TForm11* form11() const { return form11_.get(); }
   TFormAPropos* about() const { return formAPropos_.get(); }
 
+ protected:
+  // Lets the language shortcuts past the edit fields of the windows they act
+  // in (see connectSteps).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void connectSteps();
   void moveTo(int from, int to);
@@ -85,6 +90,8 @@ class Wizard : public QObject {
 
   std::vector<QWidget*> windows_;
   std::vector<StepWindow*> steps_;
+  // Step 1 to 11 and the pictures: where Ctrl+F and Ctrl+E act.
+  std::vector<QWidget*> shortcutWindows_;
 };
 
 }  // namespace tavrune

@@ -14,6 +14,8 @@
 #include "widgets/textgrid.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -125,6 +127,21 @@ ProjectConfig partlyChosen() {
   project.assign(Field::RBIE, 1);
   return project;
 }
+
+// Accepts the shortcut override of Ctrl+E and Ctrl+F, as a line edit with X11
+// key bindings does for its own moves.
+class ClaimsLanguageKeys : public QObject {
+ public:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_E || key->key() == Qt::Key_F)) {
+      key->accept();
+      return true;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -291,6 +308,46 @@ class LanguageSwitchTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&program.form1()));
     QTest::keyClick(&program.form1(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(program.context.language, UiLanguage::English);
+  }
+
+  // With X11 key bindings a line edit claims Ctrl+E (end of line) and Ctrl+F
+  // (next character) for itself; the claim is made here as it is there, so
+  // that the test holds whatever bindings the test platform has.
+  void theShortcutsActWhileAnEditFieldHasTheFocus_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("step 1 name") << 1 << "EditNom";
+    QTest::newRow("step 1 date") << 1 << "EditDate";
+    QTest::newRow("step 2 frequency") << 2 << "Edit1";
+    QTest::newRow("step 9 name") << 9 << "EditNom";
+    QTest::newRow("step 10 value") << 10 << "EditValeur";
+  }
+
+  void theShortcutsActWhileAnEditFieldHasTheFocus() {
+    QFETCH(int, step);
+    QFETCH(QString, field);
+    Program program;
+    program.form1().Nouveau1->trigger();
+    for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    StepWindow& window = program.step(step);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = window.findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    ClaimsLanguageKeys claim;
+    edit->installEventFilter(&claim);
+
+    QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(program.context.language, UiLanguage::English);
+    QVERIFY(program.form1().English->isChecked());
+    QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(program.context.language, UiLanguage::French);
+    QVERIFY(program.form1().Francais->isChecked());
+    // Other keys still reach the field, and the switch changed no edit text.
+    QTest::keyClicks(edit, QStringLiteral("AB"));
+    QVERIFY(edit->text().endsWith(QStringLiteral("AB")));
   }
 
   void ctrlEInAPictureWindowWhileItIsModal() {
