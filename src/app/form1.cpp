@@ -8,7 +8,6 @@
 #include "widgets/text1252.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -122,13 +121,9 @@ void TForm1::buildMenu() {
   English->setText(QStringLiteral("English"));
   Francais->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   English->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  // Exclusive, so that choosing the language in force keeps its mark.
-  auto* languages = new QActionGroup(this);
-  languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  for (QAction* item : {Francais, English}) {
-    item->setCheckable(true);
-    languages->addAction(item);
-  }
+  // Check marks, not the radio dots Qt draws for an exclusive group; the
+  // switch sets both marks, also when the language in force is chosen again.
+  for (QAction* item : {Francais, English}) item->setCheckable(true);
 
   Apropos1 = MainMenu1->addMenu(QStringLiteral("?"));
   Apropos1->setObjectName(QStringLiteral("Apropos1"));

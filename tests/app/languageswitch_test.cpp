@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -193,6 +194,39 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(program.form1().Apropos1->title(), QStringLiteral("?"));
     QCOMPARE(program.step(2).Button1suivant->text(), QStringLiteral(">>"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Initialisation PIC 16F84A"));
+  }
+
+  // What the menu draws for each language item: a check mark, set on the
+  // language in force only, however often the items are chosen.
+  void theLanguageItemsCarryCheckMarks_data() {
+    QTest::addColumn<QList<UiLanguage>>("choices");
+    QTest::newRow("at start") << QList<UiLanguage>{};
+    QTest::newRow("English") << QList<UiLanguage>{UiLanguage::English};
+    QTest::newRow("French while French") << QList<UiLanguage>{UiLanguage::French};
+    QTest::newRow("English twice") << QList<UiLanguage>{UiLanguage::English, UiLanguage::English};
+    QTest::newRow("English, then French twice")
+        << QList<UiLanguage>{UiLanguage::English, UiLanguage::French, UiLanguage::French};
+  }
+
+  void theLanguageItemsCarryCheckMarks() {
+    QFETCH(QList<UiLanguage>, choices);
+    Program program;
+    TForm1& form = program.form1();
+    for (UiLanguage language : choices)
+      (language == UiLanguage::French ? form.Francais : form.English)->trigger();
+    const UiLanguage expected = choices.isEmpty() ? UiLanguage::French : choices.back();
+    QCOMPARE(program.context.language, expected);
+
+    struct MenuProbe : QMenu {
+      using QMenu::initStyleOption;
+    };
+    const auto describe = &MenuProbe::initStyleOption;
+    for (QAction* item : {form.Francais, form.English}) {
+      QStyleOptionMenuItem option;
+      (form.Langue1->*describe)(&option, item);
+      QCOMPARE(option.checkType, QStyleOptionMenuItem::NonExclusive);
+      QCOMPARE(option.checked, (item == form.Francais) == (expected == UiLanguage::French));
+    }
   }
 
   void theEnglishMenu() {
