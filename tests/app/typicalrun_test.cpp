@@ -81,10 +81,18 @@ class TypicalRunTest : public QObject {
   void newProjectAndIdentity() {
     TForm1& form = program_.form1();
     form.Nouveau1->trigger();
+    QVERIFY(form.EditNom->isEnabled() && form.EditAuteur->isEnabled() && form.EditDate->isEnabled());
+    QVERIFY(!form.Nouveau1->isEnabled());
+    QVERIFY(!form.Ouvrir1->isEnabled());
     QTest::keyClicks(form.EditNom, QStringLiteral("blink"));
     QTest::keyClicks(form.EditAuteur, QStringLiteral("student"));
     QTest::keyClicks(form.EditDate, QStringLiteral("03/12/2007"));
+    const ProjectConfig& project = program_.context.project;
+    QCOMPARE(project.text(TextField::ProjectName), std::string("blink"));
+    QCOMPARE(project.text(TextField::Author), std::string("student"));
+    QCOMPARE(project.text(TextField::Date), std::string("03/12/2007"));
     QTest::mouseClick(form.Button1suivant, Qt::LeftButton);
+    QCOMPARE(program_.visibleSteps(), std::vector<int>{2});
   }
 
   void fusesAndOptionRegister() {
