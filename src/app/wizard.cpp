@@ -66,7 +66,10 @@ Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_
   connectSteps();
 }
 
-Wizard::~Wizard() = default;
+Wizard::~Wizard() {
+  // The windows go before this object does: no filtering while they close.
+  if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+}
 
 void Wizard::start() { form1_->show(); }
 
