@@ -18,8 +18,9 @@ Qt::WindowFlags flagsFor(int step) {
   return flags;
 }
 
-QPushButton* makeButton(const QString& caption, QPoint topLeft, QWidget* parent) {
+QPushButton* makeButton(const char* name, const QString& caption, QPoint topLeft, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
   QFont font = button->font();
   font.setBold(true);
   button->setFont(font);
@@ -44,11 +45,12 @@ StepWindow::StepWindow(int step, QWidget* parent)
   body_->setAutoFillBackground(true);
 
   if (step < kLastStep) {
-    Button1suivant = makeButton(QStringLiteral(">>"), QPoint(600, step == 1 ? 400 : 408), body_);
+    Button1suivant =
+        makeButton("Button1suivant", QStringLiteral(">>"), QPoint(600, step == 1 ? 400 : 408), body_);
     connect(Button1suivant, &QPushButton::clicked, this, &StepWindow::nextClicked);
   }
   if (step > 1) {
-    Button2precedant = makeButton(QStringLiteral("<<"), QPoint(520, 408), body_);
+    Button2precedant = makeButton("Button2precedant", QStringLiteral("<<"), QPoint(520, 408), body_);
     connect(Button2precedant, &QPushButton::clicked, this, &StepWindow::previousClicked);
   }
 }

@@ -39,12 +39,14 @@ class StepWindowTest : public QObject {
     if (window.Button1suivant) {
       QCOMPARE(window.Button1suivant->geometry(), next);
       QCOMPARE(window.Button1suivant->text(), QStringLiteral(">>"));
+      QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Button1suivant")), window.Button1suivant);
       QVERIFY(window.Button1suivant->font().bold());
     }
     QCOMPARE(window.Button2precedant != nullptr, previous.isValid());
     if (window.Button2precedant) {
       QCOMPARE(window.Button2precedant->geometry(), previous);
       QCOMPARE(window.Button2precedant->text(), QStringLiteral("<<"));
+      QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Button2precedant")), window.Button2precedant);
       QVERIFY(window.Button2precedant->font().bold());
     }
 
