@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <limits>
 
 namespace tavrune {
 
@@ -51,6 +52,9 @@ QLineEdit* makeEdit(const char* name, int row, int width, QWidget* parent) {
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(kEditLeft, kFirstRowTop + row * kRowPitch, width, kEditHeight);
   edit->setValidator(new IdentityTextValidator(edit));
+  // A text of any length: a field cut at Qt's default 32767 characters would
+  // write the cut text back to the project at the first keystroke.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setEnabled(false);
   return edit;
 }

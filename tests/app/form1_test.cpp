@@ -158,6 +158,27 @@ class Form1Test : public QObject {
     QCOMPARE(form.EditDate->text(), QStringLiteral("03/12/2007"));
   }
 
+  // A long text from a file is shown whole, and typing after it keeps it whole.
+  void aTextOfAnyLengthSurvivesEditing() {
+    ProjectConfig saved = exampleProject();
+    const std::string longName(40000, 'n');
+    saved.setText(TextField::ProjectName, longName);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.mcq"));
+    QVERIFY(writeBytes(path, writeProjectFile(saved)));
+
+    Program program;
+    TForm1& form = program.form1();
+    program.dialogs.fileAnswers = {path};
+    form.Ouvrir1->trigger();
+    QVERIFY(program.dialogs.messages.empty());
+    QCOMPARE(form.EditNom->text().size(), qsizetype{40000});
+    form.EditNom->setFocus();
+    form.EditNom->end(false);
+    QTest::keyClicks(form.EditNom, QStringLiteral("x"));
+    QCOMPARE(program.context.project.text(TextField::ProjectName), longName + "x");
+  }
+
   // The file cannot hold a bracket in a text, and holds only Windows-1252.
   void refusedCharacters_data() {
     QTest::addColumn<QString>("typed");
