@@ -103,6 +103,9 @@ void TForm9::showTable() {
 }
 
 void TForm9::ButtonNewClick() {
+  // The new address shows at once, also behind an error box about the name or value.
+  const int n = context_.project.nbVariables();
+  if (n < kGprRows) EditAdresse->setText(toQString(hex2(kFirstGprAddress + n)));
   showResult(createVariable(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom),
                                                windows1252Text(EditValeur)}));
 }

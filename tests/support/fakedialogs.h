@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ class FakeDialogService : public DialogService {
   };
 
   // Answers, taken from the front.
+  // Runs while a message box would be on screen, to look at the window behind it.
+  std::function<void()> whileMessageShown;
   std::deque<bool> confirmAnswers;
   std::deque<QString> fileAnswers;  // an empty text cancels the dialog
 
@@ -44,6 +47,7 @@ class FakeDialogService : public DialogService {
 
   void message(QWidget* parent, const QString& title, const QString& text) override {
     messages.push_back({parent, title, text});
+    if (whileMessageShown) whileMessageShown();
   }
 
   bool confirm(QWidget* /*parent*/, const QString& question) override {

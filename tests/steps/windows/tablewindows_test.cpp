@@ -95,6 +95,18 @@ class TableWindowsTest : public QObject {
     QVERIFY(form10_->StringGrid1->columnWidth(0) >= 90);
   }
 
+  // "Créer" puts the new address in its field before it checks the name.
+  void createShowsTheNewAddressBehindItsErrorBox() {
+    enter9("zz", "1x", "00");
+    QString addressBehindTheBox;
+    step_->dialogs.whileMessageShown = [&] { addressBehindTheBox = form9_->EditAdresse->text(); };
+    clickButton(form9_->ButtonNew);
+    step_->dialogs.whileMessageShown = nullptr;
+    expectMessage("Error 9.2: The name contains an unauthorized character !");
+    QCOMPARE(addressBehindTheBox, QStringLiteral("0E"));
+    expectFields9("", "", "00");
+  }
+
   void createModifyDeleteThroughTheWindow() {
     form9_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form9_.get()));
