@@ -1,11 +1,11 @@
 #include "app/form1.h"
 
 #include "app/filefilters.h"
-#include "app/identityvalidator.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
 #include "ui/catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
+#include "widgets/textvalidator.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,7 +51,9 @@ QLineEdit* makeEdit(const char* name, int row, int width, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(kEditLeft, kFirstRowTop + row * kRowPitch, width, kEditHeight);
-  edit->setValidator(new IdentityTextValidator(edit));
+  // The identity texts stand between the "[tag]" records of the project file:
+  // a bracket would cut its record short and shift every later value.
+  edit->setValidator(new Windows1252Validator(edit, QStringLiteral("[]")));
   // A text of any length: a field cut at Qt's default 32767 characters would
   // write the cut text back to the project at the first keystroke.
   edit->setMaxLength(std::numeric_limits<int>::max());

@@ -8,6 +8,7 @@
 #include "steps/choicebinding.h"
 #include "steps/rules/cyclecalculator.h"
 #include "steps/stepcontrols.h"
+#include "widgets/textvalidator.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
 #include "widgets/radiogroup.h"

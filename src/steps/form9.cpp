@@ -7,6 +7,7 @@
 
 #include "steps/rules/variablerules.h"
 #include "steps/stepcontrols.h"
+#include "widgets/textvalidator.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
 #include "widgets/text1252.h"

@@ -30,10 +30,6 @@ char decimalSeparator(const QLocale& locale) {
   return bytes->front();
 }
 
-QValidator::State Windows1252Validator::validate(QString& input, int& /*position*/) const {
-  return fitsWindows1252(input) ? Acceptable : Invalid;
-}
-
 std::string windows1252Text(const QLineEdit* edit) {
   const QString text = edit->text();
   if (std::optional<std::string> bytes = toWindows1252(text)) return *bytes;

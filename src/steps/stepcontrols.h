@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QLocale>
 #include <QString>
-#include <QValidator>
 
 #include <string>
 
@@ -48,16 +47,6 @@ inline constexpr qreal kPinPoints = 7.5;
 // The decimal separator of the locale as the one Windows-1252 byte a typed
 // number holds; "." when the locale's separator is not one such character.
 char decimalSeparator(const QLocale& locale);
-
-// Refuses any character that Windows-1252 cannot store, so that what the
-// user sees in a field is exactly what the rules check and the model keeps.
-class Windows1252Validator : public QValidator {
-  Q_OBJECT
-
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& position) const override;
-};
 
 // The field's text as Windows-1252 bytes. A character the validator would
 // have refused becomes "?", which every check of the steps refuses in turn.
