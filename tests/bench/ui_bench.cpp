@@ -1,0 +1,203 @@
+// What a user waits for in the desktop program: the language switch, a step
+// change, opening the worked example, saving and generating. Each is timed
+// from the command to the end of the repaint it causes, in the program's own
+// windows on the offscreen platform, with the file dialogs answered by the
+// fake dialog service. The aim is one frame, 16 ms.
+//
+// QBENCHMARK times the whole of its block, so it serves the commands that can
+// run again from the same state. The others need an untimed reset before each
+// run (a second open is refused, ">>" leaves the step, generate needs a fresh
+// save); they are timed run by run and the median goes to Qt Test's result.
+
+#include "app/appfixture.h"
+
+#include "generator/asmsource.h"
+#include "projectfile/projectfile.h"
+#include "support/exampleproject.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tavrune {
+
+using testing_support::exampleProject;
+using testing_support::Program;
+
+namespace {
+
+constexpr int kRuns = 41;
+constexpr int kWarmUps = 3;
+
+// Layout and repaint of what is on screen, as the next frame would do them.
+void settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+// Times action alone, after an untimed setup before every run; reports the
+// median and prints it with the slowest run.
+void timeEach(const std::function<void()>& setup, const std::function<void()>& action) {
+  std::vector<double> times;
+  for (int run = 0; run < kWarmUps + kRuns; ++run) {
+    setup();
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    settle();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (run >= kWarmUps) times.push_back(ms);
+  }
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
+  qInfo("median %.3f ms, slowest %.3f ms of %d runs", median, times.back(), kRuns);
+  // In nanoseconds: Qt Test prints milliseconds as whole numbers.
+  QTest::setBenchmarkResult(median * 1e6, QTest::WalltimeNanoseconds);
+}
+
+bool writeBytes(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+}  // namespace
+
+class UiBench : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString example_;
+
+  // A fresh program that has opened the worked example through its menu:
+  // every step filled, step 1 on screen.
+  std::unique_ptr<Program> programWithExample() {
+    auto program = std::make_unique<Program>();
+    program->dialogs.fileAnswers = {example_};
+    program->form1().Ouvrir1->trigger();
+    return program;
+  }
+
+  // From step 1 to the given step by ">>", as a user goes.
+  static void goTo(Program& program, int step) {
+    for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    settle();
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    example_ = folder_.filePath(QStringLiteral("blink.mcq"));
+    QVERIFY(writeBytes(example_, writeProjectFile(exampleProject())));
+  }
+
+  void languageSwitch_data() {
+    QTest::addColumn<UiLanguage>("to");
+    QTest::addColumn<int>("shownStep");
+    QTest::newRow("French to English, on step 1") << UiLanguage::English << 1;
+    QTest::newRow("English to French, on step 1") << UiLanguage::French << 1;
+    // The step with most radio groups whose items are replaced, and the pin rules.
+    QTest::newRow("French to English, on step 6") << UiLanguage::English << 6;
+    QTest::newRow("English to French, on step 6") << UiLanguage::French << 6;
+  }
+
+  void languageSwitch() {
+    QFETCH(UiLanguage, to);
+    QFETCH(int, shownStep);
+    const std::unique_ptr<Program> program = programWithExample();
+    QVERIFY(program->dialogs.messages.empty());
+    goTo(*program, shownStep);
+    QCOMPARE(program->visibleSteps(), std::vector<int>{shownStep});
+
+    TForm1& form = program->form1();
+    QAction* target = to == UiLanguage::English ? form.English : form.Francais;
+    QAction* other = to == UiLanguage::English ? form.Francais : form.English;
+    timeEach([other] { other->trigger(); }, [target] { target->trigger(); });
+
+    QCOMPARE(program->context.language, to);
+    QVERIFY(program->context.project == exampleProject());
+  }
+
+  void nextStep_data() {
+    QTest::addColumn<int>("from");
+    for (int n = 1; n < Wizard::kStepCount; ++n) QTest::addRow("step %d to %d", n, n + 1) << n;
+  }
+
+  void nextStep() {
+    QFETCH(int, from);
+    const std::unique_ptr<Program> program = programWithExample();
+    goTo(*program, from);
+    Program& shown = *program;
+    timeEach(
+        [&shown, from] {
+          if (shown.step(from + 1).isVisible())
+            QTest::mouseClick(shown.step(from + 1).Button2precedant, Qt::LeftButton);
+        },
+        [&shown, from] { QTest::mouseClick(shown.step(from).Button1suivant, Qt::LeftButton); });
+    QCOMPARE(program->visibleSteps(), std::vector<int>{from + 1});
+  }
+
+  void openWorkedExample() {
+    std::unique_ptr<Program> program;
+    timeEach(
+        [&] {
+          program.reset();
+          program = std::make_unique<Program>();
+          program->dialogs.fileAnswers = {example_};
+        },
+        [&] { program->form1().Ouvrir1->trigger(); });
+    QVERIFY(program->dialogs.messages.empty());
+    QVERIFY(!program->form1().Ouvrir1->isEnabled());
+    QVERIFY(program->context.project == exampleProject());
+  }
+
+  void saveProject() {
+    const std::unique_ptr<Program> program = programWithExample();
+    goTo(*program, Wizard::kStepCount);
+    const QString path = folder_.filePath(QStringLiteral("saved.mcq"));
+    TForm11& form = program->form11();
+    QBENCHMARK {
+      program->dialogs.fileAnswers = {path};
+      QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+      settle();
+    }
+    QVERIFY(program->dialogs.messages.empty());
+    QVERIFY(form.ButtonGenererCode->isEnabled());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(writeProjectFile(exampleProject())));
+  }
+
+  void generateSource() {
+    const std::unique_ptr<Program> program = programWithExample();
+    goTo(*program, Wizard::kStepCount);
+    const QString project = folder_.filePath(QStringLiteral("generated.mcq"));
+    const QString source = folder_.filePath(QStringLiteral("generated.asm"));
+    TForm11& form = program->form11();
+    timeEach(
+        [&] {
+          program->dialogs.fileAnswers = {project, source};
+          QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton); });
+    QVERIFY(program->dialogs.messages.empty());
+    QVERIFY(!form.ButtonGenererCode->isEnabled());
+    QFile generated(source);
+    QVERIFY(generated.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        generated.readAll(),
+        QByteArray::fromStdString(joinAsmLines(BuildAsmSource(exampleProject(), UiLanguage::French).lines)));
+  }
+};
+
+}  // namespace tavrune
+
+TAVRUNE_APP_TEST_MAIN(tavrune::UiBench)
+#include "ui_bench.moc"
