@@ -67,10 +67,9 @@ void requestClose(Program& program, Route route) {
 
 constexpr int kStillRunning = 99;
 
-// Runs the event loop with `scenario` as its first event until nothing has
-// happened for a while, and returns how many times the program ended the
-// loop. A loop that the program ends is started again, so that a second end
-// is counted too.
+// Runs the event loop with `scenario` as its first event, for a while after
+// it, and returns how many times the program ended the loop. A loop that the
+// program ends is started again, so that a second end is counted too.
 int timesEnded(Program& program, const std::function<void()>& scenario) {
   QTimer idle;
   idle.setSingleShot(true);
