@@ -208,11 +208,25 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // Refused every time, and the question asked only once Qt's close has
+  // unwound. Asked from here, its box would run an event loop inside the
+  // close, and a second request arriving then (the close box, Alt+F4) finds
+  // a close under way, counts as accepted and takes the window away even
+  // though the user then answers "Annuler".
+  event->ignore();
+  if (quitAsked_) return;
+  quitAsked_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { askToQuit(); }, Qt::QueuedConnection);
+}
+
+void TForm1::askToQuit() {
   if (!FormCloseQuery()) {
-    event->ignore();
+    quitAsked_ = false;
     return;
   }
-  StepWindow::closeEvent(event);
+  // The guard stays set: the program is ending, nothing asks again.
+  hide();
   // exit() rather than quit(): quit() first asks every window to close, and
   // the windows of steps 2 to 11 refuse, so it would be ignored while one of
   // them is on screen.

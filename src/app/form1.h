@@ -63,8 +63,8 @@ class TForm1 : public StepWindow {
   void languageChosen(UiLanguage language);
 
  protected:
-  // FormCloseQuery: the close goes ahead only when the user confirms, and
-  // then ends the program, whichever windows are still on screen.
+  // Every close request is refused here and answered by the quit question,
+  // asked once however many requests come while it is open (FormCloseQuery).
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -78,6 +78,8 @@ class TForm1 : public StepWindow {
   void EnglishClick();
   void AproposdeTavrune1Click();
   bool FormCloseQuery();
+  // Asks the quit question and ends the program when the user confirms.
+  void askToQuit();
 
   // Project under way: the fields and ">>" open, new and open closed for the run.
   void unlockProject();
@@ -89,6 +91,8 @@ class TForm1 : public StepWindow {
   AppContext& context_;
   QDialog* about_ = nullptr;
   int subscription_ = 0;
+  // The quit question is on its way or open: further close requests join it.
+  bool quitAsked_ = false;
 };
 
 }  // namespace tavrune

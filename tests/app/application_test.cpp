@@ -115,7 +115,7 @@ class ApplicationTest : public QObject {
 
     BoxAnswerer answerer(QStringLiteral("Annuler"));
     form.Quitter1->trigger();
-    QCOMPARE(answerer.seen.size(), std::size_t{1});
+    QTRY_COMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Confirmation"));
     QCOMPARE(answerer.seen[0].text, question);
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Question);

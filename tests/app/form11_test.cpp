@@ -268,8 +268,8 @@ class Form11Test : public QObject {
     QCOMPARE(program.visibleSteps(), std::vector<int>{11});
 
     QTest::mouseClick(program.form11().ButtonQuitter, Qt::LeftButton);
-    QCOMPARE(program.dialogs.questions,
-             std::vector<QString>{QStringLiteral("Voulez-vous vraiment quitter Tavrune ?")});
+    QTRY_COMPARE(program.dialogs.questions,
+                 std::vector<QString>{QStringLiteral("Voulez-vous vraiment quitter Tavrune ?")});
     QCOMPARE(program.visibleSteps(), std::vector<int>{11});
   }
 };

@@ -349,14 +349,16 @@ class Form1Test : public QObject {
 
     // The menu item, then the close box: each asks, "Annuler" keeps everything.
     program.form1().Quitter1->trigger();
+    QTRY_COMPARE(program.dialogs.questions.size(), std::size_t{1});
+    // The close itself is always refused; the answer decides.
     QVERIFY(!program.form1().close());
-    QCOMPARE(program.dialogs.questions, (std::vector<QString>{question, question}));
+    QTRY_COMPARE(program.dialogs.questions, (std::vector<QString>{question, question}));
     QVERIFY(program.form1().isVisible());
     QCOMPARE(program.form1().EditNom->text(), QStringLiteral("unsaved"));
 
     program.dialogs.confirmAnswers = {true};
-    QVERIFY(program.form1().close());
-    QVERIFY(!program.form1().isVisible());
+    QVERIFY(!program.form1().close());
+    QTRY_VERIFY(!program.form1().isVisible());
     QCOMPARE(program.dialogs.questions.size(), std::size_t{3});
   }
 

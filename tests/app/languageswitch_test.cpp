@@ -445,10 +445,11 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(fileBytes(source), fileBytes(golden));
 
     program.form1().Quitter1->trigger();
-    QCOMPARE(program.dialogs.questions,
-             std::vector<QString>{QStringLiteral("Do you really want to quit Tavrune ?")});
+    QTRY_COMPARE(program.dialogs.questions,
+                 std::vector<QString>{QStringLiteral("Do you really want to quit Tavrune ?")});
     program.form1().Francais->trigger();
     program.form1().Quitter1->trigger();
+    QTRY_COMPARE(program.dialogs.questions.size(), std::size_t{2});
     QCOMPARE(program.dialogs.questions.back(), QStringLiteral("Voulez-vous vraiment quitter Tavrune ?"));
   }
 };

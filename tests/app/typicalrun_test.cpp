@@ -200,6 +200,8 @@ class TypicalRunTest : public QObject {
     std::vector<int> afterCancel;
     QTimer::singleShot(0, &program_.form11(), [this, &afterCancel] {
       QTest::mouseClick(program_.form11().ButtonQuitter, Qt::LeftButton);
+      // The question comes once the close request has been refused.
+      QCoreApplication::processEvents();
       afterCancel = program_.visibleSteps();
       QTest::mouseClick(program_.form11().ButtonQuitter, Qt::LeftButton);
     });

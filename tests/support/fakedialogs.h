@@ -34,6 +34,8 @@ class FakeDialogService : public DialogService {
   // Answers, taken from the front.
   // Runs while a message box would be on screen, to look at the window behind it.
   std::function<void()> whileMessageShown;
+  // Runs while the confirmation box would be on screen, before it is answered.
+  std::function<void()> whileQuestionShown;
   std::deque<bool> confirmAnswers;
   std::deque<QString> fileAnswers;  // an empty text cancels the dialog
 
@@ -52,6 +54,7 @@ class FakeDialogService : public DialogService {
 
   bool confirm(QWidget* /*parent*/, const QString& question) override {
     questions.push_back(question);
+    if (whileQuestionShown) whileQuestionShown();
     if (confirmAnswers.empty()) {
       ++unanswered;
       return false;
