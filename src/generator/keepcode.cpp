@@ -57,9 +57,9 @@ std::string codeOf(std::string_view line) {
   return code;
 }
 
-// An instruction or label line compared with its anchor, the mnemonic or
-// directive (the first word) in any case, as the assembler takes it.
-bool isCode(std::string_view line, std::string_view anchor) {
+// An instruction line compared with its anchor, the mnemonic or directive
+// (the first word) in any case, as the assembler takes it.
+bool isInstruction(std::string_view line, std::string_view anchor) {
   const std::string code = codeOf(line);
   const std::size_t codeWord = std::min(code.find(' '), code.size());
   const std::size_t anchorWord = std::min(anchor.find(' '), anchor.size());
@@ -67,6 +67,9 @@ bool isCode(std::string_view line, std::string_view anchor) {
          equalNoCase(std::string_view(code).substr(0, codeWord), anchor.substr(0, anchorWord)) &&
          std::string_view(code).substr(codeWord) == anchor.substr(anchorWord);
 }
+
+// Labels, like every symbol, keep their case for the assembler.
+bool isLabel(std::string_view line, std::string_view label) { return codeOf(line) == label; }
 
 std::string_view headerLine(UiLanguage language) { return asmtext::in(asmtext::kLanguage, language); }
 constexpr std::string_view kIdeLine = "; IDE : Microchip MPLAB";
@@ -91,12 +94,13 @@ KeptCode fault(KeepCodeFault kind, CodePlace place, std::string message) {
   return result;
 }
 
-// The indexes of the lines in [first, last) whose code is anchor.
+// The indexes of the lines in [first, last) that are the anchor.
+template <typename Is>
 std::vector<std::size_t> find(const std::vector<std::string_view>& lines, std::size_t first, std::size_t last,
-                              std::string_view anchor) {
+                              std::string_view anchor, Is is) {
   std::vector<std::size_t> found;
   for (std::size_t i = first; i < last; ++i)
-    if (isCode(lines[i], anchor)) found.push_back(i);
+    if (is(lines[i], anchor)) found.push_back(i);
   return found;
 }
 
@@ -121,10 +125,10 @@ struct Bounds {
   std::size_t end;  // the final END line, or the number of lines
 };
 
-std::size_t indexOf(const std::vector<std::string>& lines, std::size_t from, std::string_view anchor) {
-  for (std::size_t i = from; i < lines.size(); ++i)
-    if (isCode(lines[i], anchor)) return i;
-  return lines.size();
+// The first line from `from` on that is exactly line; the generator wrote it.
+std::size_t indexOf(const std::vector<std::string>& lines, std::size_t from, std::string_view line) {
+  const auto first = lines.begin() + static_cast<std::ptrdiff_t>(from);
+  return static_cast<std::size_t>(std::find(first, lines.end(), line) - lines.begin());
 }
 
 }  // namespace
@@ -163,13 +167,13 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   // so that nothing the user wrote in the main program is taken for it.
   const std::vector<std::string_view> old = splitLines(existing);
   const std::string_view label = asmtext::in(asmtext::kMainLabel, language);
-  const std::vector<std::size_t> labels = find(old, 0, old.size(), label);
+  const std::vector<std::size_t> labels = find(old, 0, old.size(), label, isLabel);
   if (auto f = notUnique(labels, CodePlace::MainProgram, "label", label)) return *f;
   const std::size_t labelAt = labels.front();
 
-  const std::vector<std::size_t> saves = find(old, 0, labelAt, kSaveAnchor);
+  const std::vector<std::size_t> saves = find(old, 0, labelAt, kSaveAnchor, isInstruction);
   if (auto f = notUnique(saves, CodePlace::InterruptRoutine, "line", kSaveAnchor)) return *f;
-  const std::vector<std::size_t> restores = find(old, 0, labelAt, kRestoreAnchor);
+  const std::vector<std::size_t> restores = find(old, 0, labelAt, kRestoreAnchor, isInstruction);
   if (auto f = notUnique(restores, CodePlace::InterruptRoutine, "line", kRestoreAnchor)) return *f;
   if (restores.front() < saves.front())
     return fault(KeepCodeFault::AnchorsOutOfOrder, CodePlace::InterruptRoutine,
@@ -177,7 +181,7 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
                      quoted(kSaveAnchor));
 
   Bounds from{saves.front() + 1, restores.front(), labelAt + 1, old.size()};
-  const std::vector<std::size_t> ends = find(old, from.afterLabel, old.size(), kEndAnchor);
+  const std::vector<std::size_t> ends = find(old, from.afterLabel, old.size(), kEndAnchor, isInstruction);
   if (!ends.empty()) from.end = ends.back();
 
   // The new source, by its sections: there the places are where the generator put them.
@@ -187,8 +191,8 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   std::size_t interruptStart = 0;
   for (std::size_t s = 0; s < kInterruptSection; ++s) interruptStart += sections[s].size();
   const std::size_t mainStart = generated.size() - sections[kAsmSectionCount - 1].size();
-  const std::size_t newSave = indexOf(generated, interruptStart, kSaveAnchor);
-  const Bounds to{newSave + 1, indexOf(generated, newSave, kRestoreAnchor),
+  const std::size_t newSave = indexOf(generated, interruptStart, "\tmovwf STATUS_TEMP");
+  const Bounds to{newSave + 1, indexOf(generated, newSave, asmtext::in(asmtext::kRestore, language)),
                   indexOf(generated, mainStart, label) + 1, generated.size() - 1};
 
   std::vector<std::string> merged;
