@@ -1,9 +1,12 @@
 #include "cli/asmcommand.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
+#include "generator/keepcode.h"
 #include "model/completeness.h"
 #include "projectfile/projectfile.h"
 
@@ -47,7 +50,20 @@ int generate(const GenerateRequest& request) {
     return kFailure;
   }
 
-  const AsmSource source = BuildAsmSource(project, request.language);
+  AsmSource source = BuildAsmSource(project, request.language);
+  if (request.keepCode && QFileInfo::exists(request.output)) {
+    const std::optional<std::string> existing = readWholeFile(request.output);
+    KeptCode kept;
+    if (existing)
+      kept = keepUserCode(*existing, project,
+                          request.languageSet ? std::optional(request.language) : std::nullopt);
+    if (!existing || kept.fault != KeepCodeFault::None) {
+      printError("tavrune-asm: " + local(request.output) + ": " +
+                 (existing ? kept.message : "cannot read it") + "; nothing written");
+      return kFailure;
+    }
+    source.lines = std::move(kept.lines);
+  }
   const std::string text = joinAsmLines(source.lines);
   if (request.output.isEmpty()) {
     if (!writeStandardOutput(text)) {
@@ -70,11 +86,17 @@ int generate(const GenerateRequest& request) {
 
 std::string usageText() {
   return "Usage: tavrune-asm [--lang fr|en] [-o OUT.asm] PROJECT.mcq\n"
+         "       tavrune-asm --keep-code [--lang fr|en] -o OUT.asm PROJECT.mcq\n"
          "Writes the assembler source of a Tavrune project file.\n"
          "  --lang fr|en  language of the comments and labels (default fr)\n"
          "  -o OUT.asm    write to OUT.asm, moving an existing file to OUT.BAK first\n"
          "                (unless that backup exists); without -o the source goes to\n"
          "                standard output\n"
+         "  --keep-code   keep the code written in OUT.asm: the interrupt routine after\n"
+         "                the save of W and STATUS, and everything after the main\n"
+         "                program's label; OUT.asm stays in its language (a --lang\n"
+         "                that differs is an error), and when a place is not found\n"
+         "                nothing is written\n"
          "  --help        show this text\n"
          "  --version     show the version\n"
          "Exit status: 0 complete project, 1 source written but project incomplete,\n"
@@ -83,7 +105,6 @@ std::string usageText() {
 
 Request parseArguments(const QStringList& arguments) {
   GenerateRequest request;
-  bool languageSet = false;
   bool outputSet = false;
   bool optionsEnded = false;
   bool help = false;
@@ -102,6 +123,9 @@ Request parseArguments(const QStringList& arguments) {
       help = true;
     } else if (a == QLatin1String("--version")) {
       version = true;
+    } else if (a == QLatin1String("--keep-code")) {
+      if (request.keepCode) return UsageError{"--keep-code given twice"};
+      request.keepCode = true;
     } else if (a == QLatin1String("--lang") || a == QLatin1String("-o")) {
       if (i + 1 >= arguments.size()) return UsageError{local(a) + " needs a value"};
       const QString& value = arguments[++i];
@@ -111,7 +135,7 @@ Request parseArguments(const QStringList& arguments) {
         request.output = value;
         outputSet = true;
       } else {
-        if (languageSet) return UsageError{"--lang given twice"};
+        if (request.languageSet) return UsageError{"--lang given twice"};
         if (value == QLatin1String("fr")) {
           request.language = UiLanguage::French;
         } else if (value == QLatin1String("en")) {
@@ -119,7 +143,7 @@ Request parseArguments(const QStringList& arguments) {
         } else {
           return UsageError{"unknown language '" + local(value) + "' (fr or en)"};
         }
-        languageSet = true;
+        request.languageSet = true;
       }
     } else {
       return UsageError{"unknown option '" + local(a) + "'"};
@@ -128,6 +152,8 @@ Request parseArguments(const QStringList& arguments) {
   if (help) return ShowHelp{};
   if (version) return ShowVersion{};
   if (request.project.isEmpty()) return UsageError{"no project file"};
+  if (request.keepCode && !outputSet)
+    return UsageError{"--keep-code needs -o OUT.asm, the source whose code it keeps"};
   return request;
 }
 

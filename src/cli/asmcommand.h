@@ -2,7 +2,8 @@
 // tavrune-asm: regenerates the assembler source of a project file without the
 // windows. The project is read exactly as the open command reads it, the source
 // is built by BuildAsmSource and goes to standard output or, with -o, through
-// the same backup-and-replace file part as the generate command.
+// the same backup-and-replace file part as the generate command. With
+// --keep-code the user's code of an existing output is carried into the new one.
 
 #include <QStringList>
 
@@ -21,7 +22,9 @@ enum ExitStatus : int {
 
 struct GenerateRequest {
   UiLanguage language = UiLanguage::French;
-  QString output;  // empty: standard output
+  bool languageSet = false;  // --lang given
+  bool keepCode = false;     // carry the user's code over from an existing output
+  QString output;            // empty: standard output
   QString project;
 };
 struct ShowHelp {};

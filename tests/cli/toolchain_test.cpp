@@ -13,8 +13,10 @@
 
 #include "cli/process.h"
 #include "generator/asmsource.h"
+#include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/usercode.h"
 
 namespace tavrune {
 namespace {
@@ -321,6 +323,114 @@ INSTANTIATE_TEST_SUITE_P(
                     ChipRow{"PrescalerOnWatchdog128", watchdogAt128, UiLanguage::English},
                     ChipRow{"SixtyEightVariables", sixtyEightVariables, UiLanguage::French}),
     testing_support::RowName{});
+
+// --- Regenerating with the user's code -------------------------------------------------------------------
+
+// Every value the register takes in the output, in order.
+std::vector<int> registerValues(const QString& output, const QString& name) {
+  const QRegularExpression re(QStringLiteral("(?m)^(?:\\*\\*gpsim> )?%1 = 0x([0-9a-fA-F]+)\\s*$").arg(name));
+  std::vector<int> values;
+  for (auto it = re.globalMatch(output); it.hasNext();)
+    values.push_back(it.next().captured(1).toInt(nullptr, 16));
+  return values;
+}
+
+bool writeBytes(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) &&
+         f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+std::string readBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+struct RoundTripRow {
+  std::string name;
+  UiLanguage language;
+  QStringList firstOptions;  // of the first generation; the second one gives none
+};
+
+class KeepCodeRoundTripTest : public testing::TestWithParam<RoundTripRow> {};
+
+TEST_P(KeepCodeRoundTripTest, UserCodeRunsWithTheChangedConfiguration) {
+  const QString gpasm = QStandardPaths::findExecutable("gpasm");
+  const QString gpsim = QStandardPaths::findExecutable("gpsim");
+  ASSERT_FALSE(gpasm.isEmpty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim.isEmpty()) << "gpsim is not installed";
+  const RoundTripRow& row = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString project = dir.filePath("blink.mcq");
+  const QString source = dir.filePath("prog.asm");
+  const QString tavruneAsm = QStringLiteral(TAVRUNE_ASM_PROGRAM);
+
+  // 1. The worked example generated.
+  ASSERT_TRUE(writeBytes(project, writeProjectFile(testing_support::exampleProject())));
+  ASSERT_EQ(runProcess(tavruneAsm, row.firstOptions + QStringList{"-o", source, project}).exitCode, 0);
+
+  // 2. The user's code in both places: the loop sets RB3 (bank 0 after the
+  // initialisation), the interrupt routine clears the Timer0 flag.
+  const std::string label = testing_support::mainLabel(row.language);
+  const std::vector<std::string> interrupt{"\tbcf INTCON,T0IF\t; the user's interrupt code"};
+  const std::vector<std::string> main{"\tbsf PORTB,3\t; the user's loop", "\tgoto " + label};
+  ASSERT_TRUE(
+      writeBytes(source, testing_support::withUserCode(readBytes(source), row.language, interrupt, main)));
+
+  // 3. RB0 becomes an output at level 1, and the source is regenerated keeping the code.
+  ProjectConfig changed = testing_support::exampleProject();
+  changed.assign(trisB(kPortBPins - 1), 0);
+  changed.assign(portB(kPortBPins - 1), 1);
+  ASSERT_TRUE(writeBytes(project, writeProjectFile(changed)));
+  const auto regenerated = runProcess(tavruneAsm, {"--keep-code", "-o", source, project});
+  ASSERT_EQ(regenerated.exitCode, 0) << regenerated.err.toStdString();
+
+  const std::string text = readBytes(source);
+  EXPECT_NE(
+      text.find(
+          "\tmovwf STATUS_TEMP\r\n\tbcf INTCON,T0IF\t; the user's interrupt code\r\n\tswapf STATUS_TEMP,W"),
+      std::string::npos);
+  EXPECT_EQ(text, testing_support::withUserCode(joinAsmLines(BuildAsmSource(changed, row.language).lines),
+                                                row.language, interrupt, main));
+
+  // 4. It assembles.
+  testing_support::ProcessOptions inDir;
+  inDir.workingDirectory = dir.path();
+  const auto assembled = runProcess(gpasm, {"prog.asm"}, inDir);
+  ASSERT_TRUE(assembled.finished);
+  const QString asmOutput = QString::fromLocal8Bit(assembled.out + assembled.err);
+  ASSERT_EQ(assembled.exitCode, 0) << asmOutput.toStdString();
+  EXPECT_FALSE(asmOutput.contains("Error")) << asmOutput.toStdString();
+
+  QFile listing(dir.filePath("prog.lst"));
+  ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+  const std::optional<int> mainAddress = symbolAddress(listing.readAll(), QByteArray::fromStdString(label));
+  ASSERT_TRUE(mainAddress) << "no " << label << " in the listing";
+
+  // 5. At the main label RB3 is still at its level 0; two steps later the user's loop has set it.
+  testing_support::ProcessOptions withCommands = inDir;
+  withCommands.input = QStringLiteral("break e 0x%1\nrun\nportb\nstep 2\ntrisb\nportb\nquit\n")
+                           .arg(*mainAddress, 0, 16)
+                           .toLatin1();
+  const auto simulated = runProcess(gpsim, {"-i", "-p", "p16f84", "prog.hex"}, withCommands);
+  ASSERT_TRUE(simulated.finished) << "gpsim did not end";
+  const QString sim = QString::fromLocal8Bit(simulated.out + simulated.err);
+  ASSERT_TRUE(sim.contains("Hit a Breakpoint!")) << sim.toStdString();
+  ASSERT_FALSE(sim.contains("***ERROR")) << sim.toStdString();
+
+  EXPECT_EQ(registerValue(sim, "trisb"), 0xF0) << "RB3 to RB1 and now RB0 outputs";
+  const std::vector<int> portb = registerValues(sim, "portb");
+  ASSERT_EQ(portb.size(), 2u) << sim.toStdString();
+  EXPECT_EQ(portb[0] & 0x0F, 0x01) << "the project's levels: RB3 to RB1 at 0, RB0 at 1";
+  EXPECT_EQ(portb[1] & 0x0F, 0x09) << "RB3 set by the user's loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolchain, KeepCodeRoundTripTest,
+                         testing::Values(RoundTripRow{"French", UiLanguage::French, {}},
+                                         RoundTripRow{"English", UiLanguage::English, {"--lang", "en"}}),
+                         testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

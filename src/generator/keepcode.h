@@ -1,0 +1,56 @@
+#pragma once
+// Regenerating a source without losing what the user wrote in it: the lines of
+// the interrupt routine and of the main program are taken from an existing
+// source and put into the newly generated one. Bytes in, lines out; reading and
+// writing the files is the caller's business.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/projectconfig.h"
+
+namespace tavrune {
+
+// The two places of a generated source where the user's code lives.
+enum class CodePlace {
+  InterruptRoutine,  // after the save of W and STATUS, up to their restore
+  MainProgram,       // after the main label, up to the final END
+};
+
+enum class KeepCodeFault {
+  None,
+  NotGenerated,      // no generated header, or headers of both languages
+  OtherLanguage,     // the existing source is not in the language asked for
+  AnchorMissing,     // a line that bounds a place is not there
+  AnchorRepeated,    // it is there more than once
+  AnchorsOutOfOrder  // the line that ends a place comes before the one that opens it
+};
+
+struct KeptCode {
+  KeepCodeFault fault = KeepCodeFault::None;
+  CodePlace place = CodePlace::InterruptRoutine;  // for the anchor faults
+  std::string message;                            // one line of English, empty without a fault
+  UiLanguage language = UiLanguage::French;       // of the merged source
+  std::vector<std::string> lines;                 // the merged source, only without a fault
+};
+
+// The language of a source this program wrote, told by its header; nullopt
+// for any other file, and for one whose header lines are in both languages.
+std::optional<UiLanguage> generatedSourceLanguage(std::string_view source);
+
+// The source generated for project, with the user's lines of the two places
+// carried over from existing, the bytes of a source this program wrote. It is
+// in the existing source's language; a language asked for must be that one,
+// since the user's code names the labels. Lines are compared without their
+// trailing blanks, with any line ends (CR LF, LF or CR). Carried lines keep
+// their bytes; a file that ended with a line end gets no extra empty line.
+// Lines that an existing source has after its final END follow the new END.
+KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
+                      std::optional<UiLanguage> asked = std::nullopt);
+
+// "French" or "English".
+std::string_view languageName(UiLanguage language);
+
+}  // namespace tavrune

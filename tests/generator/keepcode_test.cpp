@@ -1,0 +1,359 @@
+#include "generator/keepcode.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "generator/asmsource.h"
+#include "support/exampleproject.h"
+#include "support/paramname.h"
+#include "support/usercode.h"
+
+namespace tavrune {
+namespace {
+
+using testing_support::exampleProject;
+using testing_support::mainLabel;
+using testing_support::replaceOnce;
+using testing_support::withUserCode;
+
+constexpr UiLanguage kFr = UiLanguage::French;
+constexpr UiLanguage kEn = UiLanguage::English;
+
+std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
+  return joinAsmLines(BuildAsmSource(p, l).lines);
+}
+
+// The example after the user has changed the project: RB0 an output at 1, and
+// the prescaler on the watchdog.
+ProjectConfig changedProject() {
+  ProjectConfig p = exampleProject();
+  p.assign(trisB(kPortBPins - 1), 0);
+  p.assign(portB(kPortBPins - 1), 1);
+  p.assign(Field::prescalerWDT, 3);
+  return p;
+}
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+// The last line, "\tEND", replaced.
+std::string withEndLine(std::string text, const std::string& with) {
+  EXPECT_TRUE(text.size() >= 4 && text.compare(text.size() - 4, 4, "\tEND") == 0);
+  return text.replace(text.size() - 4, 4, with);
+}
+
+std::vector<std::string> userInterrupt() {
+  return {"\tbtfss INTCON,T0IF\t; the user's own", "\tgoto isr_end", "\tbcf INTCON,T0IF", "\tincf counter,f",
+          "isr_end"};
+}
+
+std::vector<std::string> userMain(UiLanguage l) {
+  return {"\tbsf PORTB,3", "\tcall wait", "\tgoto " + mainLabel(l), "", "wait", "\tdecfsz delay,f",
+          "\tgoto wait",   "\treturn"};
+}
+
+// --- Both places carried, the rest regenerated -----------------------------------------------------
+
+struct MergeRow {
+  std::string name;
+  UiLanguage language;
+  std::vector<std::string> interrupt;
+  std::vector<std::string> main;
+  std::function<std::string(std::string)> edit;  // what else happened to the existing file
+  std::string afterEnd;                          // expected after the new END
+};
+
+void PrintTo(const MergeRow& row, std::ostream* os) { *os << row.name; }
+
+class KeepCodeMergeTest : public testing::TestWithParam<MergeRow> {};
+
+TEST_P(KeepCodeMergeTest, UserCodeReplacesThePlaceholdersOfTheNewSource) {
+  const MergeRow& row = GetParam();
+  const std::string existing =
+      row.edit(withUserCode(sourceOf(exampleProject(), row.language), row.language, row.interrupt, row.main));
+
+  const KeptCode kept = keepUserCode(existing, changedProject());
+  ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+  EXPECT_EQ(kept.message, "");
+  EXPECT_EQ(kept.language, row.language);
+  EXPECT_EQ(joinAsmLines(kept.lines),
+            withUserCode(sourceOf(changedProject(), row.language), row.language, row.interrupt, row.main) +
+                row.afterEnd);
+}
+
+std::string unchanged(std::string s) { return s; }
+
+const std::vector<std::string> kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepCode, KeepCodeMergeTest,
+    testing::Values(
+        MergeRow{"French", kFr, userInterrupt(), userMain(kFr), unchanged, ""},
+        MergeRow{"English", kEn, userInterrupt(), userMain(kEn), unchanged, ""},
+        // The placeholder comments are no anchors: both places may be emptied.
+        MergeRow{"PlaceholdersRemoved", kEn, kNone, kNone, unchanged, ""},
+        MergeRow{"LfLineEnds", kFr, userInterrupt(), userMain(kFr),
+                 [](std::string s) { return replaceAll(s, "\r\n", "\n"); }, ""},
+        MergeRow{"CrLineEnds", kEn, userInterrupt(), userMain(kEn),
+                 [](std::string s) { return replaceAll(s, "\r\n", "\r"); }, ""},
+        MergeRow{"LineEndAfterEnd", kFr, userInterrupt(), userMain(kFr),
+                 [](std::string s) { return s + "\n"; }, ""},
+        MergeRow{"TrailingBlanksOnAnchors", kEn, userInterrupt(), userMain(kEn),
+                 [](std::string s) {
+                   s = replaceOnce(s, "\tmovwf STATUS_TEMP\r\n", "\tmovwf STATUS_TEMP \t \r\n");
+                   s = replaceOnce(s, "\r\nmain_program\r\n", "\r\nmain_program  \r\n");
+                   return withEndLine(s, "\tEND\t  ");
+                 },
+                 ""},
+        // What an editor that turns tabs into spaces, or a tidy user, does to the anchors.
+        MergeRow{"AnchorsRespaced", kEn, userInterrupt(), userMain(kEn),
+                 [](std::string s) {
+                   s = replaceOnce(s, "\tmovwf STATUS_TEMP\r\n", "        MOVWF   STATUS_TEMP   ; saved\r\n");
+                   s = replaceOnce(s, "\tswapf STATUS_TEMP,W\t; restores STATUS and W",
+                                   "        swapf   STATUS_TEMP, W        ; restore");
+                   s = replaceOnce(s, "\r\nmain_program\r\n", "\r\nmain_program ; loop\r\n");
+                   return withEndLine(s, "        end");
+                 },
+                 ""},
+        // Carried lines keep their bytes: trailing blanks, Windows-1252 letters, a stray END in a comment.
+        MergeRow{"CarriedBytesUnchanged",
+                 kFr,
+                 {"\t; l'\xE9tat   ", "\t"},
+                 {"\tnop  ", "\t; END", "\tgoto debut_programme"},
+                 unchanged,
+                 ""},
+        MergeRow{"SaveInTheMainProgramIsTheUsers",
+                 kFr,
+                 userInterrupt(),
+                 {"\tmovwf STATUS_TEMP", "\tswapf STATUS_TEMP,W", "\tgoto debut_programme"},
+                 unchanged,
+                 ""},
+        MergeRow{"NoEndLine", kEn, userInterrupt(), userMain(kEn),
+                 [](std::string s) { return withEndLine(s, ""); }, ""},
+        MergeRow{"TextAfterEndKept", kEn, userInterrupt(), userMain(kEn),
+                 [](std::string s) { return s + "\r\n; notes\r\n\tgoto nowhere\r\n\r\n  \r\n"; },
+                 "\r\n; notes\r\n\tgoto nowhere"}),
+    testing_support::RowName{});
+
+// --- Regenerating an untouched source ----------------------------------------------------------------
+
+struct UntouchedRow {
+  std::string name;
+  UiLanguage language;
+  ProjectConfig (*before)();
+  ProjectConfig (*after)();
+};
+
+void PrintTo(const UntouchedRow& row, std::ostream* os) { *os << row.name; }
+
+class KeepCodeUntouchedTest : public testing::TestWithParam<UntouchedRow> {};
+
+TEST_P(KeepCodeUntouchedTest, GivesThePlainGeneratedSourceByteForByte) {
+  const UntouchedRow& row = GetParam();
+  const KeptCode kept = keepUserCode(sourceOf(row.before(), row.language), row.after(), row.language);
+  ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+  EXPECT_EQ(joinAsmLines(kept.lines), sourceOf(row.after(), row.language));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepCode, KeepCodeUntouchedTest,
+    testing::Values(UntouchedRow{"SameProjectFrench", kFr, exampleProject, exampleProject},
+                    UntouchedRow{"SameProjectEnglish", kEn, exampleProject, exampleProject},
+                    UntouchedRow{"ChangedProjectFrench", kFr, exampleProject, changedProject},
+                    UntouchedRow{"ChangedProjectEnglish", kEn, changedProject, exampleProject}),
+    testing_support::RowName{});
+
+// --- Files whose places cannot be told: nothing comes back ------------------------------------------------
+
+// A hand-written source with every anchor, but not one this program wrote.
+const char* const kUnrelatedSource =
+    "\tlist p=16F84A\r\n\t#include <p16F84A.inc>\r\n\torg 0x0000\r\n\tgoto main_program\r\n"
+    "\torg 0x0004\r\n\tmovwf W_TEMP\r\n\tswapf STATUS,W\r\n\tmovwf STATUS_TEMP\r\n\tswapf STATUS_TEMP,W\r\n"
+    "\tmovwf STATUS\r\n\tswapf W_TEMP,f\r\n\tswapf W_TEMP,W\r\n\tretfie\r\nmain_program\r\n"
+    "\tgoto main_program\r\n\tEND";
+
+struct FaultRow {
+  std::string name;
+  UiLanguage language;  // of the generated source the edit starts from
+  std::function<std::string(std::string)> edit;
+  KeepCodeFault fault;
+  CodePlace place;  // checked for the anchor faults
+  std::string inMessage;
+  std::optional<UiLanguage> asked;
+};
+
+void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
+
+class KeepCodeFaultTest : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(KeepCodeFaultTest, NamesWhatItCouldNotFind) {
+  const FaultRow& row = GetParam();
+  const std::string existing = row.edit(withUserCode(sourceOf(exampleProject(), row.language), row.language,
+                                                     userInterrupt(), userMain(row.language)));
+  const KeptCode kept = keepUserCode(existing, changedProject(), row.asked);
+  EXPECT_EQ(kept.fault, row.fault);
+  if (row.fault != KeepCodeFault::NotGenerated && row.fault != KeepCodeFault::OtherLanguage) {
+    EXPECT_EQ(kept.place, row.place);
+  }
+  EXPECT_NE(kept.message.find(row.inMessage), std::string::npos) << kept.message;
+  EXPECT_TRUE(kept.lines.empty());
+}
+
+constexpr CodePlace kIsr = CodePlace::InterruptRoutine;
+constexpr CodePlace kMain = CodePlace::MainProgram;
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepCode, KeepCodeFaultTest,
+    testing::Values(
+        FaultRow{"UnrelatedSource",
+                 kEn,
+                 [](std::string) { return std::string(kUnrelatedSource); },
+                 KeepCodeFault::NotGenerated,
+                 kIsr,
+                 "not a source that Tavrune wrote",
+                 {}},
+        FaultRow{"EmptyFile",
+                 kEn,
+                 [](std::string) { return std::string(); },
+                 KeepCodeFault::NotGenerated,
+                 kIsr,
+                 "not a source",
+                 {}},
+        FaultRow{"HeadersOfBothLanguages",
+                 kFr,
+                 [](std::string s) { return "; Language : Assembler\r\n" + s; },
+                 KeepCodeFault::NotGenerated,
+                 kIsr,
+                 "not a source",
+                 {}},
+        FaultRow{"OtherLanguageAsked", kFr, unchanged, KeepCodeFault::OtherLanguage, kIsr,
+                 "the source is in French, English was asked for", kEn},
+        FaultRow{"MainLabelRenamedFrench",
+                 kFr,
+                 [](std::string s) { return replaceOnce(s, "\r\ndebut_programme\r\n", "\r\ndebut\r\n"); },
+                 KeepCodeFault::AnchorMissing,
+                 kMain,
+                 "cannot find the main program: no label \"debut_programme\"",
+                 {}},
+        FaultRow{"MainLabelRenamedEnglish",
+                 kEn,
+                 [](std::string s) { return replaceOnce(s, "\r\nmain_program\r\n", "\r\nmain:\r\n"); },
+                 KeepCodeFault::AnchorMissing,
+                 kMain,
+                 "no label \"main_program\"",
+                 {}},
+        // The assembler keeps the case of symbols: this is another label.
+        FaultRow{"MainLabelInOtherCase",
+                 kEn,
+                 [](std::string s) { return replaceOnce(s, "\r\nmain_program\r\n", "\r\nMAIN_PROGRAM\r\n"); },
+                 KeepCodeFault::AnchorMissing,
+                 kMain,
+                 "no label \"main_program\"",
+                 {}},
+        FaultRow{"MainLabelTwice",
+                 kEn,
+                 [](std::string s) { return replaceOnce(s, "\r\nwait\r\n", "\r\nmain_program\r\n"); },
+                 KeepCodeFault::AnchorRepeated,
+                 kMain,
+                 "\"main_program\" occurs 2 times",
+                 {}},
+        FaultRow{
+            "SaveLineMissing",
+            kFr,
+            [](std::string s) { return replaceOnce(s, "\tmovwf STATUS_TEMP\r\n", "\tmovwf STATUS_TMP\r\n"); },
+            KeepCodeFault::AnchorMissing,
+            kIsr,
+            "cannot find the interrupt routine: no line \"movwf STATUS_TEMP\"",
+            {}},
+        FaultRow{
+            "SaveLineTwice",
+            kEn,
+            [](std::string s) { return replaceOnce(s, "\tgoto isr_end\r\n", "\tmovwf STATUS_TEMP\r\n"); },
+            KeepCodeFault::AnchorRepeated,
+            kIsr,
+            "occurs 2 times",
+            {}},
+        // A second way out of the routine: taking the first restore would drop the lines after it.
+        FaultRow{"RestoreTwice",
+                 kEn,
+                 [](std::string s) {
+                   return replaceOnce(s, "\tgoto isr_end\r\n", "\tswapf STATUS_TEMP,W\r\n\tretfie\r\n");
+                 },
+                 KeepCodeFault::AnchorRepeated,
+                 kIsr,
+                 "\"swapf STATUS_TEMP,W\" occurs 2 times",
+                 {}},
+        FaultRow{
+            "RestoreMissing",
+            kFr,
+            [](std::string s) { return replaceAll(s, "\tswapf STATUS_TEMP,W", "\tswapf STATUS_TEMP,F"); },
+            KeepCodeFault::AnchorMissing,
+            kIsr,
+            "no line \"swapf STATUS_TEMP,W\"",
+            {}},
+        FaultRow{"RestoreBeforeSave",
+                 kEn,
+                 [](std::string s) {
+                   s = replaceOnce(s, "\tmovwf STATUS_TEMP\r\n", "\tSAVE\r\n");
+                   s = replaceOnce(s, "\tswapf STATUS_TEMP,W\t", "\tmovwf STATUS_TEMP\t");
+                   return replaceOnce(s, "\tSAVE\r\n", "\tswapf STATUS_TEMP,W\r\n");
+                 },
+                 KeepCodeFault::AnchorsOutOfOrder,
+                 kIsr,
+                 "interrupt routine",
+                 {}},
+        // The save line of the interrupt routine is looked for before the main program only.
+        FaultRow{"InterruptRoutineMovedBelowTheMainLabel",
+                 kFr,
+                 [](std::string s) {
+                   const std::string label = "\r\ndebut_programme\r\n";
+                   const std::size_t from = s.find("\torg 0x0004");
+                   const std::size_t to = s.find(";xxxxxxxxxxxxxxx\r\n; Initialisation");
+                   const std::string routine = s.substr(from, to - from);
+                   s.erase(from, to - from);
+                   return replaceOnce(s, label, label + routine);
+                 },
+                 KeepCodeFault::AnchorMissing,
+                 kIsr,
+                 "no line \"movwf STATUS_TEMP\"",
+                 {}}),
+    testing_support::RowName{});
+
+// --- The language of an existing source ---------------------------------------------------------------
+
+struct LanguageRow {
+  std::string name;
+  std::string source;
+  std::optional<UiLanguage> language;
+};
+
+void PrintTo(const LanguageRow& row, std::ostream* os) { *os << row.name; }
+
+class GeneratedLanguageTest : public testing::TestWithParam<LanguageRow> {};
+
+TEST_P(GeneratedLanguageTest, IsToldByTheHeader) {
+  EXPECT_EQ(generatedSourceLanguage(GetParam().source), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepCode, GeneratedLanguageTest,
+    testing::Values(
+        LanguageRow{"French", sourceOf(exampleProject(), kFr), kFr},
+        LanguageRow{"English", sourceOf(exampleProject(), kEn), kEn},
+        LanguageRow{"FrenchWithLfAndTrailingBlanks",
+                    replaceAll(sourceOf(exampleProject(), kFr), "\r\n", " \t\n"), kFr},
+        // An editor that stored it as UTF-8 changes "Microcontrôleur", not the lines that tell.
+        LanguageRow{"FrenchAsUtf8",
+                    replaceOnce(sourceOf(exampleProject(), kFr), "contr\xF4leur", "contr\xC3\xB4leur"), kFr},
+        LanguageRow{"Unrelated", kUnrelatedSource, std::nullopt},
+        LanguageRow{"LanguageLineOnly", "; Language : Assembler\r\n", std::nullopt},
+        LanguageRow{"Empty", "", std::nullopt}),
+    testing_support::RowName{});
+
+}  // namespace
+}  // namespace tavrune

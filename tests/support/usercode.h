@@ -1,0 +1,50 @@
+#pragma once
+// A user's code put into a generated source by hand, as a user does in an
+// editor, for the tests of regenerating with --keep-code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/projectconfig.h"
+
+namespace tavrune::testing_support {
+
+inline std::string mainLabel(UiLanguage l) {
+  return l == UiLanguage::French ? "debut_programme" : "main_program";
+}
+
+// Replaces the one occurrence of what; a test whose text is not there, or is
+// there more than once, fails.
+inline std::string replaceOnce(std::string text, const std::string& what, const std::string& with) {
+  const std::size_t at = text.find(what);
+  EXPECT_NE(at, std::string::npos) << "not in the text: " << what;
+  EXPECT_EQ(text.find(what, at + 1), std::string::npos) << "more than once: " << what;
+  if (at != std::string::npos) text.replace(at, what.size(), with);
+  return text;
+}
+
+// A generated source (CR LF line ends) with the user's lines in place of the
+// placeholder of each place: the empty line, the comment line and the empty
+// line of the interrupt routine, and everything between the main label and END.
+inline std::string withUserCode(const std::string& source, UiLanguage l,
+                                const std::vector<std::string>& interrupt,
+                                const std::vector<std::string>& main) {
+  const auto crLfLines = [](const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& line : lines) s += line + "\r\n";
+    return s;
+  };
+  const bool fr = l == UiLanguage::French;
+  const std::string isrComment = fr ? "\t; Routine d'interruption" : "\t; Interrupt routine";
+  const std::string mainComment = fr ? "\t; Programme principal" : "\t; Main Program";
+  const std::string s =
+      replaceOnce(source, "\tmovwf STATUS_TEMP\r\n\r\n" + isrComment + "\r\n\r\n\tswapf STATUS_TEMP,W",
+                  "\tmovwf STATUS_TEMP\r\n" + crLfLines(interrupt) + "\tswapf STATUS_TEMP,W");
+  const std::string label = mainLabel(l);
+  return replaceOnce(s, label + "\r\n\r\n" + mainComment + "\r\n\r\n\tgoto " + label + "\r\n\r\n\tEND",
+                     label + "\r\n" + crLfLines(main) + "\tEND");
+}
+
+}  // namespace tavrune::testing_support
