@@ -2,7 +2,8 @@
 # tavrune_VERSION-1_ARCH.deb (component "desktop") and
 # tavrune-asm_VERSION-1_ARCH.deb (component "command"). The dependencies are
 # those dpkg-shlibdeps finds in the binaries, so the command's package names
-# only what tavrune-asm really links.
+# only what tavrune-asm really links. The long descriptions are written
+# without their leading blank: CPack adds it.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrune)
@@ -27,18 +28,18 @@ set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME tavrune)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "tavrune-asm, gputils")
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION "configuration wizard and code generator for the PIC 16F84A
- Tavrune defines the power-on configuration of a Microchip PIC 16F84A in
- eleven steps (fuses, OPTION_REG and the prescaler, port directions and
- levels, interrupt enables, register variables, EEPROM data), saves it as a
- .mcq project file and writes commented assembler source, in French or
- English, that puts the chip into that state.")
+Tavrune defines the power-on configuration of a Microchip PIC 16F84A in
+eleven steps (fuses, OPTION_REG and the prescaler, port directions and
+levels, interrupt enables, register variables, EEPROM data), saves it as a
+.mcq project file and writes commented assembler source, in French or
+English, that puts the chip into that state.")
 
 set(CPACK_DEBIAN_COMMAND_PACKAGE_NAME tavrune-asm)
 set(CPACK_DEBIAN_COMMAND_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_COMMAND_PACKAGE_SUGGESTS gputils)
 set(CPACK_DEBIAN_COMMAND_DESCRIPTION "PIC 16F84A assembler source from a Tavrune project file
- tavrune-asm writes the assembler source of a Tavrune project file (.mcq),
- for build scripts and continuous integration: the same source the Tavrune
- wizard generates, without the desktop program.")
+tavrune-asm writes the assembler source of a Tavrune project file (.mcq),
+for build scripts and continuous integration: the same source the Tavrune
+wizard generates, without the desktop program.")
 
 include(CPack)
