@@ -68,7 +68,7 @@ void configureApplication(GuardedApplication& app, DialogService& dialogs) {
   QIcon icon;
   for (int size : {48, 128, 256})
     icon.addFile(QStringLiteral(":/icons/tavrune-%1.png").arg(size), QSize(size, size));
-  QApplication::setWindowIcon(icon);
+  QGuiApplication::setWindowIcon(icon);
   app.setDialogService(&dialogs);
   app.setQuitOnLastWindowClosed(false);
 }
