@@ -1,5 +1,6 @@
 #!/bin/sh
-# Remakes the help pictures (assets/pictures/*.jpg) from their SVG sources.
+# Remakes the help pictures (assets/pictures/*.jpg) and the icon's PNG sizes
+# (assets/icons/tavrune-N.png) from their SVG sources.
 # Needs rsvg-convert (librsvg2-bin), ImageMagick's convert and the DejaVu fonts.
 set -eu
 
@@ -14,4 +15,11 @@ for svg in "$pictures"/*.svg; do
   # -strip drops the time stamps and profile so the same SVG gives the same bytes.
   convert "$work/$name.png" -strip -quality 92 "$pictures/$name.jpg"
   echo "$name.jpg: $(identify -format '%w x %h' "$pictures/$name.jpg")"
+done
+
+# The icon: PNG straight from rsvg-convert, which writes no time stamp.
+icons="$here/assets/icons"
+for size in 48 128 256; do
+  rsvg-convert --format=png --width=$size --height=$size --output="$icons/tavrune-$size.png" "$icons/tavrune.svg"
+  echo "tavrune-$size.png: $(identify -format '%w x %h' "$icons/tavrune-$size.png")"
 done

@@ -1,26 +1,104 @@
 #include "app/application.h"
 
 #include "app/appcontext.h"
+#include "app/form1.h"
 #include "app/wizard.h"
 #include "model/projectinfo.h"
 #include "widgets/dialogs.h"
 #include "widgets/text1252.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+// The resources of a static library are only linked in when something refers
+// to them; Q_INIT_RESOURCE has to be called outside any namespace.
+static void initIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace tavrune {
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  bool optionsEnded = false;
+  bool help = false;
+  bool version = false;
+  for (const QString& argument : arguments) {
+    if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
+      if (line.project)
+        return {CommandLine::Action::Usage, std::nullopt, QStringLiteral("more than one project file")};
+      line.project = argument;
+    } else if (argument == QLatin1String("--")) {
+      optionsEnded = true;
+    } else if (argument == QLatin1String("--help")) {
+      help = true;
+    } else if (argument == QLatin1String("--version")) {
+      version = true;
+    } else {
+      return {CommandLine::Action::Usage, std::nullopt, QStringLiteral("unknown option '%1'").arg(argument)};
+    }
+  }
+  if (help) return {CommandLine::Action::Help, std::nullopt, {}};
+  if (version) return {CommandLine::Action::Version, std::nullopt, {}};
+  return line;
+}
+
+QString usageLine() { return QStringLiteral("Usage: tavrune [--help | --version | PROJECT.mcq]\n"); }
+
+QString helpText() {
+  return usageLine() +
+         QStringLiteral(
+             "Configuration wizard and code generator for the PIC 16F84A.\n"
+             "  PROJECT.mcq  open this project file at start, as \"Ouvrir un projet (.mcq)\" does\n"
+             "  --help       show this text\n"
+             "  --version    show the version\n");
+}
+
+QString versionText() { return QStringLiteral("tavrune " TAVRUNE_VERSION "\n"); }
 
 void configureApplication(GuardedApplication& app, DialogService& dialogs) {
   // The name only: a display name would be appended to every window title.
   QCoreApplication::setApplicationName(toQString(info::kApplicationTitle));
+  // Ties the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAVRUNE_APP_ID));
+  initIconResources();
+  QIcon icon;
+  for (int size : {48, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/tavrune-%1.png").arg(size), QSize(size, size));
+  QGuiApplication::setWindowIcon(icon);
   app.setDialogService(&dialogs);
   app.setQuitOnLastWindowClosed(false);
 }
 
+void startWizard(Wizard& wizard, const std::optional<QString>& project) {
+  wizard.start();
+  if (project) wizard.form1()->openProjectFile(*project);
+}
+
 int runDesktopProgram(int argc, char** argv) {
-  // The program takes no arguments, not even the toolkit's own (-style,
-  // -platform, ...): only the program's name reaches Qt.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
+  const CommandLine line = parseCommandLine(arguments);
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(helpText().toLocal8Bit().constData(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(versionText().toLocal8Bit().constData(), stdout);
+      return 0;
+    case CommandLine::Action::Usage:
+      std::fprintf(stderr, "tavrune: %s\n%s", line.problem.toLocal8Bit().constData(),
+                   usageLine().toLocal8Bit().constData());
+      return 2;
+    case CommandLine::Action::Run:
+      break;
+  }
+
+  // Not even the toolkit's own options (-style, -platform, ...) reach Qt:
+  // only the program's name does.
   char* programName = argc > 0 ? argv[0] : nullptr;
   char* qtArgv[] = {programName, nullptr};
   int qtArgc = programName ? 1 : 0;
@@ -33,7 +111,7 @@ int runDesktopProgram(int argc, char** argv) {
   std::unique_ptr<Wizard> wizard;
   try {
     wizard = std::make_unique<Wizard>(context);
-    wizard->start();
+    startWizard(*wizard, line.project);
   } catch (const std::exception& error) {
     dialogs.unexpectedError(nullptr, QString::fromLocal8Bit(error.what()));
     return 1;

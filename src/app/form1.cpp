@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,9 +174,13 @@ void TForm1::Ouvrir1Click() {
   OpenDialog1.filter = projectFileFilter(context_.language);
   const std::optional<QString> path = context_.dialogs->chooseFile(this, OpenDialog1);
   if (!path) return;
+  openProjectFile(*path);
+}
 
+void TForm1::openProjectFile(const QString& path) {
+  OpenDialog1.fileName = QFileInfo(path).absoluteFilePath();
   OpenError error = OpenError::Unreadable;
-  if (const std::optional<std::string> bytes = readWholeFile(*path)) {
+  if (const std::optional<std::string> bytes = readWholeFile(path)) {
     try {
       error = applyProjectFile(context_.project, *bytes);
     } catch (const std::exception&) {

@@ -37,6 +37,11 @@ class TForm1 : public StepWindow {
   // The window the "?" menu opens.
   void setAboutWindow(QDialog* window) { about_ = window; }
 
+  // The open command on a file already chosen, by the open dialog or on the
+  // command line: applies it and unlocks step 1, or shows error 1.0, 1.1 or
+  // 1.2. The file becomes the open dialog's last choice either way.
+  void openProjectFile(const QString& path);
+
   QGroupBox* GroupBox2 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

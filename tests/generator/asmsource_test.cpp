@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "model/completeness.h"
+#include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
 
@@ -111,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Generator, GoldenTest,
                          testing::Values(GoldenRow{"English", kEn, "blink-en.asm", 5386},
                                          GoldenRow{"French", kFr, "blink-fr.asm", 5834}),
                          testing_support::RowName{});
+
+// The installed command is checked on this file against the golden sources,
+// so it has to be the worked example as the program saves it.
+TEST(GoldenProjectTest, IsTheWorkedExampleAsSaved) {
+  EXPECT_EQ(readGolden("blink.mcq"), writeProjectFile(exampleProject()));
+}
 
 TEST(AsmSourceTest, ExampleSectionsHaveTheirLineCounts) {
   const std::array<std::size_t, kAsmSectionCount> expected{9, 7, 11, 12, 70, 13, 7, 17, 48, 32, 11};
