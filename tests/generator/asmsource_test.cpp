@@ -432,26 +432,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "",
                    "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
                    "\t; Timer0 Rate = 1:256", "\t; Watchdog Rate = 1:1"}},
-        OptionRow{"AllXFrench",
-                  {2, 2, 2, 2},
-                  0,
-                  3,
-                  kFr,
-                  "\tmovlw B'11111011'",
-                  {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
-                   "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
+        OptionRow{
+            "AllXFrench",
+            {2, 2, 2, 2},
+            0,
+            3,
+            kFr,
+            "\tmovlw B'11111011'",
+            {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+             "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
     testing_support::RowName{});
 
 // Lines 24 and 25 for every rate of each of the prescaler's two users.
@@ -485,13 +486,14 @@ std::vector<RateRow> everyRate() {
     rows.push_back({"Timer0_" + rate.substr(2), Field::prescalerTmr0, k, "\t; Prescaler du Timer0 = " + rate,
                     "\t; Timer0 Rate = " + rate});
     if (k <= 7)
-      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k, "\t; Prescaler du Watchdog = " + rate,
-                      "\t; Watchdog Rate = " + rate});
+      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k,
+                      "\t; Prescaler du Watchdog = " + rate, "\t; Watchdog Rate = " + rate});
   }
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()), testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()),
+                         testing_support::RowName{});
 
 TEST(OptionTest, PsaAndPrescalerBitsAreWrittenAsStoredNotDerived) {
   ProjectConfig p = exampleProject();  // Timer0 at 1:256
@@ -862,6 +864,60 @@ TEST(LineEndTest, CrAndLfInCopiedTextsBecomeBlanks) {
   EXPECT_THAT(slice(s[kInitContinued], 13, 3),
               ElementsAre("\tclrf count er", "\tmovlw 0x2 ", "\tmovwf delay"));
 }
+
+// --- Control characters inside copied texts -----------------------------------------------------------
+
+// Where a copied text goes, and the line it lands on (English).
+struct CopyPlace {
+  const char* name;
+  void (*put)(ProjectConfig&, const std::string&);
+  Section section;
+  std::size_t line;
+  std::string before;  // the line is before + text + after
+  std::string after;
+};
+
+class ControlCharacterTest : public testing::TestWithParam<CopyPlace> {};
+
+// Every byte between two letters: a control character other than TAB comes
+// out as a blank, any other byte as it is.
+TEST_P(ControlCharacterTest, BecomesABlankExceptTab) {
+  const CopyPlace& place = GetParam();
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    const bool control = (b < 0x20 && b != '\t') || b == 0x7F;
+    ProjectConfig p = exampleProject();
+    place.put(p, std::string("a") + byte + "z");
+    const AsmSections s = buildAsmSections(p, kEn);
+    EXPECT_EQ(s[place.section][place.line], place.before + "a" + (control ? ' ' : byte) + "z" + place.after)
+        << "byte " << b;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ControlCharacterTest,
+    testing::Values(
+        CopyPlace{"ProjectName",
+                  [](ProjectConfig& p, const std::string& text) { p.setText(TextField::ProjectName, text); },
+                  kHeader, 1, "; Project name : ", ""},
+        CopyPlace{"Author",
+                  [](ProjectConfig& p, const std::string& text) { p.setText(TextField::Author, text); },
+                  kHeader, 2, "; Author : ", ""},
+        CopyPlace{"Date", [](ProjectConfig& p, const std::string& text) { p.setText(TextField::Date, text); },
+                  kHeader, 3, "; Date : ", ""},
+        CopyPlace{"EepromValue", [](ProjectConfig& p, const std::string& text) { p.setEepromValue(1, text); },
+                  kEeprom, 6, "\tDE 0x", "\t; adress 0x01"},
+        CopyPlace{"VariableName", [](ProjectConfig& p, const std::string& text) { p.setGprName(2, text); },
+                  kVariables, 8, "\t", " : 1 \t; adress 0x0E"},
+        CopyPlace{"VariableNameWhereItIsCleared",
+                  [](ProjectConfig& p, const std::string& text) { p.setGprName(2, text); }, kInitContinued,
+                  13, "\tclrf ", ""},
+        CopyPlace{"VariableValue", [](ProjectConfig& p, const std::string& text) { p.setGprValue(3, text); },
+                  kInitContinued, 14, "\tmovlw 0x", ""},
+        CopyPlace{"VariableNameWhereItIsLoaded",
+                  [](ProjectConfig& p, const std::string& text) { p.setGprName(3, text); }, kInitContinued,
+                  15, "\tmovwf ", ""}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune
