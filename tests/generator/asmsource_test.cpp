@@ -432,27 +432,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "",
                    "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
                    "\t; Timer0 Rate = 1:256", "\t; Watchdog Rate = 1:1"}},
-        OptionRow{
-            "AllXFrench",
-            {2, 2, 2, 2},
-            0,
-            3,
-            kFr,
-            "\tmovlw B'11111011'",
-            {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
-             "faut (option non utilis\xE9"
-             "e)",
-             "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
-             "faut (option non utilis\xE9"
-             "e)",
-             "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
-             "faut (option non utilis\xE9"
-             "e)",
-             "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
-             "faut (option non utilis\xE9"
-             "e)",
-             "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
-             "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
+        OptionRow{"AllXFrench",
+                  {2, 2, 2, 2},
+                  0,
+                  3,
+                  kFr,
+                  "\tmovlw B'11111011'",
+                  {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
+                   "faut (option non utilis\xE9"
+                   "e)",
+                   "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+                   "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
     testing_support::RowName{});
 
 // Lines 24 and 25 for every rate of each of the prescaler's two users.
@@ -486,14 +485,13 @@ std::vector<RateRow> everyRate() {
     rows.push_back({"Timer0_" + rate.substr(2), Field::prescalerTmr0, k, "\t; Prescaler du Timer0 = " + rate,
                     "\t; Timer0 Rate = " + rate});
     if (k <= 7)
-      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k,
-                      "\t; Prescaler du Watchdog = " + rate, "\t; Watchdog Rate = " + rate});
+      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k, "\t; Prescaler du Watchdog = " + rate,
+                      "\t; Watchdog Rate = " + rate});
   }
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()),
-                         testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()), testing_support::RowName{});
 
 TEST(OptionTest, PsaAndPrescalerBitsAreWrittenAsStoredNotDerived) {
   ProjectConfig p = exampleProject();  // Timer0 at 1:256
