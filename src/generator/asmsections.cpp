@@ -13,12 +13,16 @@ namespace {
 using asmtext::Phrase;
 
 // Texts copied from the model (identity texts, table cells) go into the file
-// unchanged, except that a line end, which only a hand-edited project file can
-// put there, would start a new source line: it becomes a blank.
+// unchanged, except for control characters, which only a hand-edited project
+// file can put there: a line end would start a new source line, and NUL, ESC,
+// DEL and the like have no place in a source. Each becomes a blank; TAB is the
+// one control character a source line may hold.
 std::string copied(std::string_view text) {
   std::string s(text);
-  for (char& c : s)
-    if (c == '\r' || c == '\n') c = ' ';
+  for (char& c : s) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) c = ' ';
+  }
   return s;
 }
 

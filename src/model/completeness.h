@@ -8,8 +8,12 @@
 
 namespace tavrune {
 
-// Names of what is missing, in file order: "Date", "PSA", "PORTA RA2 level".
-// A level counts only while its pin is an output; tables are never checked.
+// Names of what is missing, in file order: "Date", "PSA", "PORTA RA2 level",
+// "variable W_TEMP", "variable 3 name", "variable 3 value",
+// "EEPROM address 05 value". A level counts only while its pin is an output.
+// A table cell counts when the check of step 9 or 10 would refuse it, and a
+// preset variable when no row declares it: only a project file can bring
+// either, and the source would not assemble.
 std::vector<std::string> missingFields(const ProjectConfig& project);
 
 inline bool isComplete(const ProjectConfig& project) { return missingFields(project).empty(); }

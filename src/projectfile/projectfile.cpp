@@ -56,24 +56,28 @@ std::string writeProjectFile(const ProjectConfig& p) {
   return out;
 }
 
-std::vector<std::string> splitItems(std::string_view bytes) {
-  std::vector<std::string> items;
-  bool inTag = false;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    // Copy the run up to the next bracket in one go: names may be megabytes long.
-    const auto bracket = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
-                                      [](char c) { return c == '[' || c == ']'; });
-    const auto next = static_cast<std::size_t>(bracket - bytes.begin());
-    if (!inTag && !items.empty()) items.back().append(bytes.substr(i, next - i));
-    if (next == bytes.size()) break;
-    if (bytes[next] == '[') {
-      inTag = true;
-    } else {
-      inTag = false;
-      items.emplace_back();
-    }
-    i = next + 1;
+std::vector<std::string_view> splitItems(std::string_view bytes, std::size_t maxItems) {
+  std::vector<std::string_view> items;
+  // The next "[" and "]" at or after the current place, each searched for
+  // again only once passed, so that every byte is looked at a bounded number
+  // of times however the brackets are mixed.
+  std::size_t open = bytes.find('[');
+  std::size_t close = bytes.find(']');
+  auto nextBracket = [&](std::size_t from) {
+    if (open < from) open = bytes.find('[', from);
+    if (close < from) close = bytes.find(']', from);
+    return std::min(open, close);
+  };
+  // Bytes before the first "]" belong to no item.
+  std::size_t start = close;
+  while (start != std::string_view::npos && items.size() < maxItems) {
+    ++start;  // past the "]"
+    const std::size_t end = nextBracket(start);
+    items.push_back(bytes.substr(start, std::min(end, bytes.size()) - start));
+    if (end == std::string_view::npos) break;
+    // Either this bracket is the "]" that starts the next item, or it opens a
+    // tag whose text is dropped up to that "]": close is that one in both cases.
+    start = close;
   }
   return items;
 }
@@ -98,34 +102,36 @@ std::optional<int> readInteger(std::string_view s) {
     if (d < 0) return std::nullopt;
     value = value * (hex ? 16 : 10) + d;
     // Hexadecimal may use all 32 bits (it wraps like a register); decimal may not.
-    if (value > (hex ? 0xFFFFFFFFLL : static_cast<long long>(INT_MAX) + (negative ? 1 : 0))) return std::nullopt;
+    if (value > (hex ? 0xFFFFFFFFLL : static_cast<long long>(INT_MAX) + (negative ? 1 : 0)))
+      return std::nullopt;
   }
   if (hex && value > INT_MAX) value -= 0x100000000LL;
   return static_cast<int>(negative ? -value : value);
 }
 
 OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
-  const std::vector<std::string> items = splitItems(bytes);
-  static const std::string kEmpty;
+  const std::vector<std::string_view> items = splitItems(bytes, item::kMostRead);
   // A position the file does not reach reads as empty text.
-  auto at = [&](int k) -> const std::string& {
-    return k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)] : kEmpty;
+  auto at = [&](int k) -> std::string_view {
+    return k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)]
+                                                                : std::string_view{};
   };
 
   if (items.empty() || at(item::kMark) != kFileMark) return OpenError::NotProjectFile;
 
-  p.setText(TextField::ProjectName, at(item::kProjectName));
-  p.setText(TextField::Author, at(item::kAuthor));
-  p.setText(TextField::Date, at(item::kDate));
-  for (int f = 0; f < kChoiceCount; ++f) p.assign(fieldAt(f), readInteger(at(item::kFirstChoice + f)).value_or(-1));
+  p.setText(TextField::ProjectName, std::string(at(item::kProjectName)));
+  p.setText(TextField::Author, std::string(at(item::kAuthor)));
+  p.setText(TextField::Date, std::string(at(item::kDate)));
+  for (int f = 0; f < kChoiceCount; ++f)
+    p.assign(fieldAt(f), readInteger(at(item::kFirstChoice + f)).value_or(-1));
 
   // No file the program writes has a count outside the table; hold it there so
   // that no position or row lies outside it.
   const int n = std::clamp(readInteger(at(item::kCount)).value_or(2), 0, kGprRows);
   p.setNbVariables(n);
-  for (int r = 0; r < n; ++r) p.setGprName(r, at(item::firstName(n) + r));
-  for (int r = 0; r < n; ++r) p.setGprValue(r, at(item::firstValue(n) + r));
-  for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, at(item::firstEeprom(n) + r));
+  for (int r = 0; r < n; ++r) p.setGprName(r, std::string(at(item::firstName(n) + r)));
+  for (int r = 0; r < n; ++r) p.setGprValue(r, std::string(at(item::firstValue(n) + r)));
+  for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, std::string(at(item::firstEeprom(n) + r)));
 
   if (static_cast<std::size_t>(item::endMark(n)) >= items.size() || at(item::endMark(n)) != kEndMark)
     return OpenError::BadEnd;
@@ -134,11 +140,14 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
 
 OpenMessage openErrorMessage(OpenError error) {
   switch (error) {
-    case OpenError::NotProjectFile: return {"Error 1.0", "Nonvalid file !"};
-    case OpenError::BadEnd: return {"Error 1.1", "Nonvalid end of file !"};
+    case OpenError::NotProjectFile:
+      return {"Error 1.0", "Nonvalid file !"};
+    case OpenError::BadEnd:
+      return {"Error 1.1", "Nonvalid end of file !"};
     case OpenError::Unreadable:
       return {"Error 1.2", "Impossible to do one of the following operations  :\nOpen, Seek, Read, Close."};
-    case OpenError::None: break;
+    case OpenError::None:
+      break;
   }
   return {};
 }

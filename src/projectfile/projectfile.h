@@ -4,6 +4,8 @@
 // (tags are never read) and applies them to a ProjectConfig through the same
 // assignments a click makes, so the selection rules run as values arrive.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +18,11 @@ namespace tavrune {
 // The records of the project, in order, with nothing between them.
 std::string writeProjectFile(const ProjectConfig& project);
 
-// Cuts a file into items: item k is the text after the (k+1)-th "]".
-std::vector<std::string> splitItems(std::string_view bytes);
+// Cuts a file into items: item k is the text after the (k+1)-th "]", up to
+// the next bracket. The items are views into bytes; splitting stops once
+// maxItems items are complete, so a file of brackets costs no more than the
+// items that are read.
+std::vector<std::string_view> splitItems(std::string_view bytes, std::size_t maxItems = SIZE_MAX);
 
 // Positions of the items for a variable count n (0..68).
 namespace item {
@@ -31,6 +36,8 @@ constexpr int firstName(int) { return 52; }
 constexpr int firstValue(int n) { return 52 + n; }
 constexpr int firstEeprom(int n) { return 52 + 2 * n; }
 constexpr int endMark(int n) { return 116 + 2 * n; }
+// Items after the end mark of the largest table are never read.
+inline constexpr int kMostRead = endMark(kGprRows) + 1;
 }  // namespace item
 
 inline constexpr std::string_view kFileMark = "Tavrune";

@@ -5,8 +5,11 @@
 #include "generator/asmsource.h"
 #include "model/projectinfo.h"
 #include "projectfile/projectfile.h"
+#include "steps/form10.h"
+#include "steps/form9.h"
 #include "support/exampleproject.h"
 #include "widgets/text1252.h"
+#include "widgets/textgrid.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -258,6 +261,55 @@ class Form11Test : public QObject {
              joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
     QVERIFY(program.dialogs.messages.empty());
     QCOMPARE(QDir(folder_.path()).entryList(QDir::Files).size(), 3);
+  }
+
+  // A hand-edited file with a variable name that steps 9 would refuse, cut
+  // short before the last two EEPROM bytes: neither would assemble.
+  void cellsThatWillNotAssembleBlockGeneratingUntilMended() {
+    ProjectConfig edited = exampleProject();
+    edited.setGprName(2, "1counter");
+    std::string bytes = writeProjectFile(edited);
+    for (int cut = 0; cut < 3; ++cut) bytes.resize(bytes.rfind('['));  // end mark, rows 3F and 3E
+    const QString cut = folder_.filePath(QStringLiteral("cut.mcq"));
+    QVERIFY(writeBytes(cut, bytes));
+
+    Program program;
+    TForm11& form = program.form11();
+    program.dialogs.fileAnswers = {cut};
+    program.form1().Ouvrir1->trigger();
+    QCOMPARE(program.dialogs.lastMessage(), QStringLiteral("Error 1.1: Nonvalid end of file !"));
+    program.form1().Nouveau1->trigger();
+
+    const QString saved = folder_.filePath(QStringLiteral("p.mcq"));
+    program.dialogs.fileAnswers = {saved};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QCOMPARE(program.dialogs.lastMessage(), QStringLiteral("Error 11.1: Incomplete data capture !"));
+    QVERIFY(!form.ButtonGenererCode->isEnabled());
+
+    // The grids show the cells as they were read.
+    auto& form9 = static_cast<TForm9&>(program.step(9));
+    auto& form10 = static_cast<TForm10&>(program.step(10));
+    QCOMPARE(form9.StringGrid1->cell(2, 1), QStringLiteral("1counter"));
+    QCOMPARE(form10.StringGrid1->cell(61, 1), QStringLiteral("00"));
+    QCOMPARE(form10.StringGrid1->cell(62, 1), QString());
+    QCOMPARE(form10.StringGrid1->cell(63, 1), QString());
+
+    // Mended through the windows, the project saves complete.
+    form9.EditAdresse->setText(QStringLiteral("0E"));
+    form9.EditNom->setText(QStringLiteral("counter"));
+    form9.EditValeur->setText(QStringLiteral("00"));
+    QTest::mouseClick(form9.ButtonModif, Qt::LeftButton);
+    for (const QString& address : {QStringLiteral("3E"), QStringLiteral("3F")}) {
+      form10.EditAdresse->setText(address);
+      form10.EditValeur->setText(QStringLiteral("00"));
+      QTest::mouseClick(form10.ButtonModif, Qt::LeftButton);
+    }
+    program.dialogs.clearRecords();
+    program.dialogs.fileAnswers = {saved};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(form.ButtonGenererCode->isEnabled());
+    QVERIFY(program.context.project == exampleProject());
   }
 
   void quitterAsksStepOneToClose() {

@@ -870,5 +870,59 @@ TEST(LineEndTest, CrAndLfInCopiedTextsBecomeBlanks) {
               ElementsAre("\tclrf count er", "\tmovlw 0x2 ", "\tmovwf delay"));
 }
 
+// --- Control characters inside copied texts -----------------------------------------------------------
+
+// Where a copied text goes, and the line it lands on (English).
+struct CopyPlace {
+  const char* name;
+  void (*put)(ProjectConfig&, const std::string&);
+  Section section;
+  std::size_t line;
+  std::string before;  // the line is before + text + after
+  std::string after;
+};
+
+class ControlCharacterTest : public testing::TestWithParam<CopyPlace> {};
+
+// Every byte between two letters: a control character other than TAB comes
+// out as a blank, any other byte as it is.
+TEST_P(ControlCharacterTest, BecomesABlankExceptTab) {
+  const CopyPlace& place = GetParam();
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    const bool control = (b < 0x20 && b != '\t') || b == 0x7F;
+    ProjectConfig p = exampleProject();
+    place.put(p, std::string("a") + byte + "z");
+    const AsmSections s = buildAsmSections(p, kEn);
+    EXPECT_EQ(s[place.section][place.line], place.before + "a" + (control ? ' ' : byte) + "z" + place.after)
+        << "byte " << b;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ControlCharacterTest,
+    testing::Values(
+        CopyPlace{"ProjectName",
+                  [](ProjectConfig& p, const std::string& text) { p.setText(TextField::ProjectName, text); },
+                  kHeader, 1, "; Project name : ", ""},
+        CopyPlace{"Author",
+                  [](ProjectConfig& p, const std::string& text) { p.setText(TextField::Author, text); },
+                  kHeader, 2, "; Author : ", ""},
+        CopyPlace{"Date", [](ProjectConfig& p, const std::string& text) { p.setText(TextField::Date, text); },
+                  kHeader, 3, "; Date : ", ""},
+        CopyPlace{"EepromValue", [](ProjectConfig& p, const std::string& text) { p.setEepromValue(1, text); },
+                  kEeprom, 6, "\tDE 0x", "\t; adress 0x01"},
+        CopyPlace{"VariableName", [](ProjectConfig& p, const std::string& text) { p.setGprName(2, text); },
+                  kVariables, 8, "\t", " : 1 \t; adress 0x0E"},
+        CopyPlace{"VariableNameWhereItIsCleared",
+                  [](ProjectConfig& p, const std::string& text) { p.setGprName(2, text); }, kInitContinued,
+                  13, "\tclrf ", ""},
+        CopyPlace{"VariableValue", [](ProjectConfig& p, const std::string& text) { p.setGprValue(3, text); },
+                  kInitContinued, 14, "\tmovlw 0x", ""},
+        CopyPlace{"VariableNameWhereItIsLoaded",
+                  [](ProjectConfig& p, const std::string& text) { p.setGprName(3, text); }, kInitContinued,
+                  15, "\tmovwf ", ""}),
+    testing_support::RowName{});
+
 }  // namespace
 }  // namespace tavrune

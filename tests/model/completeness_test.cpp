@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/paramname.h"
+
 namespace tavrune {
 namespace {
 
@@ -51,12 +53,95 @@ TEST(CompletenessTest, LevelCountsOnlyWhileItsPinIsAnOutput) {
   EXPECT_TRUE(isComplete(p));
 }
 
-TEST(CompletenessTest, TablesAreNotChecked) {
+// --- Table cells that would not assemble ---------------------------------------------------------
+
+// The complete project with two variables of its own: counter (00) and delay (20).
+ProjectConfig withVariables() {
   ProjectConfig p = completeProject();
-  p.setNbVariables(0);
-  p.setEepromValue(0, "");
-  EXPECT_TRUE(isComplete(p));
+  p.setNbVariables(4);
+  p.setGprName(2, "counter");
+  p.setGprValue(2, "00");
+  p.setGprName(3, "delay");
+  p.setGprValue(3, "20");
+  return p;
 }
+
+struct CellCase {
+  const char* name;
+  void (*edit)(ProjectConfig&);
+  std::vector<std::string> missing;
+};
+
+class TableCellTest : public testing::TestWithParam<CellCase> {};
+
+TEST_P(TableCellTest, CountsACellTheStepWouldRefuse) {
+  ProjectConfig p = withVariables();
+  GetParam().edit(p);
+  EXPECT_EQ(missingFields(p), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, TableCellTest,
+    testing::Values(
+        CellCase{"Untouched", [](ProjectConfig&) {}, {}},
+        CellCase{
+            "EepromEmpty", [](ProjectConfig& p) { p.setEepromValue(5, ""); }, {"EEPROM address 05 value"}},
+        CellCase{
+            "EepromXX", [](ProjectConfig& p) { p.setEepromValue(5, "XX"); }, {"EEPROM address 05 value"}},
+        CellCase{"EepromLowerCase",
+                 [](ProjectConfig& p) { p.setEepromValue(5, "ff"); },
+                 {"EEPROM address 05 value"}},
+        CellCase{"EepromOneDigit",
+                 [](ProjectConfig& p) { p.setEepromValue(5, "F"); },
+                 {"EEPROM address 05 value"}},
+        CellCase{"EepromSecondDigit",
+                 [](ProjectConfig& p) { p.setEepromValue(63, "0G"); },
+                 {"EEPROM address 3F value"}},
+        CellCase{"EepromFirstRowHighest", [](ProjectConfig& p) { p.setEepromValue(0, "FF"); }, {}},
+        CellCase{"ValueEmpty", [](ProjectConfig& p) { p.setGprValue(2, ""); }, {"variable 3 value"}},
+        CellCase{"ValueLowerXX", [](ProjectConfig& p) { p.setGprValue(3, "xx"); }, {"variable 4 value"}},
+        CellCase{"ValueThreeDigits", [](ProjectConfig& p) { p.setGprValue(3, "020"); }, {"variable 4 value"}},
+        CellCase{"ValueXX", [](ProjectConfig& p) { p.setGprValue(3, "XX"); }, {}},
+        CellCase{"PresetValueChanged", [](ProjectConfig& p) { p.setGprValue(0, "00"); }, {}},
+        CellCase{"NameEmpty", [](ProjectConfig& p) { p.setGprName(2, ""); }, {"variable 3 name"}},
+        CellCase{"NameDigitFirst", [](ProjectConfig& p) { p.setGprName(2, "1x"); }, {"variable 3 name"}},
+        CellCase{"NameWithBlank", [](ProjectConfig& p) { p.setGprName(2, "x 1"); }, {"variable 3 name"}},
+        CellCase{"NameAccented", [](ProjectConfig& p) { p.setGprName(2, "\xE9t\xE9"); }, {"variable 3 name"}},
+        CellCase{"NameTwice",
+                 [](ProjectConfig& p) { p.setGprName(3, "counter"); },
+                 {"variable 3 name", "variable 4 name"}},
+        CellCase{"NameOfAPreset",
+                 [](ProjectConfig& p) { p.setGprName(2, "W_TEMP"); },
+                 {"variable 1 name", "variable 3 name"}},
+        CellCase{"NameOfAPresetInOtherCase", [](ProjectConfig& p) { p.setGprName(2, "w_temp"); }, {}},
+        CellCase{"RowsAfterTheCountAreNoVariables",
+                 [](ProjectConfig& p) {
+                   p.setGprName(4, "");
+                   p.setGprValue(4, "zz");
+                 },
+                 {}},
+        CellCase{"NoVariables",
+                 [](ProjectConfig& p) { p.setNbVariables(0); },
+                 {"variable W_TEMP", "variable STATUS_TEMP"}},
+        CellCase{
+            "OnlyTheFirstPreset", [](ProjectConfig& p) { p.setNbVariables(1); }, {"variable STATUS_TEMP"}},
+        CellCase{
+            "PresetRenamed", [](ProjectConfig& p) { p.setGprName(1, "status"); }, {"variable STATUS_TEMP"}},
+        CellCase{"PresetsSwapped",
+                 [](ProjectConfig& p) {
+                   p.setGprName(0, "STATUS_TEMP");
+                   p.setGprName(1, "W_TEMP");
+                 },
+                 {}},
+        CellCase{"InFileOrder",
+                 [](ProjectConfig& p) {
+                   p.setEepromValue(0, "");
+                   p.setGprValue(2, "");
+                   p.setGprName(3, "");
+                   p.setText(TextField::Date, "");
+                 },
+                 {"Date", "variable 4 name", "variable 3 value", "EEPROM address 00 value"}}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

@@ -96,7 +96,7 @@ TEST(ProjectFileReaderTest, WorkedExampleAppliesEveryStoredValue) {
 
 TEST(ProjectFileReaderTest, EmptyTagsReadLikeProperTags) {
   std::string file;
-  for (const auto& it : splitItems(kExampleFile)) file += "[]" + it;
+  for (const auto& it : splitItems(kExampleFile)) file += "[]" + std::string(it);
   ProjectConfig read;
   EXPECT_EQ(applyProjectFile(read, file), OpenError::None);
   EXPECT_TRUE(read == exampleProject());
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"NegativeHex", "-$A", -10}, IntegerCase{"BareDollar", "$", std::nullopt},
                     IntegerCase{"TooLarge", "99999999999", std::nullopt},
                     IntegerCase{"IntMin", "-2147483648", -2147483647 - 1},
-                    IntegerCase{"HexAllBits", "$FFFFFFFF", -1}, IntegerCase{"LineEnd", "2\r\n", std::nullopt}),
+                    IntegerCase{"HexAllBits", "$FFFFFFFF", -1},
+                    IntegerCase{"LineEnd", "2\r\n", std::nullopt}),
     testing_support::RowName{});
 
 TEST(ProjectFileReaderTest, ChoiceItemsAreClampedOrUnset) {
@@ -130,7 +131,7 @@ TEST(ProjectFileReaderTest, ChoiceItemsAreClampedOrUnset) {
   items[8] = "7";    // CP has two items
   items[9] = "abc";  // WDT
   std::string file;
-  for (const auto& it : items) file += "[x]" + it;
+  for (const auto& it : items) file += "[x]" + std::string(it);
   ProjectConfig read;
   EXPECT_EQ(applyProjectFile(read, file), OpenError::None);
   EXPECT_EQ(read.choice(Field::CP), 1);
@@ -211,11 +212,60 @@ TEST(ProjectFileReaderTest, CountOutsideTheTableIsHeldToIt) {
   EXPECT_EQ(negative.gpr()[0].name, "W_TEMP");
 }
 
+// A file whose records agree with the count they carry: rows name and value
+// records after it, then the 64 EEPROM records and the end mark.
+std::string fileWithCount(const std::string& count, int rows) {
+  std::string file = "[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F84A[1.1]p[1.2]a[1.3]d" + repeat("[]1", 43);
+  file += "[9.0]" + count;
+  for (int r = 0; r < rows; ++r) file += "[9.1]v" + std::to_string(r);
+  for (int r = 0; r < rows; ++r) file += "[9.2]" + hex2(r);
+  for (int r = 0; r < kEepromRows; ++r) file += "[10.1]" + hex2(0x80 + r);
+  return file + "[11.0]end";
+}
+
+struct CountCase {
+  const char* name;
+  std::string count;
+  int rows;  // the records the file holds for that count
+  OpenError error;
+  int nbVariables;
+  const char* firstValue;  // the value cell of row 1, read from item 52 + held count
+};
+
+class CountRangeTest : public testing::TestWithParam<CountCase> {};
+
+// The count is held to 0..68 before any position is taken from it.
+TEST_P(CountRangeTest, ReadsWithTheCountHeldToTheTable) {
+  const CountCase& c = GetParam();
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, fileWithCount(c.count, c.rows)), c.error);
+  EXPECT_EQ(read.nbVariables(), c.nbVariables);
+  const int n = read.nbVariables();
+  if (n > 0) {
+    EXPECT_EQ(read.gpr()[static_cast<std::size_t>(n - 1)].name, "v" + std::to_string(n - 1));
+    EXPECT_EQ(read.gpr()[0].value, c.firstValue);
+  }
+  // The EEPROM follows the names and values of the held count.
+  if (c.error == OpenError::None) {
+    EXPECT_EQ(read.eeprom()[0].value, "80");
+    EXPECT_EQ(read.eeprom()[63].value, "BF");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountRangeTest,
+                         testing::Values(CountCase{"Zero", "0", 0, OpenError::None, 0, ""},
+                                         CountCase{"MinusOneReadsAsZero", "-1", 0, OpenError::None, 0, ""},
+                                         CountCase{"SixtyEight", "68", 68, OpenError::None, 68, "00"},
+                                         // Items 120 and on hold names 69 and 70, not values.
+                                         CountCase{"SixtyNine", "69", 69, OpenError::BadEnd, 68, "v68"},
+                                         CountCase{"Seventy", "70", 70, OpenError::BadEnd, 68, "v68"}),
+                         testing_support::RowName{});
+
 TEST(ProjectFileReaderTest, CountThatIsNoIntegerReadsAsTwo) {
   auto items = splitItems(kExampleFile);
   items[51] = "four";
   std::string file;
-  for (const auto& it : items) file += "[]" + it;
+  for (const auto& it : items) file += "[]" + std::string(it);
   ProjectConfig read;
   EXPECT_EQ(applyProjectFile(read, file), OpenError::BadEnd);
   EXPECT_EQ(read.nbVariables(), 2);

@@ -29,15 +29,28 @@ EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed)
     return failAddress(std::move(fields), "10.1", textchecks::kBadAddress);
   if (!isHexDigit(address[1])) return failAddress(std::move(fields), "10.2", textchecks::kBadAddress);
 
-  // No "XX" here: every EEPROM byte gets a definite value.
-  const std::string& value = fields.value;
-  if (value.size() != 2) return failValue(std::move(fields), "10.4", textchecks::kValueLength);
-  if (!isHexDigit(value[0])) return failValue(std::move(fields), "10.5", textchecks::kBadValue);
-  if (!isHexDigit(value[1])) return failValue(std::move(fields), "10.6", textchecks::kBadValue);
+  switch (eepromValueFault(fields.value)) {
+    case 1:
+      return failValue(std::move(fields), "10.4", textchecks::kValueLength);
+    case 2:
+      return failValue(std::move(fields), "10.5", textchecks::kBadValue);
+    case 3:
+      return failValue(std::move(fields), "10.6", textchecks::kBadValue);
+    default:
+      break;
+  }
 
   const int row = (address[0] - '0') * 16 + textchecks::hexValue(address[1]);
-  project.setEepromValue(row, value);
+  project.setEepromValue(row, fields.value);
   return {std::move(fields), std::nullopt};
+}
+
+int eepromValueFault(std::string_view value) {
+  // No "XX" here: every EEPROM byte gets a definite value.
+  if (value.size() != 2) return 1;
+  if (!isHexDigit(value[0])) return 2;
+  if (!isHexDigit(value[1])) return 3;
+  return 0;
 }
 
 }  // namespace tavrune

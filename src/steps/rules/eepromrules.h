@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/projectconfig.h"
 #include "steps/rules/steperror.h"
@@ -26,5 +27,10 @@ struct EepromResult {
 // "Valider": errors 10.0 to 10.2 empty the address, 10.4 to 10.6 the value
 // (10.3 unused). On success both fields keep their texts.
 EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed);
+
+// The value check of "Valider" on its own, for cells that came from a project
+// file rather than through the window. 0 when the text passes, otherwise the
+// rule that failed: 1 length, 2 first character, 3 second character.
+int eepromValueFault(std::string_view value);
 
 }  // namespace tavrune

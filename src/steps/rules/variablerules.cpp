@@ -35,25 +35,6 @@ VariableResult fail(VariableFields fields, const Failure& f) {
 // Each check gives the 1-based index of the rule that failed, 0 when it passes,
 // so that the operations map it onto their own error numbers.
 
-// skipRow: 0-based row left out of the duplicate test, -1 for none.
-int nameFault(const ProjectConfig& project, const std::string& name, int skipRow) {
-  if (name.empty()) return 1;
-  if (!isLetter(name[0]) && name[0] != '_') return 2;
-  for (std::size_t i = 1; i < name.size(); ++i)
-    if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_') return 3;
-  for (int r = 0; r < project.nbVariables(); ++r)
-    if (r != skipRow && project.gpr()[static_cast<std::size_t>(r)].name == name) return 4;
-  return 0;
-}
-
-int valueFault(const std::string& value) {
-  if (value.size() != 2) return 1;
-  if (value == "XX") return 0;
-  if (!isHexDigit(value[0])) return 2;
-  if (!isHexDigit(value[1])) return 3;
-  return 0;
-}
-
 struct AddressCheck {
   int fault = 0;
   int row = -1;  // 0-based table row when the check passed
@@ -119,9 +100,10 @@ VariableResult createVariable(ProjectConfig& project, const VariableFields& type
   const int n = project.nbVariables();
   if (n >= kGprRows) return fail(std::move(fields), {"9.0", "Adress > 4F !", true, false, false});
   fields.address = hex2(kFirstGprAddress + n);
-  if (const int f = nameFault(project, fields.name, -1))
+  if (const int f = variableNameFault(project, fields.name, -1))
     return fail(std::move(fields), failureAt(kCreateName, f));
-  if (const int f = valueFault(fields.value)) return fail(std::move(fields), failureAt(kCreateValue, f));
+  if (const int f = variableValueFault(fields.value))
+    return fail(std::move(fields), failureAt(kCreateValue, f));
   project.setGprName(n, fields.name);
   project.setGprValue(n, fields.value);
   project.setNbVariables(n + 1);
@@ -132,9 +114,10 @@ VariableResult modifyVariable(ProjectConfig& project, const VariableFields& type
   VariableFields fields = typed;
   const AddressCheck address = checkAddress(project, fields.address);
   if (address.fault) return fail(std::move(fields), failureAt(kModifyAddress, address.fault));
-  if (const int f = nameFault(project, fields.name, address.row))
+  if (const int f = variableNameFault(project, fields.name, address.row))
     return fail(std::move(fields), failureAt(kModifyName, f));
-  if (const int f = valueFault(fields.value)) return fail(std::move(fields), failureAt(kModifyValue, f));
+  if (const int f = variableValueFault(fields.value))
+    return fail(std::move(fields), failureAt(kModifyValue, f));
   project.setGprName(address.row, fields.name);
   project.setGprValue(address.row, fields.value);
   return {std::move(fields), std::nullopt};
@@ -157,5 +140,23 @@ VariableResult deleteVariable(ProjectConfig& project, const VariableFields& type
 }
 
 VariableResult clearVariableFields() { return {}; }
+
+int variableNameFault(const ProjectConfig& project, std::string_view name, int skipRow) {
+  if (name.empty()) return 1;
+  if (!isLetter(name[0]) && name[0] != '_') return 2;
+  for (std::size_t i = 1; i < name.size(); ++i)
+    if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_') return 3;
+  for (int r = 0; r < project.nbVariables(); ++r)
+    if (r != skipRow && project.gpr()[static_cast<std::size_t>(r)].name == name) return 4;
+  return 0;
+}
+
+int variableValueFault(std::string_view value) {
+  if (value.size() != 2) return 1;
+  if (value == "XX") return 0;
+  if (!isHexDigit(value[0])) return 2;
+  if (!isHexDigit(value[1])) return 3;
+  return 0;
+}
 
 }  // namespace tavrune

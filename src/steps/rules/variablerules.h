@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/projectconfig.h"
 #include "steps/rules/steperror.h"
@@ -41,5 +42,14 @@ VariableResult deleteVariable(ProjectConfig& project, const VariableFields& type
 
 // "Effacer": the three fields empty, the table untouched.
 VariableResult clearVariableFields();
+
+// The name and value checks of "Créer" and "Modifier" on their own, for cells
+// that came from a project file rather than through the window. 0 when the
+// text passes, otherwise the rule that failed. Name: 1 empty, 2 first
+// character, 3 a later character, 4 the name of another variable (rows 1 to
+// NbVariables, 0-based skipRow left out, -1 for none). Value: 1 length, 2 first
+// character, 3 second character.
+int variableNameFault(const ProjectConfig& project, std::string_view name, int skipRow);
+int variableValueFault(std::string_view value);
 
 }  // namespace tavrune

@@ -1,0 +1,73 @@
+// Any bytes read as a project file and generated as source in both
+// languages: no line holds a control character but TAB, the file has exactly
+// one CR LF between lines and no other line end, and the number of lines is
+// the one the project calls for.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "generator/asmsource.h"
+#include "projectfile/projectfile.h"
+
+namespace tavrune {
+namespace {
+
+// Lines every source has, whatever the project: the worked example's 237,
+// less its 4 variable declarations, its two port-level blocks (5 and 4 lines)
+// and its 3 lines loading variables.
+constexpr std::size_t kFixedLines = 237 - 4 - 5 - 4 - 3;
+
+// A port's levels: "clrf" alone when no output is high, otherwise "movlw" and
+// "movwf"; then one comment per output pin.
+std::size_t portLevelLines(const ProjectConfig& p, Field (*level)(int), int pins) {
+  std::size_t lines = 0;
+  bool high = false;
+  for (int i = 0; i < pins; ++i) {
+    if (!p.levelEnabled(level(i))) continue;
+    ++lines;
+    high = high || p.choice(level(i)) == 1;
+  }
+  return lines + (high ? 2 : 1);
+}
+
+std::size_t expectedLines(const ProjectConfig& p) {
+  std::size_t lines =
+      kFixedLines + portLevelLines(p, portA, kPortAPins) + portLevelLines(p, portB, kPortBPins);
+  for (int r = 0; r < p.nbVariables(); ++r) {
+    const std::string& value = p.gpr()[static_cast<std::size_t>(r)].value;
+    // Declared once; loaded by nothing (XX), "clrf" (00) or "movlw" and "movwf".
+    lines += 1 + (value == "XX" ? 0 : value == "00" ? 1 : 2);
+  }
+  return lines;
+}
+
+bool isControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
+}  // namespace
+}  // namespace tavrune
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tavrune;
+  ProjectConfig project;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (applyProjectFile(project, bytes) == OpenError::NotProjectFile) return 0;
+  for (UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
+    const AsmSource source = BuildAsmSource(project, language);
+    if (source.lines.size() != expectedLines(project)) std::abort();
+    for (const std::string& line : source.lines)
+      for (char c : line)
+        if (isControl(c)) std::abort();
+    const std::string file = joinAsmLines(source.lines);
+    std::size_t lineEnds = 0;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+      if (file[i] == '\n' && (i == 0 || file[i - 1] != '\r')) std::abort();
+      if (file[i] == '\r' && (i + 1 == file.size() || file[i + 1] != '\n')) std::abort();
+      if (file[i] == '\n') ++lineEnds;
+    }
+    if (lineEnds + 1 != source.lines.size()) std::abort();
+  }
+  return 0;
+}
