@@ -38,7 +38,7 @@ class RadioGroupTest : public QObject {
   }
 
   void userClickReportsTheItemOnce() {
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(2));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), 2);
@@ -53,7 +53,7 @@ class RadioGroupTest : public QObject {
 
   void clickOnTheSelectedItemReportsNothing() {
     group_->setSelection(1);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(1));
     group_->button(1)->click();
     QCOMPARE(clicked.count(), 0);
@@ -61,7 +61,7 @@ class RadioGroupTest : public QObject {
   }
 
   void selectionFromCodeEmitsNothing() {
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     group_->setSelection(3);
     group_->setSelection(0);
     group_->setSelection(-1);
@@ -70,7 +70,7 @@ class RadioGroupTest : public QObject {
 
   void selectionFromCodeThenUserClickOnAnotherItem() {
     group_->setSelection(3);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     group_->button(1)->click();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(group_->selection(), 1);
@@ -94,7 +94,7 @@ class RadioGroupTest : public QObject {
   void afterNoSelectionAClickOnTheFormerItemIsReported() {
     group_->setSelection(2);
     group_->setSelection(-1);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(2));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(group_->selection(), 2);
@@ -110,7 +110,7 @@ class RadioGroupTest : public QObject {
   void replacingItemsLeavesNoSelection() {
     QFETCH(QStringList, items);
     group_->setSelection(3);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     group_->setItems(items);
     QCOMPARE(group_->items(), items);
     QCOMPARE(group_->selection(), -1);
@@ -122,7 +122,7 @@ class RadioGroupTest : public QObject {
 
   void newItemsReportTheirOwnIndex() {
     group_->setItems({"0", "1", "2", "3", "4", "5"});
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(5));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), 5);
@@ -131,7 +131,7 @@ class RadioGroupTest : public QObject {
   void disabledGroupIgnoresClicks() {
     group_->setSelection(0);
     group_->setEnabled(false);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(2));
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(group_->selection(), 0);
