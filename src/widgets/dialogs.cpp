@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStringList>
 #include <QTemporaryDir>
+#include <QStringList>
 
 namespace tavrune {
 
@@ -65,8 +65,7 @@ QString qtFilterFromPairs(const QString& pairs) {
 
 QtDialogService::QtDialogService() : settingsFolder_(std::make_unique<QTemporaryDir>()) {
   // Without a temporary folder, point at a place where nothing can be written.
-  const QString folder =
-      settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
+  const QString folder = settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder);
 }
