@@ -134,14 +134,22 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("name");
-    QTest::newRow("step 2 CP") << 2 << "RadioGroup1CP" << "CP (Code Protection bit)";
-    QTest::newRow("step 2 OSC") << 2 << "RadioGroup1OSC" << "OSC (Oscillator Selection bits) ";
-    QTest::newRow("step 3 Prescaler box") << 3 << "GroupBox1prescaler" << "Prescaler";
-    QTest::newRow("step 3 Timer0 rates") << 3 << "RadioGroup1prescalerTmr0" << "Prescaler du Timer0";
-    QTest::newRow("step 4 RA4") << 4 << "RadioGroup1RA4" << "Broche RA4/T0CKI";
-    QTest::newRow("step 7 RB0") << 7 << "RadioGroupRB0" << "Broche RB0";
-    QTest::newRow("step 8 GIE") << 8 << "RadioGroupGIE" << "GIE (Global Interrupt Enable bit)";
-    QTest::newRow("step 9 uncaptioned") << 9 << "GroupBox2" << "";
+    QTest::newRow("step 2 CP") << 2 << "RadioGroup1CP"
+                               << "CP (Code Protection bit)";
+    QTest::newRow("step 2 OSC") << 2 << "RadioGroup1OSC"
+                                << "OSC (Oscillator Selection bits) ";
+    QTest::newRow("step 3 Prescaler box") << 3 << "GroupBox1prescaler"
+                                          << "Prescaler";
+    QTest::newRow("step 3 Timer0 rates") << 3 << "RadioGroup1prescalerTmr0"
+                                         << "Prescaler du Timer0";
+    QTest::newRow("step 4 RA4") << 4 << "RadioGroup1RA4"
+                                << "Broche RA4/T0CKI";
+    QTest::newRow("step 7 RB0") << 7 << "RadioGroupRB0"
+                                << "Broche RB0";
+    QTest::newRow("step 8 GIE") << 8 << "RadioGroupGIE"
+                                << "GIE (Global Interrupt Enable bit)";
+    QTest::newRow("step 9 uncaptioned") << 9 << "GroupBox2"
+                                        << "";
   }
   void nestedBoxesAreNotNamedAfterTheirParent() {
     QFETCH(int, step);
@@ -216,7 +224,8 @@ class AccessibilityTest : public QObject {
     QTest::newRow("arrow key, Timer0 1:256") << Route::Arrow << timer0 << 8 << timer0At256;
     QTest::newRow("toggle action, watchdog 1:128") << Route::ToggleAction << watchdog << 7 << watchdogAt128;
     QTest::newRow("press action, watchdog 1:128") << Route::PressAction << watchdog << 7 << watchdogAt128;
-    QTest::newRow("toggle action, Timer0 1:1") << Route::ToggleAction << timer0 << 0 << QList<int>{0, -1, 1, -1};
+    QTest::newRow("toggle action, Timer0 1:1")
+        << Route::ToggleAction << timer0 << 0 << QList<int>{0, -1, 1, -1};
   }
   void aChoiceFromEveryRouteRunsTheRule() {
     QFETCH(Route, route);
@@ -248,10 +257,11 @@ class AccessibilityTest : public QObject {
         break;
       case Route::ToggleAction:
       case Route::PressAction: {
-        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(button)->actionInterface();
         QVERIFY(actions);
         const QString action = route == Route::ToggleAction ? QAccessibleActionInterface::toggleAction()
-                                                             : QAccessibleActionInterface::pressAction();
+                                                            : QAccessibleActionInterface::pressAction();
         actions->doAction(action);
         break;
       }
@@ -274,7 +284,8 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<int>("field");
     QTest::newRow("step 3 PSA") << 3 << "RadioGroup1PSA" << int(index(Field::PSA));
     QTest::newRow("step 3 PS2PS1PS0") << 3 << "RadioGroup1PS2PS1PS0" << int(index(Field::PS2PS1PS0));
-    QTest::newRow("step 5 RA0 level, pin not an output") << 5 << "RadioGroup1RA0" << int(index(Field::PORTA_RA0));
+    QTest::newRow("step 5 RA0 level, pin not an output")
+        << 5 << "RadioGroup1RA0" << int(index(Field::PORTA_RA0));
   }
   void aDisabledGroupTakesNoChoiceFromAnAction() {
     QFETCH(int, step);
@@ -303,19 +314,26 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("stored");
     // The name field holds "abc", typed, when each row starts.
-    QTest::newRow("value set") << TextRoute::Value << 0 << 0 << "blink" << "blink" << QByteArray("blink");
-    QTest::newRow("value with an accent") << TextRoute::Value << 0 << 0 << "\u00e9t\u00e9" << "\u00e9t\u00e9"
-                                          << QByteArray("\xE9t\xE9");
-    QTest::newRow("inserted letters") << TextRoute::Insert << 3 << 3 << "de" << "abcde" << QByteArray("abcde");
-    QTest::newRow("replaced letter") << TextRoute::Replace << 0 << 1 << "x" << "xbc" << QByteArray("xbc");
-    QTest::newRow("deleted letter") << TextRoute::Delete << 0 << 1 << "" << "bc" << QByteArray("bc");
-    QTest::newRow("refused: value with [") << TextRoute::Value << 0 << 0 << "a[b" << "abc" << QByteArray("abc");
-    QTest::newRow("refused: inserted [") << TextRoute::Insert << 1 << 1 << "[" << "abc" << QByteArray("abc");
-    QTest::newRow("refused: inserted ]") << TextRoute::Insert << 3 << 3 << "]" << "abc" << QByteArray("abc");
-    QTest::newRow("refused: replaced by a Greek letter")
-        << TextRoute::Replace << 0 << 1 << "\u03a9" << "abc" << QByteArray("abc");
-    QTest::newRow("refused: value outside Windows-1252")
-        << TextRoute::Value << 0 << 0 << "\u4e2d" << "abc" << QByteArray("abc");
+    QTest::newRow("value set") << TextRoute::Value << 0 << 0 << "blink"
+                               << "blink" << QByteArray("blink");
+    QTest::newRow("value with an accent") << TextRoute::Value << 0 << 0 << "\u00e9t\u00e9"
+                                          << "\u00e9t\u00e9" << QByteArray("\xE9t\xE9");
+    QTest::newRow("inserted letters") << TextRoute::Insert << 3 << 3 << "de"
+                                      << "abcde" << QByteArray("abcde");
+    QTest::newRow("replaced letter") << TextRoute::Replace << 0 << 1 << "x"
+                                     << "xbc" << QByteArray("xbc");
+    QTest::newRow("deleted letter") << TextRoute::Delete << 0 << 1 << ""
+                                    << "bc" << QByteArray("bc");
+    QTest::newRow("refused: value with [") << TextRoute::Value << 0 << 0 << "a[b"
+                                           << "abc" << QByteArray("abc");
+    QTest::newRow("refused: inserted [") << TextRoute::Insert << 1 << 1 << "["
+                                         << "abc" << QByteArray("abc");
+    QTest::newRow("refused: inserted ]") << TextRoute::Insert << 3 << 3 << "]"
+                                         << "abc" << QByteArray("abc");
+    QTest::newRow("refused: replaced by a Greek letter") << TextRoute::Replace << 0 << 1 << "\u03a9"
+                                                         << "abc" << QByteArray("abc");
+    QTest::newRow("refused: value outside Windows-1252") << TextRoute::Value << 0 << 0 << "\u4e2d"
+                                                         << "abc" << QByteArray("abc");
   }
   void stepOneTextsThroughTheInterface() {
     QFETCH(TextRoute, route);
@@ -327,9 +345,9 @@ class AccessibilityTest : public QObject {
     Program program;
     TForm1& form = program.form1();
     form.Nouveau1->trigger();
-    for (auto [edit, field] : {std::pair{form.EditNom, TextField::ProjectName},
-                               std::pair{form.EditAuteur, TextField::Author},
-                               std::pair{form.EditDate, TextField::Date}}) {
+    for (auto [edit, field] :
+         {std::pair{form.EditNom, TextField::ProjectName}, std::pair{form.EditAuteur, TextField::Author},
+          std::pair{form.EditDate, TextField::Date}}) {
       QTest::keyClicks(edit, QStringLiteral("abc"));
       setThroughInterface(edit, route, start, end, text);
       QCOMPARE(edit->text(), shown);
