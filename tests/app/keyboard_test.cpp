@@ -84,27 +84,37 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("inField");  // pressed in the name field of a started project
     const int alt = Qt::AltModifier;
-    QTest::newRow("F10") << false << int(Qt::Key_F10) << 0 << "Projet1";
-    QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << alt << "Projet1";
-    QTest::newRow("Alt+L Language") << false << int(Qt::Key_L) << alt << "Langue1";
-    QTest::newRow("Alt+? help") << false << int(Qt::Key_Question) << alt << "Apropos1";
-    QTest::newRow("F10 in English") << true << int(Qt::Key_F10) << 0 << "Projet1";
-    QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << alt << "Projet1";
-    QTest::newRow("Alt+L Langue") << true << int(Qt::Key_L) << alt << "Langue1";
+    QTest::newRow("F10") << false << int(Qt::Key_F10) << 0 << "Projet1" << false;
+    QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << alt << "Projet1" << false;
+    QTest::newRow("Alt+L Language") << false << int(Qt::Key_L) << alt << "Langue1" << false;
+    QTest::newRow("Alt+? help") << false << int(Qt::Key_Question) << alt << "Apropos1" << false;
+    QTest::newRow("F10 in English") << true << int(Qt::Key_F10) << 0 << "Projet1" << false;
+    QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << alt << "Projet1" << false;
+    QTest::newRow("Alt+L Langue") << true << int(Qt::Key_L) << alt << "Langue1" << false;
+    QTest::newRow("F10 from the name field") << false << int(Qt::Key_F10) << 0 << "Projet1" << true;
+    QTest::newRow("Alt+L from the name field") << false << int(Qt::Key_L) << alt << "Langue1" << true;
   }
   void menusOpenFromTheKeyboard() {
     QFETCH(bool, english);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, menu);
+    QFETCH(bool, inField);
     Program program;
     if (english) program.form1().English->trigger();
     TForm1& form = program.form1();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    if (inField) {
+      form.Nouveau1->trigger();
+      QTRY_COMPARE(focused(), form.EditNom);
+    }
+    QTest::keyClick(focused() ? focused() : &form, static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    QCOMPARE(form.EditNom->text(), QString());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
