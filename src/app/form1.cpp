@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <exception>
 #include <limits>
@@ -62,6 +63,14 @@ QLineEdit* makeEdit(const char* name, int row, int width, QWidget* parent) {
   return edit;
 }
 
+// Alt and the first letter open a menu, the letter alone picks an item in
+// an open menu; the letter is shown underlined.
+QString withMnemonic(const QString& caption) {
+  QString marked = caption;
+  marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return marked.isEmpty() ? marked : QLatin1Char('&') + marked;
+}
+
 QAction* makeAction(const char* name, QMenu* menu) {
   auto* action = menu->addAction(QString());
   action->setObjectName(QString::fromLatin1(name));
@@ -103,8 +112,12 @@ void TForm1::buildFields() {
   Label2->setBuddy(EditAuteur);
   Label3->setBuddy(EditDate);
 
+  // Typing, pasting and an assistive tool's text all reach the model the same
+  // way; a disabled field takes no text at all.
   for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) {
-    connect(editFor(field), &QLineEdit::textEdited, this,
+    auto* guard = new EditTextGuard(editFor(field));
+    guards_[static_cast<std::size_t>(indexOf(field))] = guard;
+    connect(guard, &EditTextGuard::textTaken, this,
             [this, field](const QString& text) { editText(field, text); });
   }
 }
@@ -124,15 +137,15 @@ void TForm1::buildMenu() {
   Francais = makeAction("Francais", Langue1);
   English = makeAction("English", Langue1);
   // The two captions are the same in both languages.
-  Francais->setText(QStringLiteral("Fran\u00E7ais"));
-  English->setText(QStringLiteral("English"));
+  Francais->setText(withMnemonic(QStringLiteral("Fran\u00E7ais")));
+  English->setText(withMnemonic(QStringLiteral("English")));
   Francais->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   English->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   // Check marks, not the radio dots Qt draws for an exclusive group; the
   // switch sets both marks, also when the language in force is chosen again.
   for (QAction* item : {Francais, English}) item->setCheckable(true);
 
-  Apropos1 = MainMenu1->addMenu(QStringLiteral("?"));
+  Apropos1 = MainMenu1->addMenu(withMnemonic(QStringLiteral("?")));
   Apropos1->setObjectName(QStringLiteral("Apropos1"));
   AproposdeTavrune1 = makeAction("AproposdeTavrune1", Apropos1);
 
@@ -144,6 +157,11 @@ void TForm1::buildMenu() {
   connect(AproposdeTavrune1, &QAction::triggered, this, [this] { AproposdeTavrune1Click(); });
 
   setMenuBar(MainMenu1);
+
+  // F10 reaches the menu bar, as in other desktop programs.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { MainMenu1->setActiveAction(Projet1->menuAction()); });
 }
 
 void TForm1::retranslate(UiLanguage language) {
@@ -159,12 +177,12 @@ void TForm1::setLanguageMarks(UiLanguage language) {
 }
 
 void TForm1::retranslateMenu(UiLanguage language) {
-  Langue1->setTitle(catalogueText("Langue1", TextKind::Caption, language));
-  Projet1->setTitle(catalogueText("Projet1", TextKind::Caption, language));
-  Nouveau1->setText(catalogueText("Nouveau1", TextKind::Caption, language));
-  Ouvrir1->setText(catalogueText("Ouvrir1", TextKind::Caption, language));
-  Quitter1->setText(catalogueText("Quitter1", TextKind::Caption, language));
-  AproposdeTavrune1->setText(catalogueText("AproposdeTavrune1", TextKind::Caption, language));
+  Langue1->setTitle(withMnemonic(catalogueText("Langue1", TextKind::Caption, language)));
+  Projet1->setTitle(withMnemonic(catalogueText("Projet1", TextKind::Caption, language)));
+  Nouveau1->setText(withMnemonic(catalogueText("Nouveau1", TextKind::Caption, language)));
+  Ouvrir1->setText(withMnemonic(catalogueText("Ouvrir1", TextKind::Caption, language)));
+  Quitter1->setText(withMnemonic(catalogueText("Quitter1", TextKind::Caption, language)));
+  AproposdeTavrune1->setText(withMnemonic(catalogueText("AproposdeTavrune1", TextKind::Caption, language)));
 }
 
 void TForm1::Nouveau1Click() { unlockProject(); }
@@ -243,6 +261,8 @@ void TForm1::unlockProject() {
   Button1suivant->setEnabled(true);
   Nouveau1->setEnabled(false);
   Ouvrir1->setEnabled(false);
+  // The keyboard goes on where the project starts: its name.
+  EditNom->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::onProjectChange(const Change& change) {
@@ -250,11 +270,21 @@ void TForm1::onProjectChange(const Change& change) {
 }
 
 void TForm1::showText(TextField field) {
-  QLineEdit* edit = editFor(field);
-  const QString shown = toQString(context_.project.text(field));
-  // Typing writes the model, which tells us back: leave the text (and the
-  // cursor) alone then.
-  if (edit->text() != shown) edit->setText(shown);
+  // Typing writes the model, which tells us back: the guard leaves the text
+  // (and the cursor) alone then.
+  guards_[static_cast<std::size_t>(indexOf(field))]->show(toQString(context_.project.text(field)));
+}
+
+int TForm1::indexOf(TextField field) {
+  switch (field) {
+    case TextField::ProjectName:
+      return 0;
+    case TextField::Author:
+      return 1;
+    case TextField::Date:
+      return 2;
+  }
+  return 0;
 }
 
 QLineEdit* TForm1::editFor(TextField field) const {
@@ -270,7 +300,7 @@ QLineEdit* TForm1::editFor(TextField field) const {
 }
 
 void TForm1::editText(TextField field, const QString& text) {
-  // The validator lets through only what Windows-1252 can hold.
+  // The guard lets through only what the validator takes: Windows-1252.
   if (std::optional<std::string> bytes = toWindows1252(text))
     context_.project.setText(field, std::move(*bytes));
 }

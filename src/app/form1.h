@@ -8,6 +8,8 @@
 #include "widgets/dialogs.h"
 #include "widgets/stepwindow.h"
 
+#include <array>
+
 class QAction;
 class QDialog;
 class QGroupBox;
@@ -18,6 +20,7 @@ class QMenuBar;
 
 namespace tavrune {
 
+class EditTextGuard;
 struct Change;
 
 class TForm1 : public StepWindow {
@@ -90,11 +93,14 @@ class TForm1 : public StepWindow {
   void unlockProject();
   void onProjectChange(const Change& change);
   void showText(TextField field);
+  static int indexOf(TextField field);
   QLineEdit* editFor(TextField field) const;
   void editText(TextField field, const QString& text);
 
   AppContext& context_;
   QDialog* about_ = nullptr;
+  // The route of every text into the three fields, in the order name, author, date.
+  std::array<EditTextGuard*, 3> guards_{};
   int subscription_ = 0;
   // The quit question is on its way or open: further close requests join it.
   bool quitAsked_ = false;

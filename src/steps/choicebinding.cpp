@@ -7,7 +7,7 @@ namespace tavrune {
 ChoiceBinding::ChoiceBinding(ProjectConfig& project, Field field, RadioGroup* group)
     : QObject(group), project_(project), field_(field), group_(group) {
   subscription_ = project_.subscribe([this](const Change& change) { onChange(change); });
-  connect(group_, &RadioGroup::itemClicked, this, [this](int item) { project_.assign(field_, item); });
+  connect(group_, &RadioGroup::itemChosen, this, [this](int item) { project_.assign(field_, item); });
   refresh();
 }
 

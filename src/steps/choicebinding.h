@@ -1,9 +1,10 @@
 #pragma once
 // The windows of steps 2 to 10 are views of the one ProjectConfig. A
-// ChoiceBinding ties one radio group to one choice field: a user's click goes
-// into the model, where the selection rules run, and every change of the
-// field (a rule, an opened file, the language switch) comes back to the group
-// without running a handler. Level groups also follow their enabled flag.
+// ChoiceBinding ties one radio group to one choice field: a user's choice (a
+// click, a key, an assistive tool's action) goes into the model, where the
+// selection rules run, and every change of the field (a rule, an opened file,
+// the language switch) comes back to the group without running a handler.
+// Level groups also follow their enabled flag.
 
 #include <QObject>
 #include <QStringList>

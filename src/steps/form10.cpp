@@ -7,11 +7,11 @@
 
 #include "steps/rules/eepromrules.h"
 #include "steps/stepcontrols.h"
-#include "widgets/textvalidator.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"
+#include "widgets/textvalidator.h"
 
 namespace tavrune {
 
@@ -35,7 +35,10 @@ TForm10::TForm10(AppContext& context, QWidget* parent) : StepWindow(10, parent),
   ButtonModif->setGeometry(132, 92, 100, 28);
   Label1->setBuddy(EditAdresse);
   Label3->setBuddy(EditValeur);
-  for (QLineEdit* edit : {EditAdresse, EditValeur}) edit->setValidator(new Windows1252Validator(edit));
+  for (QLineEdit* edit : {EditAdresse, EditValeur}) {
+    edit->setValidator(new Windows1252Validator(edit));
+    new EditTextGuard(edit);
+  }
   connect(ButtonModif, &QPushButton::clicked, this, &TForm10::ButtonModifClick);
 
   applyWindowTexts(*this, "Form10", UiLanguage::French, {}, ItemReplacement::Fill);

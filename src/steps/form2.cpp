@@ -8,11 +8,11 @@
 #include "steps/choicebinding.h"
 #include "steps/rules/cyclecalculator.h"
 #include "steps/stepcontrols.h"
-#include "widgets/textvalidator.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
+#include "widgets/textvalidator.h"
 
 namespace tavrune {
 
@@ -72,6 +72,7 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   Edit2 = named(new QLineEdit(toQString(kCycleEdit2Initial), GroupBox1cycle), "Edit2");
   Edit3 = named(new QLineEdit(toQString(kCycleEdit3Initial), GroupBox1cycle), "Edit3");
   Edit1->setValidator(new Windows1252Validator(Edit1));
+  new EditTextGuard(Edit1);
   Edit2->setReadOnly(true);
   Edit3->setReadOnly(true);
   int y = 30;

@@ -7,11 +7,11 @@
 
 #include "steps/rules/variablerules.h"
 #include "steps/stepcontrols.h"
-#include "widgets/textvalidator.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"
+#include "widgets/textvalidator.h"
 
 namespace tavrune {
 
@@ -21,6 +21,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, QRect place) {
   auto* edit = named(new QLineEdit(parent), name);
   edit->setGeometry(place);
   edit->setValidator(new Windows1252Validator(edit));
+  new EditTextGuard(edit);
   return edit;
 }
 

@@ -11,7 +11,9 @@ RadioGroup::RadioGroup(QWidget* parent)
   group_->setExclusive(true);
   layout_->setSpacing(0);
   layout_->setContentsMargins(8, 2, 4, 2);
-  connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::onButtonClicked);
+  // Toggled, not clicked: an assistive tool's toggle action checks the
+  // button without a click, while a click, Space and the arrow keys toggle it too.
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::onButtonToggled);
 }
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -44,6 +46,7 @@ void RadioGroup::setItems(const QStringList& items) {
     layout_->addWidget(button, 1);
     buttons_.push_back(button);
   }
+  placeTabStop();
 }
 
 QStringList RadioGroup::items() const {
@@ -56,15 +59,17 @@ int RadioGroup::count() const { return static_cast<int>(buttons_.size()); }
 
 void RadioGroup::setSelection(int index) {
   if (index < 0 || index >= count()) index = -1;
+  // Set first: the toggles below then find nothing new to report.
   selection_ = index;
   if (index >= 0) {
     buttons_[static_cast<std::size_t>(index)]->setChecked(true);
-    return;
+  } else {
+    // An exclusive group refuses to uncheck its last checked button.
+    group_->setExclusive(false);
+    for (QRadioButton* button : buttons_) button->setChecked(false);
+    group_->setExclusive(true);
   }
-  // An exclusive group refuses to uncheck its last checked button.
-  group_->setExclusive(false);
-  for (QRadioButton* button : buttons_) button->setChecked(false);
-  group_->setExclusive(true);
+  placeTabStop();
 }
 
 void RadioGroup::setItemStyle(const QColor& colour, bool bold) {
@@ -93,10 +98,19 @@ void RadioGroup::applyStyle(QRadioButton* button) const {
   button->setPalette(palette);
 }
 
-void RadioGroup::onButtonClicked(int index) {
-  if (index == selection_) return;
+void RadioGroup::onButtonToggled(int index, bool checked) {
+  if (!checked || index == selection_) return;
   selection_ = index;
-  emit itemClicked(index);
+  placeTabStop();
+  emit itemChosen(index);
+}
+
+void RadioGroup::placeTabStop() {
+  const std::size_t stop = selection_ >= 0 ? static_cast<std::size_t>(selection_) : 0;
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    QRadioButton* button = buttons_[i];
+    button->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 }  // namespace tavrune

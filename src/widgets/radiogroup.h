@@ -1,9 +1,11 @@
 #pragma once
 // A captioned group of exclusive radio buttons, one per item, stacked top to
 // bottom. The item list can be replaced at run time (language switch), the
-// selection can be "none" (-1), and only a user's click on an item that was
+// selection can be "none" (-1), and only a user's choice of an item that was
 // not already selected is reported, so code that sets the selection from the
-// model never runs the model's rules a second time.
+// model never runs the model's rules a second time. A choice is the same
+// whichever way the user makes it: a click, Space, an arrow key, or the
+// toggle or press action of an assistive tool. The group is one Tab stop.
 
 #include <QColor>
 #include <QGroupBox>
@@ -41,11 +43,13 @@ class RadioGroup : public QGroupBox {
 
  signals:
   // The user chose an item that was not selected before.
-  void itemClicked(int index);
+  void itemChosen(int index);
 
  private:
   void applyStyle(QRadioButton* button) const;
-  void onButtonClicked(int index);
+  void onButtonToggled(int index, bool checked);
+  // Tab enters the group at its selected item, or at the first one.
+  void placeTabStop();
 
   QButtonGroup* group_;
   QVBoxLayout* layout_;

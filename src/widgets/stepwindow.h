@@ -3,10 +3,14 @@
 // ">>" and "<<" buttons at their fixed places, and the title-bar buttons of
 // its step. Step windows place their controls on body() at absolute pixel
 // positions; body() lies under the menu bar when the window has one.
+// Shown, a step takes the keyboard focus on its first control; Tab follows
+// the reading order of the controls, and the focused one is always marked.
 
 #include "widgets/windowplacement.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class QMenuBar;
 class QPushButton;
@@ -45,6 +49,10 @@ class StepWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The controls of body() that can take the focus, in reading order.
+  std::vector<QWidget*> readingOrder() const;
+  void takeKeyboardFocus();
+
   int step_;
   QWidget* body_;
   WindowPlacement placement_;

@@ -14,6 +14,8 @@ TextGrid::TextGrid(int rowCount, int columnCount, QWidget* parent)
   setWordWrap(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Tab goes on to the next control of the window; the arrow keys move within the grid.
+  setTabKeyNavigation(false);
 
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(kRowHeight);

@@ -6,6 +6,7 @@
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "ui/aboutwindow.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/text1252.h"
 
 #include <QAction>
@@ -97,18 +98,18 @@ class Form1Test : public QObject {
     QCOMPARE(menus[0]->menu(), form.Projet1);
     QCOMPARE(menus[1]->menu(), form.Langue1);
     QCOMPARE(menus[2]->menu(), form.Apropos1);
-    QCOMPARE(form.Projet1->title(), QStringLiteral("Projet"));
-    QCOMPARE(form.Langue1->title(), QStringLiteral("Language"));
-    QCOMPARE(form.Apropos1->title(), QStringLiteral("?"));
+    QCOMPARE(withoutMnemonic(form.Projet1->title()), QStringLiteral("Projet"));
+    QCOMPARE(withoutMnemonic(form.Langue1->title()), QStringLiteral("Language"));
+    QCOMPARE(withoutMnemonic(form.Apropos1->title()), QStringLiteral("?"));
     QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1, form.Quitter1}));
     QCOMPARE(form.Langue1->actions(), (QList<QAction*>{form.Francais, form.English}));
     QCOMPARE(form.Apropos1->actions(), QList<QAction*>{form.AproposdeTavrune1});
-    QCOMPARE(form.Nouveau1->text(), QStringLiteral("Nouveau projet (.mcq)"));
-    QCOMPARE(form.Ouvrir1->text(), QStringLiteral("Ouvrir un projet (.mcq)"));
-    QCOMPARE(form.Quitter1->text(), QStringLiteral("Quitter"));
-    QCOMPARE(form.Francais->text(), QString::fromUtf8("Fran\u00e7ais"));
-    QCOMPARE(form.English->text(), QStringLiteral("English"));
-    QCOMPARE(form.AproposdeTavrune1->text(), QStringLiteral("A propos de Tavrune"));
+    QCOMPARE(withoutMnemonic(form.Nouveau1->text()), QStringLiteral("Nouveau projet (.mcq)"));
+    QCOMPARE(withoutMnemonic(form.Ouvrir1->text()), QStringLiteral("Ouvrir un projet (.mcq)"));
+    QCOMPARE(withoutMnemonic(form.Quitter1->text()), QStringLiteral("Quitter"));
+    QCOMPARE(withoutMnemonic(form.Francais->text()), QString::fromUtf8("Fran\u00e7ais"));
+    QCOMPARE(withoutMnemonic(form.English->text()), QStringLiteral("English"));
+    QCOMPARE(withoutMnemonic(form.AproposdeTavrune1->text()), QStringLiteral("A propos de Tavrune"));
   }
 
   void newProjectUnlocksStepOneForTheRun() {

@@ -9,6 +9,7 @@
 #include "ui/aboutwindow.h"
 #include "ui/catalogue/textcatalogue.h"
 #include "ui/picturewindows.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"
@@ -63,8 +64,9 @@ std::optional<QString> shownText(const Program& program, const CatalogueRow& row
   if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
   if (auto* box = qobject_cast<QGroupBox*>(object)) return box->title();
-  if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
-  if (auto* action = qobject_cast<QAction*>(object)) return action->text();
+  // Menu captions carry the "&" of their Alt letter.
+  if (auto* menu = qobject_cast<QMenu*>(object)) return withoutMnemonic(menu->title());
+  if (auto* action = qobject_cast<QAction*>(object)) return withoutMnemonic(action->text());
   return std::nullopt;
 }
 
@@ -189,9 +191,9 @@ class LanguageSwitchTest : public QObject {
     // Exactly one mark; the texts outside the catalogue stay.
     QCOMPARE(program.form1().Francais->isChecked(), language == UiLanguage::French);
     QCOMPARE(program.form1().English->isChecked(), language == UiLanguage::English);
-    QCOMPARE(program.form1().Francais->text(), QString::fromUtf8("Fran\u00e7ais"));
-    QCOMPARE(program.form1().English->text(), QStringLiteral("English"));
-    QCOMPARE(program.form1().Apropos1->title(), QStringLiteral("?"));
+    QCOMPARE(withoutMnemonic(program.form1().Francais->text()), QString::fromUtf8("Fran\u00e7ais"));
+    QCOMPARE(withoutMnemonic(program.form1().English->text()), QStringLiteral("English"));
+    QCOMPARE(withoutMnemonic(program.form1().Apropos1->title()), QStringLiteral("?"));
     QCOMPARE(program.step(2).Button1suivant->text(), QStringLiteral(">>"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Initialisation PIC 16F84A"));
   }
@@ -232,12 +234,12 @@ class LanguageSwitchTest : public QObject {
   void theEnglishMenu() {
     Program program;
     program.form1().English->trigger();
-    QCOMPARE(program.form1().Langue1->title(), QStringLiteral("Langue"));
-    QCOMPARE(program.form1().Projet1->title(), QStringLiteral("Project"));
-    QCOMPARE(program.form1().Nouveau1->text(), QStringLiteral("New project (.mcq)"));
-    QCOMPARE(program.form1().Ouvrir1->text(), QStringLiteral("Open project (.mcq)"));
-    QCOMPARE(program.form1().Quitter1->text(), QStringLiteral("Exit"));
-    QCOMPARE(program.form1().AproposdeTavrune1->text(), QStringLiteral("About Tavrune"));
+    QCOMPARE(withoutMnemonic(program.form1().Langue1->title()), QStringLiteral("Langue"));
+    QCOMPARE(withoutMnemonic(program.form1().Projet1->title()), QStringLiteral("Project"));
+    QCOMPARE(withoutMnemonic(program.form1().Nouveau1->text()), QStringLiteral("New project (.mcq)"));
+    QCOMPARE(withoutMnemonic(program.form1().Ouvrir1->text()), QStringLiteral("Open project (.mcq)"));
+    QCOMPARE(withoutMnemonic(program.form1().Quitter1->text()), QStringLiteral("Exit"));
+    QCOMPARE(withoutMnemonic(program.form1().AproposdeTavrune1->text()), QStringLiteral("About Tavrune"));
   }
 
   void selectionsAndTheProjectSurviveASwitch_data() {
@@ -325,7 +327,7 @@ class LanguageSwitchTest : public QObject {
     QTest::keyClick(&form4, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(program.context.language, UiLanguage::English);
     QCOMPARE(form4.windowTitle(), QStringLiteral("Step 4 -> TRISA"));
-    QCOMPARE(program.form1().Langue1->title(), QStringLiteral("Langue"));
+    QCOMPARE(withoutMnemonic(program.form1().Langue1->title()), QStringLiteral("Langue"));
     QCOMPARE(program.form1().Label1->text(), QStringLiteral("Project name :"));
     QVERIFY(program.form1().English->isChecked());
     QCOMPARE(program.visibleSteps(), std::vector<int>{4});

@@ -1,5 +1,7 @@
 #include "widgets/radiogroup.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,7 +40,7 @@ class RadioGroupTest : public QObject {
   }
 
   void userClickReportsTheItemOnce() {
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(2));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), 2);
@@ -53,7 +55,7 @@ class RadioGroupTest : public QObject {
 
   void clickOnTheSelectedItemReportsNothing() {
     group_->setSelection(1);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(1));
     group_->button(1)->click();
     QCOMPARE(clicked.count(), 0);
@@ -61,7 +63,7 @@ class RadioGroupTest : public QObject {
   }
 
   void selectionFromCodeEmitsNothing() {
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     group_->setSelection(3);
     group_->setSelection(0);
     group_->setSelection(-1);
@@ -70,7 +72,7 @@ class RadioGroupTest : public QObject {
 
   void selectionFromCodeThenUserClickOnAnotherItem() {
     group_->setSelection(3);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     group_->button(1)->click();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(group_->selection(), 1);
@@ -94,7 +96,7 @@ class RadioGroupTest : public QObject {
   void afterNoSelectionAClickOnTheFormerItemIsReported() {
     group_->setSelection(2);
     group_->setSelection(-1);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(2));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(group_->selection(), 2);
@@ -110,7 +112,7 @@ class RadioGroupTest : public QObject {
   void replacingItemsLeavesNoSelection() {
     QFETCH(QStringList, items);
     group_->setSelection(3);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     group_->setItems(items);
     QCOMPARE(group_->items(), items);
     QCOMPARE(group_->selection(), -1);
@@ -122,7 +124,7 @@ class RadioGroupTest : public QObject {
 
   void newItemsReportTheirOwnIndex() {
     group_->setItems({"0", "1", "2", "3", "4", "5"});
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(5));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), 5);
@@ -131,12 +133,74 @@ class RadioGroupTest : public QObject {
   void disabledGroupIgnoresClicks() {
     group_->setSelection(0);
     group_->setEnabled(false);
-    QSignalSpy clicked(group_.get(), &RadioGroup::itemClicked);
+    QSignalSpy clicked(group_.get(), &RadioGroup::itemChosen);
     userClick(group_->button(2));
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(group_->selection(), 0);
     QVERIFY(group_->button(0)->isChecked());
     QVERIFY(!group_->button(2)->isEnabled());
+  }
+
+  // However the user picks item 2 after item 1, it is reported once, as a
+  // choice, and item 1 is no longer checked.
+  void everyRouteReportsTheChoiceOnce_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("arrow down") << "arrow";
+    QTest::newRow("toggle action") << "toggle";
+    QTest::newRow("press action") << "press";
+  }
+  void everyRouteReportsTheChoiceOnce() {
+    QFETCH(QString, route);
+    group_->setSelection(1);
+    QSignalSpy chosen(group_.get(), &RadioGroup::itemChosen);
+    QRadioButton* target = group_->button(2);
+    if (route == QLatin1String("click")) {
+      userClick(target);
+    } else if (route == QLatin1String("Space")) {
+      target->setFocus();
+      QTest::keyClick(target, Qt::Key_Space);
+    } else if (route == QLatin1String("arrow")) {
+      group_->button(1)->setFocus();
+      QTest::keyClick(group_->button(1), Qt::Key_Down);
+    } else {
+      QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(target)->actionInterface();
+      QVERIFY(actions);
+      actions->doAction(route == QLatin1String("toggle") ? QAccessibleActionInterface::toggleAction()
+                                                         : QAccessibleActionInterface::pressAction());
+    }
+    QTRY_COMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 2);
+    QCOMPARE(group_->selection(), 2);
+    QVERIFY(!group_->button(1)->isChecked());
+    QTest::qWait(150);  // an animated press must not report twice
+    QCOMPARE(chosen.count(), 1);
+  }
+
+  // Tab stops once in a group: at its selected item, or at the first.
+  void theGroupIsOneTabStop_data() {
+    QTest::addColumn<int>("selected");  // from code first, -1: none
+    QTest::addColumn<int>("clicked");   // then by the user, -1: none
+    QTest::addColumn<bool>("cleared");  // then none from code
+    QTest::addColumn<int>("stop");
+    QTest::newRow("nothing selected") << -1 << -1 << false << 0;
+    QTest::newRow("selected from code") << 2 << -1 << false << 2;
+    QTest::newRow("chosen by the user") << -1 << 3 << false << 3;
+    QTest::newRow("chosen, then none from code") << -1 << 3 << true << 0;
+  }
+  void theGroupIsOneTabStop() {
+    QFETCH(int, selected);
+    QFETCH(int, clicked);
+    QFETCH(bool, cleared);
+    QFETCH(int, stop);
+    group_->setSelection(selected);
+    if (clicked >= 0) userClick(group_->button(clicked));
+    if (cleared) group_->setSelection(-1);
+    for (int i = 0; i < group_->count(); ++i) {
+      const bool tabStop = (group_->button(i)->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+      QCOMPARE(tabStop, i == stop);
+    }
   }
 
   void itemStyleKeepsTheGreyOfADisabledGroup() {

@@ -1,6 +1,8 @@
 #include "widgets/stepwindow.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -131,6 +133,53 @@ class StepWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.close(), closes);
     QCOMPARE(window.isVisible(), !closes);
+  }
+
+  // A column of boxes beside another is read box by box, each box top to
+  // bottom and left to right, whatever order the controls were made in; the
+  // window takes the keyboard on the first control that can have it.
+  void tabReadsTheWindowAndTheFocusStartsAtTheTop_data() {
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("all open") << QStringList{} << "a";
+    QTest::newRow("first one closed") << QStringList{"a"} << "b";
+    QTest::newRow("left column closed") << QStringList{"a", "b"} << "c";
+  }
+  void tabReadsTheWindowAndTheFocusStartsAtTheTop() {
+    QFETCH(QStringList, disabled);
+    QFETCH(QString, first);
+    StepWindow window(2);
+    // Made bottom right first: the order of making must not matter.
+    auto* lower = new QGroupBox(QStringLiteral("lower"), window.body());
+    lower->setGeometry(220, 120, 200, 100);
+    auto* upper = new QGroupBox(QStringLiteral("upper"), window.body());
+    upper->setGeometry(220, 8, 200, 100);
+    auto* left = new QGroupBox(QStringLiteral("left"), window.body());
+    left->setGeometry(8, 8, 200, 300);
+    auto place = [](QWidget* control, const char* name, QRect geometry) {
+      control->setObjectName(QString::fromLatin1(name));
+      control->setGeometry(geometry);
+    };
+    place(new QLineEdit(lower), "e", QRect(10, 30, 100, 22));
+    place(new QPushButton(upper), "d", QRect(110, 30, 80, 25));
+    place(new QPushButton(upper), "c", QRect(10, 32, 80, 25));
+    place(new QLineEdit(left), "b", QRect(10, 200, 100, 22));
+    place(new QLineEdit(left), "a", QRect(10, 30, 100, 22));
+    for (const QString& name : disabled) window.findChild<QWidget*>(name)->setEnabled(false);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), first);
+    QStringList order{first};
+    for (int i = 0; i < 10; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget()->objectName() == first) break;
+      order.append(QApplication::focusWidget()->objectName());
+    }
+    QStringList expected{"a", "b", "c", "d", "e", "Button2precedant", "Button1suivant"};
+    for (const QString& name : disabled) expected.removeOne(name);
+    QCOMPARE(order, expected);
   }
 };
 
