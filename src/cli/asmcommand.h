@@ -4,10 +4,9 @@
 // is built by BuildAsmSource and goes to standard output or, with -o, through
 // the same backup-and-replace file part as the generate command.
 
-#include <QStringList>
-
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/projectconfig.h"
 
@@ -21,8 +20,8 @@ enum ExitStatus : int {
 
 struct GenerateRequest {
   UiLanguage language = UiLanguage::French;
-  QString output;  // empty: standard output
-  QString project;
+  std::string output;   // empty: standard output
+  std::string project;  // "-": standard input
 };
 struct ShowHelp {};
 struct ShowVersion {};
@@ -33,11 +32,11 @@ struct UsageError {
 using Request = std::variant<GenerateRequest, ShowHelp, ShowVersion, UsageError>;
 
 // The arguments after the program name.
-Request parseArguments(const QStringList& arguments);
+Request parseArguments(const std::vector<std::string>& arguments);
 
 std::string usageText();
 
 // Runs the command; messages go to standard error.
-int run(const QStringList& arguments);
+int run(const std::vector<std::string>& arguments);
 
 }  // namespace tavrune::cli
