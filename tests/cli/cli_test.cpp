@@ -279,7 +279,8 @@ TEST_F(AsmCommandTest, FailedWriteKeepsTheOldFile) {
 // $ASM is the command; $AS_USER runs what follows as the user nobody when the
 // test runs as root, so that permissions count; $FAIL_RENAME is a library
 // that refuses the rename onto $TAVRUNE_FAIL_RENAME_ONTO, as a crash at that
-// moment would leave the files; $SIZE is the size of the source.
+// moment would leave the files; $SIZE is the size of the source. A script
+// that exits with 77 could not set up its case.
 struct FileRow {
   std::string name;
   std::string script;
@@ -306,6 +307,7 @@ TEST_P(AsmCommandFileTest, WritesAndReadsWhereTheNamesLead) {
       ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER="};
   const ProcessResult r = runProcess("bash", {"-c", row.script}, options);
   ASSERT_TRUE(r.finished);
+  if (r.exitCode == 77) GTEST_SKIP() << "making a device node needs root";
   EXPECT_EQ(r.exitCode, row.exitCode);
   EXPECT_EQ(r.err, row.err);
   EXPECT_EQ(r.out, row.sourceOnOutput ? source : "");
@@ -339,18 +341,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 false,
                 {{"x.asm", "->real.asm"}, {"real.asm", "NEW"}, {"x.BAK", "old"}, {"real.BAK", ""}}},
-        FileRow{
-            "DevNullStaysADevice", "\"$ASM\" -o /dev/null p.mcq", 0, "", false, {{"/dev/null", "<device>"}}},
+        // As root the command writes only a device node of the test's own, and
+        // names in /dev only as nobody: a fault must not replace the system's.
+        FileRow{"NullDeviceStaysADevice",
+                "mknod null c 1 3 || exit 77; \"$ASM\" -o null p.mcq",
+                0,
+                "",
+                false,
+                {{"null", "<device>"}, {"null.BAK", ""}}},
         FileRow{"DevNullForAnyUser", "$AS_USER \"$ASM\" -o /dev/null p.mcq", 0, "", false, {}},
-        FileRow{"DevStdout", "\"$ASM\" -o /dev/stdout p.mcq", 0, "", true, {}},
+        // A pipe made by root cannot be opened again by nobody; /dev/fd cannot be written into.
+        FileRow{"DescriptorNameOfAPipe", "\"$ASM\" -o /dev/fd/1 p.mcq", 0, "", true, {}},
         FileRow{"DevStdoutRedirectedToAFile",
-                "\"$ASM\" -o /dev/stdout p.mcq > out.txt",
+                "touch out.txt; chmod 666 out.txt; $AS_USER \"$ASM\" -o /dev/stdout p.mcq > out.txt",
                 0,
                 "",
                 false,
                 {{"out.txt", "NEW"}, {"out.BAK", ""}}},
         FileRow{"DevStdoutAppended",
-                "printf old > out.txt; \"$ASM\" -o /dev/stdout p.mcq >> out.txt",
+                "printf old > out.txt; chmod 666 out.txt; $AS_USER \"$ASM\" -o /dev/stdout p.mcq >> out.txt",
                 0,
                 "",
                 false,
