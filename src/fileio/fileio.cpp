@@ -248,13 +248,6 @@ fs::path backupName(const fs::path& path) {
   return path.parent_path() / (base + ".BAK");
 }
 
-FileResult makeBackupCopy(const fs::path& path) {
-  const Target target = findTarget(path);
-  if (target.error && target.error != std::errc::permission_denied) return {target.error};
-  if (target.inPlace || !target.exists) return {std::make_error_code(std::errc::no_such_file_or_directory)};
-  return backUp(path, target.file);
-}
-
 FileResult writeFileSafely(const fs::path& path, std::string_view bytes, Waiting waiting) {
   const Target target = findTarget(path);
   if (target.error) return {target.error};

@@ -41,21 +41,18 @@ ReadResult readStandardInput();
 // (from the last full stop on), plus ".BAK", in the file's own folder.
 std::filesystem::path backupName(const std::filesystem::path& path);
 
-// Keeps the present content of an existing file under its backup name, as a
-// second link or, where the file system has none, a copy. An existing backup
-// is never touched: that is a failure (file_exists), as is a missing file.
-FileResult makeBackupCopy(const std::filesystem::path& path);
-
 // Writes bytes to a new file beside the target, syncs it, then renames it
 // over the target. The target is untouched when writing fails.
 FileResult writeFileSafely(const std::filesystem::path& path, std::string_view bytes,
                            Waiting waiting = Waiting::Allowed);
 
 // The file part of save and generate: as writeFileSafely, but once the new
-// bytes are down an existing file also gets its backup copy (a failed backup
-// is not an error). A symbolic link is written through, and stays a link; its
-// backup lies beside the link. An existing target that is not a regular file
-// (a device, a FIFO, /dev/stdout) is written in place, with no backup.
+// bytes are down an existing file also gets its backup copy: a second link to
+// it or, where the file system has none, a copy. An existing backup is never
+// touched, and a failed backup is not an error. A symbolic link is written
+// through and stays a link; its backup lies beside the link. An existing
+// target that is not a regular file (a device, a FIFO, /dev/stdout) is
+// written in place, with no backup.
 FileResult replaceFileWithBackup(const std::filesystem::path& path, std::string_view bytes,
                                  Waiting waiting = Waiting::Allowed);
 
