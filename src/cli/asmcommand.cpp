@@ -62,7 +62,7 @@ std::string usageText() {
   return "Usage: tavrune-asm [--lang fr|en] [-o OUT.asm] PROJECT.mcq\n"
          "Writes the assembler source of a Tavrune project file.\n"
          "  --lang fr|en  language of the comments and labels (default fr)\n"
-         "  -o OUT.asm    write to OUT.asm, moving an existing file to OUT.BAK first\n"
+         "  -o OUT.asm    write to OUT.asm, keeping an existing file as OUT.BAK\n"
          "                (unless that backup exists); without -o the source goes to\n"
          "                standard output\n"
          "  --help        show this text\n"
