@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Times whole runs of tavrune-asm (start-up, reading the project, generating,
-# writing) against `cat` of the same output, for the worked example and for a
-# project with all 68 variables.
+# writing) against a minimal C++ program that copies the same output to
+# standard output, and against `cat`, for the worked example and for a project
+# with all 68 variables. The three are timed in turn, in rounds, so that a
+# change in the machine's load falls on all of them alike. It also checks that
+# the command links no Qt library.
 # Usage: tools/bench-cli.sh [path/to/tavrune-asm] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +14,27 @@ runs=${2:-200}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+if ldd "$program" | grep -qi 'libQt\|libicu'; then
+  echo "$program links Qt or ICU:" >&2
+  ldd "$program" | grep -i 'libQt\|libicu' >&2
+  exit 1
+fi
+
+# The reference: read a file, write it to standard output, with the same
+# compiler and C++ library as the command.
+cat >"$work/copy.cpp" <<'CPP'
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) return 2;
+  std::ifstream in(argv[1], std::ios::binary);
+  std::cout << in.rdbuf();
+  return in && std::cout.flush() ? 0 : 2;
+}
+CPP
+"${CXX:-c++}" -std=c++20 -O2 -o "$work/copy" "$work/copy.cpp"
 
 head='[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F84A[1.1]blink[1.2]student[1.3]03/12/2007'
 choices='[2.1]1[2.2]1[2.3]0[2.4]2[3.1]2[3.2]0[3.3]0[3.4]2[3.5]0[3.6]7[3.7]8[3.8]0'
@@ -30,21 +54,29 @@ for ((r = 3; r <= 68; r++)); do
 done
 printf '%s' "$head$choices[9.0]68$names$values$eeprom[11.0]end" >"$work/full.mcq"
 
-# Mean wall time of one run of "$@" in microseconds, output to /dev/null.
-timeRuns() {
+# Wall time of $batch runs of "$@" in nanoseconds, output to /dev/null.
+batch=20
+timeBatch() {
   local start end
   start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
+  for ((i = 0; i < batch; i++)); do "$@" >/dev/null; done
   end=$(date +%s%N)
-  echo $(((end - start) / runs / 1000))
+  echo $((end - start))
 }
 
-printf '%-10s %8s %14s %10s\n' project bytes tavrune-asm cat
+printf '%-10s %8s %14s %14s %10s %7s\n' project bytes tavrune-asm "C++ copy" cat ratio
 for name in example full; do
   "$program" --lang en "$work/$name.mcq" >"$work/$name.asm"
   bytes=$(wc -c <"$work/$name.asm")
-  asmTime=$(timeRuns "$program" --lang en "$work/$name.mcq")
-  catTime=$(timeRuns cat "$work/$name.asm")
-  printf '%-10s %8d %11d us %7d us\n' "$name" "$bytes" "$asmTime" "$catTime"
+  asmTotal=0 copyTotal=0 catTotal=0
+  for ((round = 0; round < runs / batch; round++)); do
+    asmTotal=$((asmTotal + $(timeBatch "$program" --lang en "$work/$name.mcq")))
+    copyTotal=$((copyTotal + $(timeBatch "$work/copy" "$work/$name.asm")))
+    catTotal=$((catTotal + $(timeBatch cat "$work/$name.asm")))
+  done
+  done=$((runs / batch * batch))
+  printf '%-10s %8d %11d us %11d us %7d us %7s\n' "$name" "$bytes" $((asmTotal / done / 1000)) \
+    $((copyTotal / done / 1000)) $((catTotal / done / 1000)) \
+    "$(awk -v a="$asmTotal" -v c="$copyTotal" 'BEGIN { printf "%.2f", a / c }')"
 done
-echo "($runs runs each, mean wall time per run)"
+echo "($runs runs each, in rounds of $batch taken in turn; mean wall time per run; ratio: tavrune-asm / C++ copy)"

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/filefilters.h"
+#include "app/filepath.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
 #include "ui/catalogue/textcatalogue.h"
@@ -198,9 +199,10 @@ void TForm1::Ouvrir1Click() {
 void TForm1::openProjectFile(const QString& path) {
   OpenDialog1.fileName = QFileInfo(path).absoluteFilePath();
   OpenError error = OpenError::Unreadable;
-  if (const std::optional<std::string> bytes = readWholeFile(path)) {
+  // Only a regular file: a FIFO or a device would hold the window waiting.
+  if (const ReadResult read = readWholeFile(toFilePath(path), Waiting::Refused); read.ok()) {
     try {
-      error = applyProjectFile(context_.project, *bytes);
+      error = applyProjectFile(context_.project, read.bytes);
     } catch (const std::exception&) {
       error = OpenError::Unreadable;
     }

@@ -1,6 +1,7 @@
 #include "app/form11.h"
 
 #include "app/filefilters.h"
+#include "app/filepath.h"
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
 #include "model/completeness.h"
@@ -85,8 +86,11 @@ void TForm11::ButtonSauvegardeConfigClick() {
   if (!path) return;
 
   // A save that wrote nothing must not open the way to generating.
-  if (!replaceFileWithBackup(*path, writeProjectFile(context_.project))) {
-    context_.dialogs->message(this, QStringLiteral("Error 11.2"), kWriteFailed);
+  if (const FileResult written =
+          replaceFileWithBackup(toFilePath(*path), writeProjectFile(context_.project), Waiting::Refused);
+      !written.ok()) {
+    context_.dialogs->message(this, QStringLiteral("Error 11.2"),
+                              kWriteFailed + QLatin1Char('\n') + failureLine(*path, written.error));
     return;
   }
   if (!isComplete(context_.project)) {
@@ -106,8 +110,11 @@ void TForm11::ButtonGenererCodeClick() {
 
   const AsmSource source = BuildAsmSource(context_.project, context_.language);
   // Nothing was generated, so the user may try another place at once.
-  if (!replaceFileWithBackup(*path, joinAsmLines(source.lines))) {
-    context_.dialogs->message(this, QStringLiteral("Error 11.3"), kWriteFailed);
+  if (const FileResult written =
+          replaceFileWithBackup(toFilePath(*path), joinAsmLines(source.lines), Waiting::Refused);
+      !written.ok()) {
+    context_.dialogs->message(this, QStringLiteral("Error 11.3"),
+                              kWriteFailed + QLatin1Char('\n') + failureLine(*path, written.error));
     return;
   }
   if (source.incomplete) {

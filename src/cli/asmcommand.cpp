@@ -1,8 +1,10 @@
 #include "cli/asmcommand.h"
 
-#include <QFileInfo>
-
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
@@ -10,26 +12,11 @@
 #include "model/completeness.h"
 #include "projectfile/projectfile.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace tavrune::cli {
 
 namespace {
 
 void printError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-
-std::string local(const QString& s) { return s.toLocal8Bit().toStdString(); }
-
-bool writeStandardOutput(const std::string& bytes) {
-#ifdef _WIN32
-  _setmode(_fileno(stdout), _O_BINARY);  // no CR LF translation of the CR LF already there
-#endif
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-  return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
-}
 
 std::string joined(const std::vector<std::string>& names) {
   std::string s;
@@ -38,40 +25,60 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 int generate(const GenerateRequest& request) {
-  const std::optional<std::string> bytes = readWholeFile(request.project);
+  const bool fromInput = request.project == "-";
+  const ReadResult read = fromInput ? readStandardInput() : readWholeFile(request.project, Waiting::Allowed);
   ProjectConfig project;
-  const OpenError error = bytes ? applyProjectFile(project, *bytes) : OpenError::Unreadable;
+  OpenError error = OpenError::Unreadable;
+  if (read.ok()) {
+    try {
+      error = applyProjectFile(project, read.bytes);
+    } catch (const std::exception&) {
+      // As the open command of the windows: any failure while applying is 1.2.
+      error = OpenError::Unreadable;
+    }
+  }
   if (error != OpenError::None) {
     const OpenMessage message = openErrorMessage(error);
-    std::string text = message.text;
+    std::string text = message.title + ": " + message.text;
     for (char& c : text)
       if (c == '\n') c = ' ';  // one line on a terminal
-    printError(message.title + ": " + text);
+    if (!read.ok())
+      text += " (" + (fromInput ? std::string("standard input") : request.project) + ": " +
+              read.error.message() + ")";
+    printError(text);
     return kFailure;
   }
 
   AsmSource source = BuildAsmSource(project, request.language);
-  if (request.keepCode && QFileInfo::exists(request.output)) {
-    const std::optional<std::string> existing = readWholeFile(request.output);
-    KeptCode kept;
-    if (existing)
-      kept = keepUserCode(*existing, project,
-                          request.languageSet ? std::optional(request.language) : std::nullopt);
-    if (!existing || kept.fault != KeepCodeFault::None) {
-      printError("tavrune-asm: " + local(request.output) + ": " +
-                 (existing ? kept.message : "cannot read it") + "; nothing written");
-      return kFailure;
+  if (request.keepCode) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(request.output, ignored);
+    if (std::filesystem::exists(status)) {
+      // Only a file can hold the user's code; a device or FIFO would be consumed.
+      const ReadResult existing = std::filesystem::is_regular_file(status)
+                                      ? readWholeFile(request.output, Waiting::Refused)
+                                      : ReadResult{{}, notARegularFile()};
+      KeptCode kept;
+      if (existing.ok())
+        kept = keepUserCode(existing.bytes, project,
+                            request.languageSet ? std::optional(request.language) : std::nullopt);
+      if (!existing.ok() || kept.fault != KeepCodeFault::None) {
+        printError("tavrune-asm: " + request.output + ": " +
+                   (existing.ok() ? kept.message : "cannot read it: " + existing.error.message()) +
+                   "; nothing written");
+        return kFailure;
+      }
+      source.lines = std::move(kept.lines);
     }
-    source.lines = std::move(kept.lines);
   }
   const std::string text = joinAsmLines(source.lines);
-  if (request.output.isEmpty()) {
-    if (!writeStandardOutput(text)) {
-      printError("tavrune-asm: cannot write to standard output");
+  if (request.output.empty()) {
+    if (const FileResult written = writeStandardOutput(text); !written.ok()) {
+      printError("tavrune-asm: cannot write to standard output: " + written.error.message());
       return kFailure;
     }
-  } else if (!replaceFileWithBackup(request.output, text)) {
-    printError("tavrune-asm: cannot write " + local(request.output));
+  } else if (const FileResult written = replaceFileWithBackup(request.output, text); !written.ok()) {
+    printError("tavrune-asm: cannot write " + request.output + ": " + written.error.message());
     return kFailure;
   }
 
@@ -89,7 +96,7 @@ std::string usageText() {
          "       tavrune-asm --keep-code [--lang fr|en] -o OUT.asm PROJECT.mcq\n"
          "Writes the assembler source of a Tavrune project file.\n"
          "  --lang fr|en  language of the comments and labels (default fr)\n"
-         "  -o OUT.asm    write to OUT.asm, moving an existing file to OUT.BAK first\n"
+         "  -o OUT.asm    write to OUT.asm, keeping an existing file as OUT.BAK\n"
          "                (unless that backup exists); without -o the source goes to\n"
          "                standard output\n"
          "  --keep-code   keep the code written in OUT.asm: the interrupt routine after\n"
@@ -99,65 +106,67 @@ std::string usageText() {
          "                nothing is written\n"
          "  --help        show this text\n"
          "  --version     show the version\n"
+         "PROJECT.mcq may be - for standard input.\n"
          "Exit status: 0 complete project, 1 source written but project incomplete,\n"
          "2 error (arguments, project file or output).\n";
 }
 
-Request parseArguments(const QStringList& arguments) {
+Request parseArguments(const std::vector<std::string>& arguments) {
   GenerateRequest request;
   bool outputSet = false;
   bool optionsEnded = false;
   bool help = false;
   bool version = false;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString& a = arguments[i];
-    const bool isOption = !optionsEnded && a.startsWith(QLatin1Char('-'));
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    // "-" alone names standard input, as for most Unix tools.
+    const bool isOption = !optionsEnded && a.starts_with('-') && a != "-";
     if (!isOption) {
-      if (!request.project.isEmpty()) return UsageError{"more than one project file"};
+      if (!request.project.empty()) return UsageError{"more than one project file"};
       request.project = a;
       continue;
     }
-    if (a == QLatin1String("--")) {
+    if (a == "--") {
       optionsEnded = true;
-    } else if (a == QLatin1String("--help")) {
+    } else if (a == "--help") {
       help = true;
-    } else if (a == QLatin1String("--version")) {
+    } else if (a == "--version") {
       version = true;
-    } else if (a == QLatin1String("--keep-code")) {
+    } else if (a == "--keep-code") {
       if (request.keepCode) return UsageError{"--keep-code given twice"};
       request.keepCode = true;
-    } else if (a == QLatin1String("--lang") || a == QLatin1String("-o")) {
-      if (i + 1 >= arguments.size()) return UsageError{local(a) + " needs a value"};
-      const QString& value = arguments[++i];
-      if (a == QLatin1String("-o")) {
+    } else if (a == "--lang" || a == "-o") {
+      if (i + 1 >= arguments.size()) return UsageError{a + " needs a value"};
+      const std::string& value = arguments[++i];
+      if (a == "-o") {
         if (outputSet) return UsageError{"-o given twice"};
-        if (value.isEmpty()) return UsageError{"-o needs a file name"};
+        if (value.empty()) return UsageError{"-o needs a file name"};
         request.output = value;
         outputSet = true;
       } else {
         if (request.languageSet) return UsageError{"--lang given twice"};
-        if (value == QLatin1String("fr")) {
+        if (value == "fr") {
           request.language = UiLanguage::French;
-        } else if (value == QLatin1String("en")) {
+        } else if (value == "en") {
           request.language = UiLanguage::English;
         } else {
-          return UsageError{"unknown language '" + local(value) + "' (fr or en)"};
+          return UsageError{"unknown language '" + value + "' (fr or en)"};
         }
         request.languageSet = true;
       }
     } else {
-      return UsageError{"unknown option '" + local(a) + "'"};
+      return UsageError{"unknown option '" + a + "'"};
     }
   }
   if (help) return ShowHelp{};
   if (version) return ShowVersion{};
-  if (request.project.isEmpty()) return UsageError{"no project file"};
+  if (request.project.empty()) return UsageError{"no project file"};
   if (request.keepCode && !outputSet)
     return UsageError{"--keep-code needs -o OUT.asm, the source whose code it keeps"};
   return request;
 }
 
-int run(const QStringList& arguments) {
+int run(const std::vector<std::string>& arguments) {
   const Request request = parseArguments(arguments);
   if (const auto* error = std::get_if<UsageError>(&request)) {
     std::fprintf(stderr, "tavrune-asm: %s\n%s", error->message.c_str(), usageText().c_str());

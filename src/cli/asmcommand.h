@@ -5,10 +5,9 @@
 // the same backup-and-replace file part as the generate command. With
 // --keep-code the user's code of an existing output is carried into the new one.
 
-#include <QStringList>
-
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/projectconfig.h"
 
@@ -24,8 +23,8 @@ struct GenerateRequest {
   UiLanguage language = UiLanguage::French;
   bool languageSet = false;  // --lang given
   bool keepCode = false;     // carry the user's code over from an existing output
-  QString output;            // empty: standard output
-  QString project;
+  std::string output;        // empty: standard output
+  std::string project;       // "-": standard input
 };
 struct ShowHelp {};
 struct ShowVersion {};
@@ -36,11 +35,11 @@ struct UsageError {
 using Request = std::variant<GenerateRequest, ShowHelp, ShowVersion, UsageError>;
 
 // The arguments after the program name.
-Request parseArguments(const QStringList& arguments);
+Request parseArguments(const std::vector<std::string>& arguments);
 
 std::string usageText();
 
 // Runs the command; messages go to standard error.
-int run(const QStringList& arguments);
+int run(const std::vector<std::string>& arguments);
 
 }  // namespace tavrune::cli

@@ -1,11 +1,11 @@
-#include <QCoreApplication>
+#include <string>
+#include <vector>
 
 #include "cli/asmcommand.h"
 
 int main(int argc, char* argv[]) {
-  // Only for arguments() in the local encoding; there is no event loop.
-  QCoreApplication app(argc, argv);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
+  // Arguments stay bytes: file names are passed to the system as they came.
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   return tavrune::cli::run(arguments);
 }

@@ -1,36 +1,61 @@
 #pragma once
-// File access for the open, save and generate commands: read a whole file,
-// keep a .BAK copy of a file about to be overwritten, and write a file so that
-// a failure never leaves a half-written file in place of the old one.
-// Bytes stay bytes here; names are QStrings as the dialogs give them.
+// File access for the open, save and generate commands and for tavrune-asm:
+// read a whole file, keep a .BAK copy of a file about to be overwritten, and
+// replace a file so that its name always holds either the old or the new
+// content. Standard C++ with a few system calls (systemfile.h); no Qt. Names
+// are file-system paths (bytes); the windows convert their QStrings at the edge.
 
-#include <QString>
-
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tavrune {
 
-// The whole file, or nullopt when it cannot be opened or read.
-std::optional<std::string> readWholeFile(const QString& path);
+// Whether a command may wait on a FIFO or a device. The windows must not:
+// a read or write that would wait is refused there instead.
+enum class Waiting { Allowed, Refused };
+
+// The outcome of a file command: empty on success, otherwise the system's
+// reason (error.message() is the text to show).
+struct FileResult {
+  std::error_code error;
+  bool ok() const { return !error; }
+};
+
+struct ReadResult {
+  std::string bytes;
+  std::error_code error;
+  bool ok() const { return !error; }
+};
+
+// The error of a read with Waiting::Refused that meets a FIFO, a device or a socket.
+std::error_code notARegularFile();
+
+// The whole file, read until its end (so a pipe works too). With
+// Waiting::Refused anything but a regular file is refused without being read.
+ReadResult readWholeFile(const std::filesystem::path& path, Waiting waiting);
+ReadResult readStandardInput();
 
 // The backup name beside the file: its last component without the extension
 // (from the last full stop on), plus ".BAK", in the file's own folder.
-QString backupName(const QString& path);
+std::filesystem::path backupName(const std::filesystem::path& path);
 
-// Renames an existing file to its backup name. Fails, leaving both files as
-// they are, when a backup of that name already exists. Returns whether it renamed.
-bool makeBackupCopy(const QString& path);
+// Writes bytes to a new file beside the target, syncs it, then renames it
+// over the target. The target is untouched when writing fails.
+FileResult writeFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                           Waiting waiting = Waiting::Allowed);
 
-// Writes bytes through a temporary file that replaces the target only once
-// everything is written. Returns false when the file could not be written.
-bool writeFileSafely(const QString& path, std::string_view bytes);
+// The file part of save and generate: as writeFileSafely, but once the new
+// bytes are down an existing file also gets its backup copy: a second link to
+// it or, where the file system has none, a copy. An existing backup is never
+// touched, and a failed backup is not an error. A symbolic link is written
+// through and stays a link; its backup lies beside the link. An existing
+// target that is not a regular file (a device, a FIFO, /dev/stdout) is
+// written in place, with no backup.
+FileResult replaceFileWithBackup(const std::filesystem::path& path, std::string_view bytes,
+                                 Waiting waiting = Waiting::Allowed);
 
-// The file part of save and generate: the new bytes are written to a temporary
-// file; then an existing file is moved to its backup name (a failed backup is
-// not an error) and the temporary file takes its place. Returns false if
-// writing failed, in which case the old file is untouched.
-bool replaceFileWithBackup(const QString& path, std::string_view bytes);
+FileResult writeStandardOutput(std::string_view bytes);
 
 }  // namespace tavrune

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 namespace tavrune {
@@ -55,17 +57,27 @@ class Form11Test : public QObject {
   QTemporaryDir folder_;
 
   // Where the dialog answer of a row points to: a file of the folder, a file
-  // in a folder that does not exist (cannot be written, even by root), or
-  // nothing (cancel).
+  // in a folder that does not exist (cannot be written, even by root), a FIFO
+  // that no one reads, or nothing (cancel).
   QString target(const QString& kind, const QString& name) const {
     if (kind == QLatin1String("cancel")) return {};
     if (kind == QLatin1String("unwritable")) return folder_.filePath(QStringLiteral("missing/") + name);
+    if (kind == QLatin1String("fifo")) {
+      const QString fifo = folder_.filePath(QStringLiteral("fifo-") + name);
+      ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
+      return fifo;
+    }
     return folder_.filePath(name);
+  }
+
+  // The message of a row, "{path}" standing for the name the dialog gave.
+  static QString expected(QString message, const QString& path) {
+    return message.replace(QStringLiteral("{path}"), path);
   }
 
  private slots:
   void init() {
-    const QStringList left = QDir(folder_.path()).entryList(QDir::Files);
+    const QStringList left = QDir(folder_.path()).entryList(QDir::Files | QDir::System);
     for (const QString& name : left) QFile::remove(folder_.filePath(name));
   }
 
@@ -108,10 +120,13 @@ class Form11Test : public QObject {
                                            << "" << false << false;
     QTest::newRow("unwritable keeps enabled")
         << false << true << "unwritable"
-        << "Error 11.2: Impossible to write the file !" << true << false;
+        << "Error 11.2: Impossible to write the file !\n{path}: No such file or directory" << true << false;
     QTest::newRow("unwritable keeps disabled")
         << true << false << "unwritable"
-        << "Error 11.2: Impossible to write the file !" << false << false;
+        << "Error 11.2: Impossible to write the file !\n{path}: No such file or directory" << false << false;
+    QTest::newRow("FIFO without reader is not waited for")
+        << true << false << "fifo"
+        << "Error 11.2: Impossible to write the file !\n{path}: No such device or address" << false << false;
   }
 
   void save() {
@@ -138,7 +153,7 @@ class Form11Test : public QObject {
     program.dialogs.fileAnswers = {path};
     QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
 
-    QCOMPARE(program.dialogs.lastMessage(), message);
+    QCOMPARE(program.dialogs.lastMessage(), expected(message, path));
     QCOMPARE(program.dialogs.messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
     QCOMPARE(form.ButtonGenererCode->isEnabled(), enabledAfter);
     const std::optional<std::string> bytes = fileBytes(folder_.filePath(QStringLiteral("p.mcq")));
@@ -162,7 +177,10 @@ class Form11Test : public QObject {
         << false << "file" << kErrorElevenZero << false << true;
     QTest::newRow("unwritable keeps enabled, no 11.0")
         << false << "unwritable"
-        << "Error 11.3: Impossible to write the file !" << true << false;
+        << "Error 11.3: Impossible to write the file !\n{path}: No such file or directory" << true << false;
+    QTest::newRow("FIFO without reader is not waited for")
+        << true << "fifo"
+        << "Error 11.3: Impossible to write the file !\n{path}: No such device or address" << true << false;
   }
 
   void generate() {
@@ -181,10 +199,11 @@ class Form11Test : public QObject {
     if (!complete) program.context.project.setText(TextField::Date, "");
     program.dialogs.clearRecords();
 
-    program.dialogs.fileAnswers = {target(answer, QStringLiteral("p.asm"))};
+    const QString path = target(answer, QStringLiteral("p.asm"));
+    program.dialogs.fileAnswers = {path};
     QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton);
 
-    QCOMPARE(program.dialogs.lastMessage(), message);
+    QCOMPARE(program.dialogs.lastMessage(), expected(message, path));
     QCOMPARE(program.dialogs.messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
     QCOMPARE(form.ButtonGenererCode->isEnabled(), enabledAfter);
     const std::optional<std::string> bytes = fileBytes(folder_.filePath(QStringLiteral("p.asm")));

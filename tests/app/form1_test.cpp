@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace tavrune {
 
 using testing_support::exampleProject;
@@ -294,6 +296,36 @@ class Form1Test : public QObject {
     QVERIFY(fieldsLocked(program.form1()));
     QVERIFY(program.form1().Ouvrir1->isEnabled());
     QVERIFY(program.form1().Nouveau1->isEnabled());
+  }
+
+  // Neither a FIFO without a writer nor an endless device may hold the window.
+  void openingWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+  }
+
+  void openingWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+      path = folder.filePath(QStringLiteral("p.mcq"));
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    } else if (kind == QLatin1String("folder")) {
+      path = folder.path();
+    }
+    Program program;
+    program.dialogs.fileAnswers = {path};
+    program.form1().Ouvrir1->trigger();
+    QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.messages[0].title, QStringLiteral("Error 1.2"));
+    QCOMPARE(program.dialogs.messages[0].text,
+             QStringLiteral("Impossible to do one of the following operations  :\nOpen, Seek, Read, Close."));
+    QVERIFY(program.context.project == ProjectConfig());
+    QVERIFY(fieldsLocked(program.form1()));
+    QVERIFY(program.form1().Ouvrir1->isEnabled());
   }
 
   void openingAFileThatIsNoProject() {

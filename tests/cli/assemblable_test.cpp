@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
 #include "cli/process.h"
 #include "generator/asmsource.h"
 #include "model/completeness.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/tempfolder.h"
 
 namespace tavrune {
 namespace {
@@ -24,26 +21,24 @@ struct CellRow {
   bool assembles;  // gpasm ends without an error
 };
 
+void PrintTo(const CellRow& row, std::ostream* os) { *os << row.name; }
+
 class AssemblableTest : public testing::TestWithParam<CellRow> {
  protected:
-  static void SetUpTestSuite() { gpasm_ = QStandardPaths::findExecutable("gpasm"); }
-  static inline QString gpasm_;
+  static void SetUpTestSuite() { gpasm_ = testing_support::findExecutable("gpasm").value_or("").string(); }
+  static inline std::string gpasm_;
 };
 
 TEST_P(AssemblableTest, CompleteProjectsAssemble) {
-  ASSERT_FALSE(gpasm_.isEmpty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
   const CellRow& row = GetParam();
   ProjectConfig p = testing_support::exampleProject();
   row.edit(p);
 
-  QTemporaryDir dir;
+  testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  {
-    QFile f(dir.filePath("t.asm"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const std::string bytes = joinAsmLines(BuildAsmSource(p, UiLanguage::English).lines);
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
+  ASSERT_TRUE(
+      testing_support::putFile(dir / "t.asm", joinAsmLines(BuildAsmSource(p, UiLanguage::English).lines)));
   testing_support::ProcessOptions inDir;
   inDir.workingDirectory = dir.path();
   const auto assembled = testing_support::runProcess(gpasm_, {"-q", "t.asm"}, inDir);
@@ -52,9 +47,9 @@ TEST_P(AssemblableTest, CompleteProjectsAssemble) {
   const bool reported = !isComplete(p);
 
   EXPECT_TRUE(assembles || reported) << "reported complete, but gpasm says:\n"
-                                     << (assembled.out + assembled.err).toStdString();
+                                     << assembled.out + assembled.err;
   EXPECT_EQ(reported, row.reported);
-  EXPECT_EQ(assembles, row.assembles) << (assembled.out + assembled.err).toStdString();
+  EXPECT_EQ(assembles, row.assembles) << assembled.out + assembled.err;
 }
 
 // Rows reported although they assemble hold what steps 9 and 10 never let in

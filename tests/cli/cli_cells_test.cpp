@@ -4,44 +4,39 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "cli/process.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/tempfolder.h"
 
 namespace tavrune {
 namespace {
 
-QByteArray bytesOf(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-
 struct CellFileRow {
   const char* name;
   void (*edit)(ProjectConfig&);
-  QByteArray message;  // standard error
+  std::string message;  // standard error
 };
+
+void PrintTo(const CellFileRow& row, std::ostream* os) { *os << row.name; }
 
 class AsmCommandCellTest : public testing::TestWithParam<CellFileRow> {};
 
 TEST_P(AsmCommandCellTest, WritesTheSourceAndNamesTheCell) {
   ProjectConfig p = testing_support::exampleProject();
   GetParam().edit(p);
-  QTemporaryDir dir;
+  testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  QFile file(dir.filePath("p.mcq"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytesOf(writeProjectFile(p)));
-  file.close();
+  const std::string file = (dir / "p.mcq").string();
+  ASSERT_TRUE(testing_support::putFile(file, writeProjectFile(p)));
 
-  const auto r =
-      testing_support::runProcess(QStringLiteral(TAVRUNE_ASM_PROGRAM), {"--lang", "en", file.fileName()});
+  const auto r = testing_support::runProcess(TAVRUNE_ASM_PROGRAM, {"--lang", "en", file});
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, GetParam().message);
-  EXPECT_EQ(r.out, bytesOf(joinAsmLines(BuildAsmSource(p, UiLanguage::English).lines)));
+  EXPECT_EQ(r.out, joinAsmLines(BuildAsmSource(p, UiLanguage::English).lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(

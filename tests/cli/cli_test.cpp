@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cli/process.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/tempfolder.h"
 
 namespace tavrune {
 namespace {
@@ -20,48 +22,55 @@ using testing_support::exampleProject;
 using testing_support::ProcessOptions;
 using testing_support::ProcessResult;
 using testing_support::runProcess;
+using Arguments = std::vector<std::string>;
+namespace fs = std::filesystem;
 
-QByteArray bytesOf(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-
-QByteArray sourceOf(const ProjectConfig& p, UiLanguage l) {
-  return bytesOf(joinAsmLines(BuildAsmSource(p, l).lines));
+std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
+  return joinAsmLines(BuildAsmSource(p, l).lines);
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
+std::string fileBytes(const fs::path& path) { return testing_support::fileBytes(path).value_or(""); }
+
+Arguments operator+(Arguments a, const Arguments& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
 }
 
 class AsmCommandTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-  QString path(const QString& name) const { return dir_.filePath(name); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-  QString writeFile(const QString& name, const QByteArray& bytes) const {
-    QFile f(path(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return f.fileName();
+  std::string writeFile(const std::string& name, const std::string& bytes) const {
+    EXPECT_TRUE(testing_support::putFile(path(name), bytes));
+    return path(name);
   }
 
-  QString writeProject(const QString& name, const ProjectConfig& p) const {
-    return writeFile(name, bytesOf(writeProjectFile(p)));
+  std::string writeProject(const std::string& name, const ProjectConfig& p) const {
+    return writeFile(name, writeProjectFile(p));
   }
 
-  static ProcessResult asm_(const QStringList& arguments, const ProcessOptions& options = {}) {
-    ProcessResult r = runProcess(QStringLiteral(TAVRUNE_ASM_PROGRAM), arguments, options);
+  static ProcessResult asm_(const Arguments& arguments, const ProcessOptions& options = {}) {
+    ProcessResult r = runProcess(TAVRUNE_ASM_PROGRAM, arguments, options);
     EXPECT_TRUE(r.finished) << "tavrune-asm did not run to its end";
     return r;
   }
 
-  QTemporaryDir dir_;
+  testing_support::TempFolder dir_;
 };
 
 struct LanguageRow {
   std::string name;
-  QStringList options;
+  Arguments options;
   UiLanguage language;
 };
 
@@ -69,12 +78,12 @@ class AsmCommandLanguageTest : public AsmCommandTest, public testing::WithParamI
 
 TEST_P(AsmCommandLanguageTest, CompleteProjectGoesToStandardOutputUnchanged) {
   const LanguageRow& row = GetParam();
-  const QString project = writeProject("blink.mcq", exampleProject());
-  const ProcessResult r = asm_(row.options + QStringList{project});
+  const std::string project = writeProject("blink.mcq", exampleProject());
+  const ProcessResult r = asm_(row.options + Arguments{project});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.err, QByteArray());
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, sourceOf(exampleProject(), row.language));
-  EXPECT_TRUE(r.out.endsWith("\r\n\tEND"));
+  EXPECT_TRUE(r.out.ends_with("\r\n\tEND"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, AsmCommandLanguageTest,
@@ -84,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, AsmCommandLanguageTest,
                          testing_support::RowName{});
 
 TEST_F(AsmCommandTest, OptionsMayFollowTheProject) {
-  const QString project = writeProject("blink.mcq", exampleProject());
+  const std::string project = writeProject("blink.mcq", exampleProject());
   const ProcessResult r = asm_({project, "--lang", "en"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, sourceOf(exampleProject(), UiLanguage::English));
@@ -96,16 +105,16 @@ TEST_F(AsmCommandTest, OutputFileGetsItsBackupOnTheSecondRunOnly) {
   second.setText(TextField::ProjectName, "second");
   ProjectConfig third = exampleProject();
   third.setText(TextField::ProjectName, "third");
-  const QString out = path("p.asm");
-  const QString bak = path("p.BAK");
+  const std::string out = path("p.asm");
+  const std::string bak = path("p.BAK");
 
   ASSERT_EQ(asm_({"-o", out, writeProject("1.mcq", first)}).exitCode, 0);
   EXPECT_EQ(fileBytes(out), sourceOf(first, UiLanguage::French));
-  EXPECT_FALSE(QFileInfo::exists(bak));
+  EXPECT_FALSE(fs::exists(bak));
 
   const ProcessResult r = asm_({"--lang", "en", "-o", out, writeProject("2.mcq", second)});
   ASSERT_EQ(r.exitCode, 0);
-  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(fileBytes(out), sourceOf(second, UiLanguage::English));
   EXPECT_EQ(fileBytes(bak), sourceOf(first, UiLanguage::French));
 
@@ -120,7 +129,7 @@ TEST_F(AsmCommandTest, IncompleteProjectIsWrittenAndNamesWhatIsMissing) {
   p.setText(TextField::Date, "");
   for (Field f : {Field::prescalerTmr0, Field::prescalerWDT, Field::PSA, Field::PS2PS1PS0, Field::PORTA_RA2})
     p.assign(f, -1);
-  const QString project = writeProject("p.mcq", p);
+  const std::string project = writeProject("p.mcq", p);
 
   const ProcessResult r = asm_({project});
   EXPECT_EQ(r.exitCode, 1);
@@ -128,7 +137,7 @@ TEST_F(AsmCommandTest, IncompleteProjectIsWrittenAndNamesWhatIsMissing) {
       r.err,
       "incomplete project: missing Date, PSA, PS2PS1PS0, prescalerTmr0, prescalerWDT, PORTA RA2 level\n");
   EXPECT_EQ(r.out, sourceOf(p, UiLanguage::French));
-  EXPECT_TRUE(r.out.endsWith("\r\n\tEND"));
+  EXPECT_TRUE(r.out.ends_with("\r\n\tEND"));
 
   const ProcessResult toFile = asm_({"-o", path("p.asm"), project});
   EXPECT_EQ(toFile.exitCode, 1);
@@ -136,18 +145,18 @@ TEST_F(AsmCommandTest, IncompleteProjectIsWrittenAndNamesWhatIsMissing) {
 }
 
 TEST_F(AsmCommandTest, LineEndsInAHandEditedProjectInjectNoLine) {
-  QByteArray file = bytesOf(writeProjectFile(exampleProject()));
-  file.replace("[1.1]blink", "[1.1]bl\r\n\tgoto 0\r\nink");
+  std::string file = writeProjectFile(exampleProject());
+  file.replace(file.find("[1.1]blink"), 10, "[1.1]bl\r\n\tgoto 0\r\nink");
   const ProcessResult r = asm_({"--lang", "en", writeFile("p.mcq", file)});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out.count("\r\n"), 236);
-  EXPECT_TRUE(r.out.contains("; Project name : bl  \tgoto 0  ink\r\n"));
+  EXPECT_EQ(count(r.out, "\r\n"), 236u);
+  EXPECT_TRUE(has(r.out, "; Project name : bl  \tgoto 0  ink\r\n"));
 }
 
 TEST_F(AsmCommandTest, HelpAndVersion) {
   const ProcessResult help = asm_({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.startsWith("Usage: tavrune-asm [--lang fr|en] [-o OUT.asm] PROJECT.mcq\n"));
+  EXPECT_TRUE(help.out.starts_with("Usage: tavrune-asm [--lang fr|en] [-o OUT.asm] PROJECT.mcq\n"));
   const ProcessResult version = asm_({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "tavrune-asm 1.0.4\n");
@@ -157,30 +166,31 @@ TEST_F(AsmCommandTest, HelpAndVersion) {
 // and no output file.
 struct FailureRow {
   std::string name;
-  QStringList arguments;  // "@name" is a file in the test folder
-  QByteArray stderrStart;
-  QByteArray projectFile;  // written as project.mcq when not empty
+  Arguments arguments;  // "@name" is a file in the test folder
+  std::string stderrStart;
+  std::string projectFile;  // written as project.mcq when not empty
 };
 
 class AsmCommandFailureTest : public AsmCommandTest, public testing::WithParamInterface<FailureRow> {};
 
 TEST_P(AsmCommandFailureTest, ExitsWithTwoAndWritesNothing) {
   const FailureRow& row = GetParam();
-  if (!row.projectFile.isEmpty()) writeFile("project.mcq", row.projectFile);
+  if (!row.projectFile.empty()) writeFile("project.mcq", row.projectFile);
   writeProject("good.mcq", exampleProject());
-  QStringList arguments;
-  for (const QString& a : row.arguments) arguments << (a.startsWith('@') ? path(a.mid(1)) : a);
+  Arguments arguments;
+  for (const std::string& a : row.arguments) arguments.push_back(a.starts_with('@') ? path(a.substr(1)) : a);
 
   const ProcessResult r = asm_(arguments);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.startsWith(row.stderrStart)) << r.err.toStdString();
-  EXPECT_TRUE(r.out.isEmpty());
-  EXPECT_FALSE(QFileInfo::exists(path("out.asm")));
+  EXPECT_TRUE(r.err.starts_with(row.stderrStart)) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_FALSE(fs::exists(path("out.asm")));
+  EXPECT_FALSE(fs::exists(path(".out.asm")));
 }
 
-QByteArray cutBeforeEnd() {
-  QByteArray file = bytesOf(writeProjectFile(exampleProject()));
-  file.chop(static_cast<qsizetype>(std::string_view("[11.0]end").size()));
+std::string cutBeforeEnd() {
+  std::string file = writeProjectFile(exampleProject());
+  file.resize(file.size() - std::string_view("[11.0]end").size());
   return file;
 }
 
@@ -198,13 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{
             "MissingFile",
             {"-o", "@out.asm", "@absent.mcq"},
-            "Error 1.2: Impossible to do one of the following operations  : Open, Seek, Read, Close.\n",
+            "Error 1.2: Impossible to do one of the following operations  : Open, Seek, Read, Close. (",
             {}},
         FailureRow{"FolderAsProject", {"@"}, "Error 1.2: ", {}},
         FailureRow{"NoArguments", {}, "tavrune-asm: no project file\nUsage: tavrune-asm", {}},
         FailureRow{"UnknownOption", {"--bogus", "@good.mcq"}, "tavrune-asm: unknown option '--bogus'\n", {}},
         FailureRow{"UnknownShortOption", {"-x", "@good.mcq"}, "tavrune-asm: unknown option '-x'\n", {}},
         FailureRow{"OutputWithoutValue", {"@good.mcq", "-o"}, "tavrune-asm: -o needs a value\n", {}},
+        FailureRow{"EmptyOutputName", {"-o", "", "@good.mcq"}, "tavrune-asm: -o needs a file name\n", {}},
         FailureRow{
             "LanguageWithoutValue", {"@good.mcq", "--lang"}, "tavrune-asm: --lang needs a value\n", {}},
         FailureRow{
@@ -231,34 +242,183 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AsmCommandTest, UsageFollowsAnArgumentError) {
   const ProcessResult r = asm_({"--bogus"});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains(kUsage));
+  EXPECT_TRUE(has(r.err, kUsage));
 }
 
 TEST_F(AsmCommandTest, DashDashEndsTheOptions) {
-  const QString project = writeProject("-blink.mcq", exampleProject());
+  writeProject("-blink.mcq", exampleProject());
   ProcessOptions inDir;
   inDir.workingDirectory = dir_.path();
-  const ProcessResult r = asm_({"--", QFileInfo(project).fileName()}, inDir);
+  const ProcessResult r = asm_({"--", "-blink.mcq"}, inDir);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, sourceOf(exampleProject(), UiLanguage::French));
 }
 
 TEST_F(AsmCommandTest, FullStandardOutputIsAFailure) {
-  if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
   ProcessOptions toFull;
   toFull.standardOutputFile = "/dev/full";
   const ProcessResult r = asm_({writeProject("blink.mcq", exampleProject())}, toFull);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err, "tavrune-asm: cannot write to standard output\n");
+  EXPECT_EQ(r.err, "tavrune-asm: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(AsmCommandTest, FailedWriteKeepsTheOldFile) {
   // A folder in the place of the output: nothing can replace it.
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("out.asm"));
+  ASSERT_TRUE(fs::create_directory(path("out.asm")));
   const ProcessResult r = asm_({"-o", path("out.asm"), writeProject("blink.mcq", exampleProject())});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(QFileInfo(path("out.asm")).isDir());
+  EXPECT_EQ(r.err, "tavrune-asm: cannot write " + path("out.asm") + ": Is a directory\n");
+  EXPECT_TRUE(fs::is_directory(path("out.asm")));
 }
+
+// --- Where the files are: links, devices, pipes, permissions, a crash
+// ---------------------------------------
+
+// A shell line run in the test folder, which holds p.mcq, the worked example.
+// $ASM is the command; $AS_USER runs what follows as the user nobody when the
+// test runs as root, so that permissions count; $FAIL_RENAME is a library
+// that refuses the rename onto $TAVRUNE_FAIL_RENAME_ONTO, as a crash at that
+// moment would leave the files; $SIZE is the size of the source. A script
+// that exits with 77 could not set up its case.
+struct FileRow {
+  std::string name;
+  std::string script;
+  int exitCode;
+  std::string err;      // all of standard error
+  bool sourceOnOutput;  // standard output is the source, or else empty
+  // What names hold afterwards: "NEW" the source, "old+NEW" both, "->x" a
+  // link to x, "<fifo>" or "<device>", "" nothing.
+  std::vector<std::pair<std::string, std::string>> after;
+};
+
+class AsmCommandFileTest : public AsmCommandTest, public testing::WithParamInterface<FileRow> {};
+
+TEST_P(AsmCommandFileTest, WritesAndReadsWhereTheNamesLead) {
+  const FileRow& row = GetParam();
+  const std::string source = sourceOf(exampleProject(), UiLanguage::French);
+  writeProject("p.mcq", exampleProject());
+  fs::permissions(dir_.path(), fs::perms(0755));  // for nobody
+  ProcessOptions options;
+  options.workingDirectory = dir_.path();
+  options.environment = {
+      std::string("ASM=") + TAVRUNE_ASM_PROGRAM, std::string("FAIL_RENAME=") + FAIL_RENAME_LIBRARY,
+      "SIZE=" + std::to_string(source.size()),
+      ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER="};
+  const ProcessResult r = runProcess("bash", {"-c", row.script}, options);
+  ASSERT_TRUE(r.finished);
+  if (r.exitCode == 77) GTEST_SKIP() << "making a device node needs root";
+  EXPECT_EQ(r.exitCode, row.exitCode);
+  EXPECT_EQ(r.err, row.err);
+  EXPECT_EQ(r.out, row.sourceOnOutput ? source : "");
+  for (const auto& [name, holds] : row.after) {
+    const fs::path file = dir_ / name;
+    const fs::file_status status = fs::symlink_status(file);
+    if (holds.empty()) {
+      EXPECT_FALSE(fs::exists(status)) << name;
+    } else if (holds.starts_with("->")) {
+      ASSERT_TRUE(fs::is_symlink(status)) << name << " is no longer a link";
+      EXPECT_EQ(fs::read_symlink(file), holds.substr(2));
+    } else if (holds == "<fifo>" || holds == "<device>") {
+      EXPECT_TRUE(holds == "<fifo>" ? fs::is_fifo(status) : fs::is_character_file(status)) << name;
+    } else {
+      const std::string expected = holds == "NEW" ? source : holds == "old+NEW" ? "old" + source : holds;
+      EXPECT_TRUE(fs::is_regular_file(status)) << name;
+      EXPECT_EQ(fileBytes(file), expected) << name;
+    }
+  }
+}
+
+const char* const kUnreadable =
+    "Error 1.2: Impossible to do one of the following operations  : Open, Seek, Read, Close. ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AsmCommandFileTest,
+    testing::Values(
+        FileRow{"LinkWrittenThroughAndKept",
+                "printf old > real.asm; ln -s real.asm x.asm; \"$ASM\" -o x.asm p.mcq",
+                0,
+                "",
+                false,
+                {{"x.asm", "->real.asm"}, {"real.asm", "NEW"}, {"x.BAK", "old"}, {"real.BAK", ""}}},
+        // As root the command writes only a device node of the test's own, and
+        // names in /dev only as nobody: a fault must not replace the system's.
+        FileRow{"NullDeviceStaysADevice",
+                "mknod null c 1 3 || exit 77; \"$ASM\" -o null p.mcq",
+                0,
+                "",
+                false,
+                {{"null", "<device>"}, {"null.BAK", ""}}},
+        FileRow{"DevNullForAnyUser", "$AS_USER \"$ASM\" -o /dev/null p.mcq", 0, "", false, {}},
+        // A pipe made by root cannot be opened again by nobody; /dev/fd cannot be written into.
+        FileRow{"DescriptorNameOfAPipe", "\"$ASM\" -o /dev/fd/1 p.mcq", 0, "", true, {}},
+        FileRow{"DevStdoutRedirectedToAFile",
+                "touch out.txt; chmod 666 out.txt; $AS_USER \"$ASM\" -o /dev/stdout p.mcq > out.txt",
+                0,
+                "",
+                false,
+                {{"out.txt", "NEW"}, {"out.BAK", ""}}},
+        FileRow{"DevStdoutAppended",
+                "printf old > out.txt; chmod 666 out.txt; $AS_USER \"$ASM\" -o /dev/stdout p.mcq >> out.txt",
+                0,
+                "",
+                false,
+                {{"out.txt", "old+NEW"}, {"out.BAK", ""}}},
+        FileRow{"FifoAsOutput",
+                "mkfifo f.asm; cat f.asm > got.txt & \"$ASM\" -o f.asm p.mcq; s=$?; wait; exit $s",
+                0,
+                "",
+                false,
+                {{"f.asm", "<fifo>"}, {"got.txt", "NEW"}, {"f.BAK", ""}}},
+        FileRow{"StandardInputByName", "cat p.mcq | \"$ASM\" /dev/stdin", 0, "", true, {}},
+        FileRow{"DashIsStandardInput", "\"$ASM\" - < p.mcq", 0, "", true, {}},
+        FileRow{"ProcessSubstitution", "\"$ASM\" <(cat p.mcq)", 0, "", true, {}},
+        FileRow{"FifoAsProject", "mkfifo f.mcq; cat p.mcq > f.mcq & \"$ASM\" f.mcq", 0, "", true, {}},
+        FileRow{"MissingProjectNamed",
+                "\"$ASM\" absent.mcq",
+                2,
+                std::string(kUnreadable) + "(absent.mcq: No such file or directory)\n",
+                false,
+                {}},
+        FileRow{"EmptyStandardInput", "\"$ASM\" - < /dev/null", 2, "Error 1.0: Nonvalid file !\n", false, {}},
+        FileRow{"UnreadableProject",
+                "chmod 600 p.mcq; $AS_USER \"$ASM\" p.mcq",
+                2,
+                std::string(kUnreadable) + "(p.mcq: Permission denied)\n",
+                false,
+                {}},
+        FileRow{"UnwritableFolder",
+                "mkdir ro; printf old > ro/out.asm; chmod 555 ro; $AS_USER \"$ASM\" -o ro/out.asm p.mcq",
+                2,
+                "tavrune-asm: cannot write ro/out.asm: Permission denied\n",
+                false,
+                {{"ro/out.asm", "old"}, {"ro/out.BAK", ""}}},
+        FileRow{"ReadOnlyOutput",
+                "printf old > out.asm; chmod 444 out.asm; $AS_USER \"$ASM\" -o out.asm p.mcq",
+                2,
+                "tavrune-asm: cannot write out.asm: Permission denied\n",
+                false,
+                {{"out.asm", "old"}, {"out.BAK", ""}}},
+        FileRow{"CrashBeforeTheNewFileIsIn",
+                "printf old > x.asm; LD_PRELOAD=$FAIL_RENAME TAVRUNE_FAIL_RENAME_ONTO=x.asm \"$ASM\" -o "
+                "x.asm p.mcq",
+                2,
+                "tavrune-asm: cannot write x.asm: Input/output error\n",
+                false,
+                {{"x.asm", "old"}, {"x.BAK", "old"}}},
+        FileRow{"SizeLimitOnStandardOutput",
+                "trap '' XFSZ; prlimit --fsize=$((SIZE - 1)) \"$ASM\" p.mcq > out.asm",
+                2,
+                "tavrune-asm: cannot write to standard output: File too large\n",
+                false,
+                {}},
+        FileRow{"SizeLimitOnTheOutputFile",
+                "printf old > out.asm; trap '' XFSZ; prlimit --fsize=$((SIZE - 1)) \"$ASM\" -o out.asm p.mcq",
+                2,
+                "tavrune-asm: cannot write out.asm: File too large\n",
+                false,
+                {{"out.asm", "old"}, {"out.BAK", ""}}}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

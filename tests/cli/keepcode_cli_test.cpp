@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 #include "cli/process.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/tempfolder.h"
 #include "support/usercode.h"
 
 namespace tavrune {
@@ -24,8 +20,6 @@ using testing_support::runProcess;
 
 constexpr UiLanguage kFr = UiLanguage::French;
 constexpr UiLanguage kEn = UiLanguage::English;
-
-QByteArray bytesOf(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
   return joinAsmLines(BuildAsmSource(p, l).lines);
@@ -54,34 +48,33 @@ class KeepCodeCommandTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    project_ = writeFile("blink.mcq", bytesOf(writeProjectFile(withRb0Output())));
+    project_ = writeFile("blink.mcq", writeProjectFile(withRb0Output()));
   }
 
-  QString path(const QString& name) const { return dir_.filePath(name); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-  QString writeFile(const QString& name, const QByteArray& bytes) const {
-    QFile f(path(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return f.fileName();
+  std::string writeFile(const std::string& name, const std::string& bytes) const {
+    EXPECT_TRUE(testing_support::putFile(path(name), bytes));
+    return path(name);
   }
 
-  QByteArray fileBytes(const QString& name) const {
-    QFile f(path(name));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+  std::string fileBytes(const std::string& name) const {
+    return testing_support::fileBytes(path(name)).value_or("");
   }
 
-  ProcessResult keepCode(const QStringList& options) const {
-    ProcessResult r =
-        runProcess(QStringLiteral(TAVRUNE_ASM_PROGRAM),
-                   QStringList{"--keep-code"} + options + QStringList{"-o", path("prog.asm"), project_});
+  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+
+  ProcessResult keepCode(const std::vector<std::string>& options) const {
+    std::vector<std::string> arguments{"--keep-code"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"-o", path("prog.asm"), project_});
+    ProcessResult r = runProcess(TAVRUNE_ASM_PROGRAM, arguments);
     EXPECT_TRUE(r.finished) << "tavrune-asm did not run to its end";
     return r;
   }
 
-  QTemporaryDir dir_;
-  QString project_;
+  testing_support::TempFolder dir_;
+  std::string project_;
 };
 
 // --- The code kept, in the file's language -------------------------------------------------------------
@@ -89,7 +82,7 @@ class KeepCodeCommandTest : public testing::Test {
 struct KeptRow {
   std::string name;
   UiLanguage fileLanguage;
-  QStringList options;
+  std::vector<std::string> options;
 };
 
 void PrintTo(const KeptRow& row, std::ostream* os) { *os << row.name; }
@@ -98,14 +91,14 @@ class KeepCodeKeptTest : public KeepCodeCommandTest, public testing::WithParamIn
 
 TEST_P(KeepCodeKeptTest, UserCodeSurvivesInTheFilesLanguage) {
   const KeptRow& row = GetParam();
-  const QByteArray before = bytesOf(editedSource(exampleProject(), row.fileLanguage));
+  const std::string before = editedSource(exampleProject(), row.fileLanguage);
   writeFile("prog.asm", before);
 
   const ProcessResult r = keepCode(row.options);
-  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(r.err, QByteArray());
-  EXPECT_TRUE(r.out.isEmpty());
-  EXPECT_EQ(fileBytes("prog.asm"), bytesOf(editedSource(withRb0Output(), row.fileLanguage)));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(fileBytes("prog.asm"), editedSource(withRb0Output(), row.fileLanguage));
   EXPECT_EQ(fileBytes("prog.BAK"), before);  // the backup rule as always
 }
 
@@ -117,36 +110,36 @@ INSTANTIATE_TEST_SUITE_P(Cli, KeepCodeKeptTest,
                          testing_support::RowName{});
 
 TEST_F(KeepCodeCommandTest, WithoutAnExistingSourceTheOutputIsTodays) {
-  for (const auto& [options, language] :
-       {std::pair{QStringList{}, kFr}, std::pair{QStringList{"--lang", "en"}, kEn}}) {
-    QFile::remove(path("prog.asm"));
+  for (const auto& [options, language] : {std::pair{std::vector<std::string>{}, kFr},
+                                          std::pair{std::vector<std::string>{"--lang", "en"}, kEn}}) {
+    std::filesystem::remove(path("prog.asm"));
     const ProcessResult r = keepCode(options);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.err, QByteArray());
-    EXPECT_EQ(fileBytes("prog.asm"), bytesOf(sourceOf(withRb0Output(), language)));
-    EXPECT_FALSE(QFileInfo::exists(path("prog.BAK")));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(fileBytes("prog.asm"), sourceOf(withRb0Output(), language));
+    EXPECT_FALSE(exists("prog.BAK"));
   }
 }
 
 TEST_F(KeepCodeCommandTest, IncompleteProjectKeepsTheCodeAndExitsWithOne) {
   ProjectConfig p = withRb0Output();
   p.setText(TextField::Author, "");
-  project_ = writeFile("blink.mcq", bytesOf(writeProjectFile(p)));
-  writeFile("prog.asm", bytesOf(editedSource(exampleProject(), kEn)));
+  project_ = writeFile("blink.mcq", writeProjectFile(p));
+  writeFile("prog.asm", editedSource(exampleProject(), kEn));
 
   const ProcessResult r = keepCode({});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "incomplete project: missing Author\n");
-  EXPECT_EQ(fileBytes("prog.asm"), bytesOf(editedSource(p, kEn)));
+  EXPECT_EQ(fileBytes("prog.asm"), editedSource(p, kEn));
 }
 
 // --- Refused: exit 2, the source and its backup as they were ---------------------------------------------
 
 struct RefusedRow {
   std::string name;
-  QByteArray existing;
-  QStringList options;
-  QByteArray message;  // the whole of standard error after the file name
+  std::string existing;
+  std::vector<std::string> options;
+  std::string message;  // the whole of standard error after the file name
 };
 
 void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
@@ -159,17 +152,17 @@ TEST_P(KeepCodeRefusedTest, LeavesTheSourceUntouched) {
 
   const ProcessResult r = keepCode(row.options);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err,
-            ("tavrune-asm: " + path("prog.asm")).toLocal8Bit() + ": " + row.message + "; nothing written\n");
-  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_EQ(r.err, "tavrune-asm: " + path("prog.asm") + ": " + row.message + "; nothing written\n");
+  EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(fileBytes("prog.asm"), row.existing);
-  EXPECT_FALSE(QFileInfo::exists(path("prog.BAK")));
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2) << "a file left beside the source";
+  EXPECT_FALSE(exists("prog.BAK"));
+  const auto entries = std::distance(std::filesystem::directory_iterator(dir_.path()), {});
+  EXPECT_EQ(entries, 2) << "a file left beside the source";
 }
 
-QByteArray renamedLabel() {
-  return bytesOf(testing_support::replaceOnce(editedSource(exampleProject(), kFr), "\r\ndebut_programme\r\n",
-                                              "\r\ndebut\r\n"));
+std::string renamedLabel() {
+  return testing_support::replaceOnce(editedSource(exampleProject(), kFr), "\r\ndebut_programme\r\n",
+                                      "\r\ndebut\r\n");
 }
 
 const char* const kUnrelated =
@@ -179,11 +172,11 @@ const char* const kUnrelated =
 INSTANTIATE_TEST_SUITE_P(
     Cli, KeepCodeRefusedTest,
     testing::Values(RefusedRow{"FrenchFileWithLangEn",
-                               bytesOf(editedSource(exampleProject(), kFr)),
+                               editedSource(exampleProject(), kFr),
                                {"--lang", "en"},
                                "the source is in French, English was asked for"},
                     RefusedRow{"EnglishFileWithLangFr",
-                               bytesOf(editedSource(exampleProject(), kEn)),
+                               editedSource(exampleProject(), kEn),
                                {"--lang", "fr"},
                                "the source is in English, French was asked for"},
                     RefusedRow{"MainLabelRenamed",
@@ -202,12 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KeepCodeCommandTest, UnreadableSourceIsRefused) {
   // A folder where the source should be: it exists but cannot be read.
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("prog.asm"));
+  ASSERT_TRUE(std::filesystem::create_directory(path("prog.asm")));
   const ProcessResult r = keepCode({});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err,
-            ("tavrune-asm: " + path("prog.asm")).toLocal8Bit() + ": cannot read it; nothing written\n");
-  EXPECT_TRUE(QFileInfo(path("prog.asm")).isDir());
+  const std::string start = "tavrune-asm: " + path("prog.asm") + ": cannot read it: ";
+  EXPECT_TRUE(r.err.starts_with(start)) << r.err;
+  EXPECT_TRUE(r.err.ends_with("; nothing written\n")) << r.err;
+  EXPECT_TRUE(std::filesystem::is_directory(path("prog.asm")));
 }
 
 // --- Arguments
@@ -215,8 +209,8 @@ TEST_F(KeepCodeCommandTest, UnreadableSourceIsRefused) {
 
 struct UsageRow {
   std::string name;
-  QStringList arguments;
-  QByteArray firstLine;
+  std::vector<std::string> arguments;
+  std::string firstLine;
 };
 
 void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
@@ -225,12 +219,12 @@ class KeepCodeUsageTest : public KeepCodeCommandTest, public testing::WithParamI
 
 TEST_P(KeepCodeUsageTest, IsAUsageError) {
   const UsageRow& row = GetParam();
-  QStringList arguments = row.arguments;
-  arguments << project_;
-  const ProcessResult r = runProcess(QStringLiteral(TAVRUNE_ASM_PROGRAM), arguments);
+  std::vector<std::string> arguments = row.arguments;
+  arguments.push_back(project_);
+  const ProcessResult r = runProcess(TAVRUNE_ASM_PROGRAM, arguments);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.startsWith(row.firstLine + "\nUsage: tavrune-asm")) << r.err.toStdString();
-  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_TRUE(r.err.starts_with(row.firstLine + "\nUsage: tavrune-asm")) << r.err;
+  EXPECT_TRUE(r.out.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,10 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName{});
 
 TEST_F(KeepCodeCommandTest, HelpShowsTheOption) {
-  const ProcessResult r = runProcess(QStringLiteral(TAVRUNE_ASM_PROGRAM), {"--help"});
+  const ProcessResult r = runProcess(TAVRUNE_ASM_PROGRAM, {"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_TRUE(r.out.contains("\n       tavrune-asm --keep-code [--lang fr|en] -o OUT.asm PROJECT.mcq\n"));
-  EXPECT_TRUE(r.out.contains("\n  --keep-code   keep the code written in OUT.asm"));
+  EXPECT_TRUE(r.out.find("\n       tavrune-asm --keep-code [--lang fr|en] -o OUT.asm PROJECT.mcq\n") !=
+              std::string::npos);
+  EXPECT_NE(r.out.find("\n  --keep-code   keep the code written in OUT.asm"), std::string::npos);
 }
 
 }  // namespace

@@ -1,27 +1,33 @@
 #pragma once
 // Runs a program to its end for the tests of the command line and toolchain.
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tavrune::testing_support {
 
 struct ProcessResult {
   bool finished = false;  // started and ended by itself within the time limit
   int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
+  std::string out;
+  std::string err;
 };
 
 struct ProcessOptions {
-  QByteArray input;
-  QString workingDirectory;
-  QString standardOutputFile;  // instead of capturing standard output
+  std::string input;
+  std::filesystem::path workingDirectory;
+  std::filesystem::path standardOutputFile;  // instead of capturing standard output
+  std::vector<std::string> environment;      // NAME=value pairs added to the test's own
   int timeoutMs = 30000;
 };
 
-ProcessResult runProcess(const QString& program, const QStringList& arguments,
+// The program is looked up in PATH when its name has no slash.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const ProcessOptions& options = {});
+
+// The full name of a program in PATH, or nullopt.
+std::optional<std::filesystem::path> findExecutable(const std::string& name);
 
 }  // namespace tavrune::testing_support

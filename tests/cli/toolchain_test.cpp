@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
 #include <map>
 #include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/process.h"
 #include "generator/asmsource.h"
@@ -17,6 +16,7 @@
 #include "support/exampleproject.h"
 #include "support/paramname.h"
 #include "support/usercode.h"
+#include "support/tempfolder.h"
 
 namespace tavrune {
 namespace {
@@ -150,30 +150,44 @@ int expectedConfigWord(const ProjectConfig& p) {
 
 // --- Reading the tools' output ----------------------------------------------------------------------------
 
-std::map<int, int> readIntelHex(const QByteArray& hex) {
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+int hexValue(const std::string& digits) { return std::stoi(digits, nullptr, 16); }
+
+std::map<int, int> readIntelHex(const std::string& hex) {
   std::map<int, int> bytes;
   int base = 0;
-  for (const QByteArray& raw : hex.split('\n')) {
-    const QByteArray line = raw.trimmed();
-    if (!line.startsWith(':')) continue;
-    const QByteArray data = QByteArray::fromHex(line.mid(1));
-    if (data.size() < 5) continue;
-    const int count = static_cast<unsigned char>(data[0]);
-    const int address = static_cast<unsigned char>(data[1]) << 8 | static_cast<unsigned char>(data[2]);
-    const int type = static_cast<unsigned char>(data[3]);
-    if (type == 4)
-      base = (static_cast<unsigned char>(data[4]) << 8 | static_cast<unsigned char>(data[5])) << 16;
+  for (const std::string& line : linesOf(hex)) {
+    if (line.size() < 11 || line[0] != ':') continue;
+    std::vector<int> data;
+    for (std::size_t i = 1; i + 1 < line.size(); i += 2) data.push_back(hexValue(line.substr(i, 2)));
+    const int count = data[0];
+    const int address = data[1] << 8 | data[2];
+    const int type = data[3];
+    if (type == 4) base = (data[4] << 8 | data[5]) << 16;
     if (type != 0) continue;
-    for (int i = 0; i < count; ++i) bytes[base + address + i] = static_cast<unsigned char>(data[4 + i]);
+    for (int i = 0; i < count; ++i) bytes[base + address + i] = data[static_cast<std::size_t>(4 + i)];
   }
   return bytes;
 }
 
-std::optional<int> registerValue(const QString& output, const QString& name) {
-  const QRegularExpression re(QStringLiteral("(?m)^(?:\\*\\*gpsim> )?%1 = 0x([0-9a-fA-F]+)\\s*$").arg(name));
-  const QRegularExpressionMatch m = re.match(output);
-  if (!m.hasMatch()) return std::nullopt;
-  return m.captured(1).toInt(nullptr, 16);
+std::optional<int> registerValue(const std::string& output, const std::string& name) {
+  const std::regex re("^(?:\\*\\*gpsim> )?" + name + " = 0x([0-9a-fA-F]+)\\s*$");
+  for (const std::string& line : linesOf(output)) {
+    std::smatch m;
+    if (std::regex_match(line, m, re)) return hexValue(m[1]);
+  }
+  return std::nullopt;
 }
 
 // The rows of the two dumps in order: file registers first, then the EEPROM.
@@ -182,29 +196,31 @@ struct Dumps {
   std::map<int, int> eeprom;
 };
 
-Dumps readDumps(const QString& output) {
+Dumps readDumps(const std::string& output) {
   Dumps d;
-  const QRegularExpression row(
-      QStringLiteral("(?m)^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16})"));
+  const std::regex row("^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16}).*");
   int starts = 0;
-  for (auto it = row.globalMatch(output); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    const int address = m.captured(1).toInt(nullptr, 16);
+  for (const std::string& line : linesOf(output)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, row)) continue;
+    const int address = hexValue(m[1]);
     if (address == 0) ++starts;
     std::map<int, int>& target = starts <= 1 ? d.registers : d.eeprom;
-    const QStringList cells = m.captured(2).split(' ', Qt::SkipEmptyParts);
-    for (int i = 0; i < cells.size(); ++i)
-      if (cells[i] != QLatin1String("--")) target[address + i] = cells[i].toInt(nullptr, 16);
+    std::istringstream cells(m[2]);
+    int i = 0;
+    for (std::string cell; cells >> cell; ++i)
+      if (cell != "--") target[address + i] = hexValue(cell);
   }
   return d;
 }
 
-std::optional<int> symbolAddress(const QByteArray& listing, const QByteArray& label) {
-  const QRegularExpression re(
-      QStringLiteral("(?m)^%1\\s+([0-9A-Fa-f]{8})\\s*$").arg(QString::fromLatin1(label)));
-  const QRegularExpressionMatch m = re.match(QString::fromLatin1(listing));
-  if (!m.hasMatch()) return std::nullopt;
-  return m.captured(1).toInt(nullptr, 16);
+std::optional<int> symbolAddress(const std::string& listing, const std::string& label) {
+  const std::regex re("^" + label + "\\s+([0-9A-Fa-f]{8})\\s*$");
+  for (const std::string& line : linesOf(listing)) {
+    std::smatch m;
+    if (std::regex_match(line, m, re)) return hexValue(m[1]);
+  }
+  return std::nullopt;
 }
 
 // --- The test ---------------------------------------------------------------------------------------------
@@ -218,74 +234,69 @@ struct ChipRow {
 class ToolchainTest : public testing::TestWithParam<ChipRow> {
  protected:
   static void SetUpTestSuite() {
-    gpasm_ = QStandardPaths::findExecutable("gpasm");
-    gpsim_ = QStandardPaths::findExecutable("gpsim");
+    gpasm_ = testing_support::findExecutable("gpasm").value_or("").string();
+    gpsim_ = testing_support::findExecutable("gpsim").value_or("").string();
   }
-  static inline QString gpasm_;
-  static inline QString gpsim_;
+  static inline std::string gpasm_;
+  static inline std::string gpsim_;
 };
 
 TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
-  ASSERT_FALSE(gpasm_.isEmpty()) << "gpasm (gputils) is not installed";
-  ASSERT_FALSE(gpsim_.isEmpty()) << "gpsim is not installed";
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
   const ChipRow& row = GetParam();
   const ProjectConfig p = row.project();
   ASSERT_FALSE(p.choice(Field::GIE) == 1 && p.choice(Field::EEIE) == 1)
       << "gpsim's p16f84 aborts on GIE with EEIE";
 
-  QTemporaryDir dir;
+  testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
   const AsmSource source = BuildAsmSource(p, row.language);
   ASSERT_FALSE(source.incomplete);
-  {
-    QFile f(dir.filePath("t.asm"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const std::string bytes = joinAsmLines(source.lines);
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
+  ASSERT_TRUE(testing_support::putFile(dir / "t.asm", joinAsmLines(source.lines)));
 
   // gpasm: no error, and only the warning and message the generated lines are known to cause.
   testing_support::ProcessOptions inDir;
   inDir.workingDirectory = dir.path();
   const auto assembled = runProcess(gpasm_, {"t.asm"}, inDir);
   ASSERT_TRUE(assembled.finished);
-  const QString asmOutput = QString::fromLocal8Bit(assembled.out + assembled.err);
-  ASSERT_EQ(assembled.exitCode, 0) << asmOutput.toStdString();
-  for (const QString& line : asmOutput.split('\n', Qt::SkipEmptyParts)) {
-    EXPECT_FALSE(line.contains("Error")) << line.toStdString();
-    if (line.contains("Warning[")) {
-      EXPECT_TRUE(line.contains("Warning[231]")) << line.toStdString();
+  const std::string asmOutput = assembled.out + assembled.err;
+  ASSERT_EQ(assembled.exitCode, 0) << asmOutput;
+  for (const std::string& line : linesOf(asmOutput)) {
+    EXPECT_FALSE(has(line, "Error")) << line;
+    if (has(line, "Warning[")) {
+      EXPECT_TRUE(has(line, "Warning[231]")) << line;
     }
-    if (line.contains("Message[")) {
-      EXPECT_TRUE(line.contains("Message[302]")) << line.toStdString();
+    if (has(line, "Message[")) {
+      EXPECT_TRUE(has(line, "Message[302]")) << line;
     }
   }
 
-  QFile hexFile(dir.filePath("t.hex"));
-  ASSERT_TRUE(hexFile.open(QIODevice::ReadOnly));
-  const std::map<int, int> hex = readIntelHex(hexFile.readAll());
+  const std::optional<std::string> hexFile = testing_support::fileBytes(dir / "t.hex");
+  ASSERT_TRUE(hexFile) << "no hex file";
+  const std::map<int, int> hex = readIntelHex(*hexFile);
   ASSERT_TRUE(hex.count(0x400E) && hex.count(0x400F)) << "no configuration word in the hex file";
   EXPECT_EQ(hex.at(0x400E) | hex.at(0x400F) << 8, expectedConfigWord(p));
 
-  QFile listing(dir.filePath("t.lst"));
-  ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
-  const QByteArray mainLabel = row.language == UiLanguage::French ? "debut_programme" : "main_program";
-  const std::optional<int> main = symbolAddress(listing.readAll(), mainLabel);
-  ASSERT_TRUE(main) << "no " << mainLabel.toStdString() << " in the listing";
+  const std::optional<std::string> listing = testing_support::fileBytes(dir / "t.lst");
+  ASSERT_TRUE(listing) << "no listing";
+  const std::string mainLabel = row.language == UiLanguage::French ? "debut_programme" : "main_program";
+  const std::optional<int> main = symbolAddress(*listing, mainLabel);
+  ASSERT_TRUE(main) << "no " << mainLabel << " in the listing";
 
   // Run to the main program: the whole initialisation has been executed there.
-  const QByteArray commands = QStringLiteral(
-                                  "break e 0x%1\nrun\ntrisa\ntrisb\noption_reg\nintcon\nporta\nportb\n"
-                                  "dump\ndump e\nquit\n")
-                                  .arg(*main, 0, 16)
-                                  .toLatin1();
+  std::ostringstream breakAt;
+  breakAt << std::hex << *main;
+  const std::string commands = "break e 0x" + breakAt.str() +
+                               "\nrun\ntrisa\ntrisb\noption_reg\nintcon\nporta\nportb\n"
+                               "dump\ndump e\nquit\n";
   testing_support::ProcessOptions withCommands = inDir;
   withCommands.input = commands;
   const auto simulated = runProcess(gpsim_, {"-i", "-p", "p16f84", "t.hex"}, withCommands);
   ASSERT_TRUE(simulated.finished) << "gpsim did not end";
-  const QString sim = QString::fromLocal8Bit(simulated.out + simulated.err);
-  ASSERT_TRUE(sim.contains("Hit a Breakpoint!")) << sim.toStdString();
-  ASSERT_FALSE(sim.contains("***ERROR")) << sim.toStdString();
+  const std::string sim = simulated.out + simulated.err;
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
+  ASSERT_FALSE(has(sim, "***ERROR")) << sim;
 
   EXPECT_EQ(registerValue(sim, "trisa"), portBits(p, trisA, kPortAPins, isInput));
   EXPECT_EQ(registerValue(sim, "trisb"), portBits(p, trisB, kPortBPins, isInput));
@@ -297,7 +308,7 @@ TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
   const int outputsB = portBits(p, trisB, kPortBPins, isOutput);
   const std::optional<int> porta = registerValue(sim, "porta");
   const std::optional<int> portb = registerValue(sim, "portb");
-  ASSERT_TRUE(porta && portb) << sim.toStdString();
+  ASSERT_TRUE(porta && portb) << sim;
   EXPECT_EQ(*porta & outputsA, portBits(p, portA, kPortAPins, isHigh) & outputsA);
   EXPECT_EQ(*portb & outputsB, portBits(p, portB, kPortBPins, isHigh));
 
@@ -309,7 +320,7 @@ TEST_P(ToolchainTest, InitialisedChipHoldsTheProject) {
     ASSERT_TRUE(dumps.registers.count(address)) << "register " << gpr.address << " not in the dump";
     EXPECT_EQ(dumps.registers.at(address), std::stoi(gpr.value, nullptr, 16)) << gpr.name;
   }
-  ASSERT_EQ(dumps.eeprom.size(), static_cast<std::size_t>(kEepromRows)) << sim.toStdString();
+  ASSERT_EQ(dumps.eeprom.size(), static_cast<std::size_t>(kEepromRows)) << sim;
   for (int r = 0; r < kEepromRows; ++r)
     EXPECT_EQ(dumps.eeprom.at(r), std::stoi(p.eeprom()[static_cast<std::size_t>(r)].value, nullptr, 16)) << r;
 }
@@ -327,67 +338,60 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Regenerating with the user's code -------------------------------------------------------------------
 
 // Every value the register takes in the output, in order.
-std::vector<int> registerValues(const QString& output, const QString& name) {
-  const QRegularExpression re(QStringLiteral("(?m)^(?:\\*\\*gpsim> )?%1 = 0x([0-9a-fA-F]+)\\s*$").arg(name));
+std::vector<int> registerValues(const std::string& output, const std::string& name) {
+  const std::regex re("^(?:\\*\\*gpsim> )?" + name + " = 0x([0-9a-fA-F]+)\\s*$");
   std::vector<int> values;
-  for (auto it = re.globalMatch(output); it.hasNext();)
-    values.push_back(it.next().captured(1).toInt(nullptr, 16));
+  for (const std::string& line : linesOf(output)) {
+    std::smatch m;
+    if (std::regex_match(line, m, re)) values.push_back(hexValue(m[1]));
+  }
   return values;
-}
-
-bool writeBytes(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) &&
-         f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-}
-
-std::string readBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll().toStdString();
 }
 
 struct RoundTripRow {
   std::string name;
   UiLanguage language;
-  QStringList firstOptions;  // of the first generation; the second one gives none
+  std::vector<std::string> firstOptions;  // of the first generation; the second one gives none
 };
 
 class KeepCodeRoundTripTest : public testing::TestWithParam<RoundTripRow> {};
 
 TEST_P(KeepCodeRoundTripTest, UserCodeRunsWithTheChangedConfiguration) {
-  const QString gpasm = QStandardPaths::findExecutable("gpasm");
-  const QString gpsim = QStandardPaths::findExecutable("gpsim");
-  ASSERT_FALSE(gpasm.isEmpty()) << "gpasm (gputils) is not installed";
-  ASSERT_FALSE(gpsim.isEmpty()) << "gpsim is not installed";
+  const std::optional<std::filesystem::path> gpasm = testing_support::findExecutable("gpasm");
+  const std::optional<std::filesystem::path> gpsim = testing_support::findExecutable("gpsim");
+  ASSERT_TRUE(gpasm) << "gpasm (gputils) is not installed";
+  ASSERT_TRUE(gpsim) << "gpsim is not installed";
   const RoundTripRow& row = GetParam();
-  QTemporaryDir dir;
+  testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  const QString project = dir.filePath("blink.mcq");
-  const QString source = dir.filePath("prog.asm");
-  const QString tavruneAsm = QStringLiteral(TAVRUNE_ASM_PROGRAM);
+  const std::string project = (dir / "blink.mcq").string();
+  const std::string source = (dir / "prog.asm").string();
+  const std::string tavruneAsm = TAVRUNE_ASM_PROGRAM;
+  const auto readBytes = [&] { return testing_support::fileBytes(source).value_or(""); };
 
   // 1. The worked example generated.
-  ASSERT_TRUE(writeBytes(project, writeProjectFile(testing_support::exampleProject())));
-  ASSERT_EQ(runProcess(tavruneAsm, row.firstOptions + QStringList{"-o", source, project}).exitCode, 0);
+  ASSERT_TRUE(testing_support::putFile(project, writeProjectFile(testing_support::exampleProject())));
+  std::vector<std::string> first = row.firstOptions;
+  first.insert(first.end(), {"-o", source, project});
+  ASSERT_EQ(runProcess(tavruneAsm, first).exitCode, 0);
 
   // 2. The user's code in both places: the loop sets RB3 (bank 0 after the
   // initialisation), the interrupt routine clears the Timer0 flag.
   const std::string label = testing_support::mainLabel(row.language);
   const std::vector<std::string> interrupt{"\tbcf INTCON,T0IF\t; the user's interrupt code"};
   const std::vector<std::string> main{"\tbsf PORTB,3\t; the user's loop", "\tgoto " + label};
-  ASSERT_TRUE(
-      writeBytes(source, testing_support::withUserCode(readBytes(source), row.language, interrupt, main)));
+  ASSERT_TRUE(testing_support::putFile(
+      source, testing_support::withUserCode(readBytes(), row.language, interrupt, main)));
 
   // 3. RB0 becomes an output at level 1, and the source is regenerated keeping the code.
   ProjectConfig changed = testing_support::exampleProject();
   changed.assign(trisB(kPortBPins - 1), 0);
   changed.assign(portB(kPortBPins - 1), 1);
-  ASSERT_TRUE(writeBytes(project, writeProjectFile(changed)));
+  ASSERT_TRUE(testing_support::putFile(project, writeProjectFile(changed)));
   const auto regenerated = runProcess(tavruneAsm, {"--keep-code", "-o", source, project});
-  ASSERT_EQ(regenerated.exitCode, 0) << regenerated.err.toStdString();
+  ASSERT_EQ(regenerated.exitCode, 0) << regenerated.err;
 
-  const std::string text = readBytes(source);
+  const std::string text = readBytes();
   EXPECT_NE(
       text.find(
           "\tmovwf STATUS_TEMP\r\n\tbcf INTCON,T0IF\t; the user's interrupt code\r\n\tswapf STATUS_TEMP,W"),
@@ -398,31 +402,31 @@ TEST_P(KeepCodeRoundTripTest, UserCodeRunsWithTheChangedConfiguration) {
   // 4. It assembles.
   testing_support::ProcessOptions inDir;
   inDir.workingDirectory = dir.path();
-  const auto assembled = runProcess(gpasm, {"prog.asm"}, inDir);
+  const auto assembled = runProcess(gpasm->string(), {"prog.asm"}, inDir);
   ASSERT_TRUE(assembled.finished);
-  const QString asmOutput = QString::fromLocal8Bit(assembled.out + assembled.err);
-  ASSERT_EQ(assembled.exitCode, 0) << asmOutput.toStdString();
-  EXPECT_FALSE(asmOutput.contains("Error")) << asmOutput.toStdString();
+  const std::string asmOutput = assembled.out + assembled.err;
+  ASSERT_EQ(assembled.exitCode, 0) << asmOutput;
+  EXPECT_FALSE(has(asmOutput, "Error")) << asmOutput;
 
-  QFile listing(dir.filePath("prog.lst"));
-  ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
-  const std::optional<int> mainAddress = symbolAddress(listing.readAll(), QByteArray::fromStdString(label));
+  const std::optional<std::string> listing = testing_support::fileBytes(dir / "prog.lst");
+  ASSERT_TRUE(listing);
+  const std::optional<int> mainAddress = symbolAddress(*listing, label);
   ASSERT_TRUE(mainAddress) << "no " << label << " in the listing";
 
   // 5. At the main label RB3 is still at its level 0; two steps later the user's loop has set it.
+  std::ostringstream breakAt;
+  breakAt << std::hex << *mainAddress;
   testing_support::ProcessOptions withCommands = inDir;
-  withCommands.input = QStringLiteral("break e 0x%1\nrun\nportb\nstep 2\ntrisb\nportb\nquit\n")
-                           .arg(*mainAddress, 0, 16)
-                           .toLatin1();
-  const auto simulated = runProcess(gpsim, {"-i", "-p", "p16f84", "prog.hex"}, withCommands);
+  withCommands.input = "break e 0x" + breakAt.str() + "\nrun\nportb\nstep 2\ntrisb\nportb\nquit\n";
+  const auto simulated = runProcess(gpsim->string(), {"-i", "-p", "p16f84", "prog.hex"}, withCommands);
   ASSERT_TRUE(simulated.finished) << "gpsim did not end";
-  const QString sim = QString::fromLocal8Bit(simulated.out + simulated.err);
-  ASSERT_TRUE(sim.contains("Hit a Breakpoint!")) << sim.toStdString();
-  ASSERT_FALSE(sim.contains("***ERROR")) << sim.toStdString();
+  const std::string sim = simulated.out + simulated.err;
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
+  ASSERT_FALSE(has(sim, "***ERROR")) << sim;
 
   EXPECT_EQ(registerValue(sim, "trisb"), 0xF0) << "RB3 to RB1 and now RB0 outputs";
   const std::vector<int> portb = registerValues(sim, "portb");
-  ASSERT_EQ(portb.size(), 2u) << sim.toStdString();
+  ASSERT_EQ(portb.size(), 2u) << sim;
   EXPECT_EQ(portb[0] & 0x0F, 0x01) << "the project's levels: RB3 to RB1 at 0, RB0 at 1";
   EXPECT_EQ(portb[1] & 0x0F, 0x09) << "RB3 set by the user's loop";
 }

@@ -1,22 +1,65 @@
 #include "fileio/fileio.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
-#include "support/paramname.h"
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "support/paramname.h"
+#include "support/tempfolder.h"
 
 namespace tavrune {
 namespace {
 
-std::string contents(const QString& path) { return readWholeFile(path).value_or("<missing>"); }
+namespace fs = std::filesystem;
+using testing_support::fileBytes;
+using testing_support::putFile;
+using testing_support::TempFolder;
 
-void put(const QString& path, std::string_view bytes) { ASSERT_TRUE(writeFileSafely(path, bytes)); }
+std::string contents(const fs::path& path) { return fileBytes(path).value_or("<missing>"); }
+
+void put(const fs::path& path, std::string_view bytes) { ASSERT_TRUE(writeFileSafely(path, bytes).ok()); }
+
+// Runs op as the user nobody when the test runs as root, so that permissions
+// count; the error comes back through a pipe.
+std::error_code asNobody(const std::function<std::error_code()>& op) {
+  if (::geteuid() != 0) return op();
+  int fds[2];
+  if (::pipe(fds) != 0) return {errno, std::generic_category()};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    int reply[2] = {-1, 0};
+    const uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+        ::setresuid(nobody, nobody, nobody) == 0) {
+      const std::error_code error = op();
+      reply[0] = error.value();
+      reply[1] = error && error.category() != std::generic_category();
+    }
+    const ssize_t ignored = ::write(fds[1], reply, sizeof reply);
+    static_cast<void>(ignored);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  int reply[2] = {-1, 0};
+  const ssize_t got = ::read(fds[0], reply, sizeof reply);
+  ::close(fds[0]);
+  ::waitpid(pid, nullptr, 0);
+  if (got != sizeof reply || reply[0] < 0) return std::make_error_code(std::errc::operation_not_permitted);
+  if (reply[1] != 0) return notARegularFile();
+  if (reply[0] == 0) return {};
+  return {reply[0], std::generic_category()};
+}
 
 struct BackupNameCase {
   const char* name;
@@ -27,7 +70,7 @@ struct BackupNameCase {
 class BackupNameTest : public testing::TestWithParam<BackupNameCase> {};
 
 TEST_P(BackupNameTest, DropsTheExtensionAndStaysInTheFolder) {
-  EXPECT_EQ(backupName(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().backup));
+  EXPECT_EQ(backupName(GetParam().path), fs::path(GetParam().backup));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, BackupNameTest,
@@ -35,67 +78,74 @@ INSTANTIATE_TEST_SUITE_P(Names, BackupNameTest,
                                          BackupNameCase{"Source", "/d/p.asm", "/d/p.BAK"},
                                          BackupNameCase{"TwoDots", "/d/my.proj.mcq", "/d/my.proj.BAK"},
                                          BackupNameCase{"NoDot", "/d/project", "/d/project.BAK"},
-                                         BackupNameCase{"DotInFolderOnly", "/d.x/project", "/d.x/project.BAK"},
+                                         BackupNameCase{"DotInFolderOnly", "/d.x/project",
+                                                        "/d.x/project.BAK"},
+                                         BackupNameCase{"OnlyAnExtension", "/d/.mcq", "/d/.BAK"},
+                                         BackupNameCase{"NoFolder", "p.mcq", "p.BAK"},
                                          BackupNameCase{"Relative", "sub/p.mcq", "sub/p.BAK"}),
                          testing_support::RowName{});
 
 TEST(FileIoTest, ReadsWholeFileAndReportsAMissingOne) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("a.mcq");
+  TempFolder dir;
+  const fs::path path = dir / "a.mcq";
   std::string bytes("a\0b\xE9", 4);
   put(path, bytes);
-  EXPECT_EQ(readWholeFile(path), bytes);
-  EXPECT_FALSE(readWholeFile(dir.filePath("none.mcq")).has_value());
-  EXPECT_FALSE(readWholeFile(dir.path()).has_value());  // a folder is no file
+  EXPECT_EQ(readWholeFile(path, Waiting::Refused).bytes, bytes);
+  const ReadResult missing = readWholeFile(dir / "none.mcq", Waiting::Allowed);
+  EXPECT_EQ(missing.error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(readWholeFile(dir.path(), Waiting::Allowed).error, std::errc::is_a_directory);
 }
 
 TEST(FileIoTest, FirstSaveMakesTheBackupLaterSavesNeverRefreshIt) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("p.mcq");
-  ASSERT_TRUE(replaceFileWithBackup(path, "one"));
-  EXPECT_FALSE(QFile::exists(dir.filePath("p.BAK")));  // nothing to keep yet
-  ASSERT_TRUE(replaceFileWithBackup(path, "two"));
-  EXPECT_EQ(contents(dir.filePath("p.BAK")), "one");
-  ASSERT_TRUE(replaceFileWithBackup(path, "three"));
-  EXPECT_EQ(contents(dir.filePath("p.BAK")), "one");
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
+  ASSERT_TRUE(replaceFileWithBackup(path, "one").ok());
+  EXPECT_FALSE(fs::exists(dir / "p.BAK"));  // nothing to keep yet
+  ASSERT_TRUE(replaceFileWithBackup(path, "two").ok());
+  EXPECT_EQ(contents(dir / "p.BAK"), "one");
+  ASSERT_TRUE(replaceFileWithBackup(path, "three").ok());
+  EXPECT_EQ(contents(dir / "p.BAK"), "one");
   EXPECT_EQ(contents(path), "three");
 }
 
 TEST(FileIoTest, ProjectAndSourceShareOneBackupName) {
-  QTemporaryDir dir;
-  put(dir.filePath("x.mcq"), "project");
-  put(dir.filePath("x.asm"), "source");
-  ASSERT_TRUE(replaceFileWithBackup(dir.filePath("x.asm"), "new source"));
-  ASSERT_TRUE(replaceFileWithBackup(dir.filePath("x.mcq"), "new project"));
-  EXPECT_EQ(contents(dir.filePath("x.BAK")), "source");
-  EXPECT_EQ(contents(dir.filePath("x.mcq")), "new project");
+  TempFolder dir;
+  put(dir / "x.mcq", "project");
+  put(dir / "x.asm", "source");
+  ASSERT_TRUE(replaceFileWithBackup(dir / "x.asm", "new source").ok());
+  ASSERT_TRUE(replaceFileWithBackup(dir / "x.mcq", "new project").ok());
+  EXPECT_EQ(contents(dir / "x.BAK"), "source");
+  EXPECT_EQ(contents(dir / "x.mcq"), "new project");
 }
 
 TEST(FileIoTest, BackupLiesBesideTheFileWhateverTheCurrentFolder) {
-  QTemporaryDir dir;
-  QTemporaryDir elsewhere;
-  QDir().mkpath(dir.filePath("sub"));
-  const QString path = dir.filePath("sub/p.mcq");
+  TempFolder dir;
+  TempFolder elsewhere;
+  fs::create_directory(dir / "sub");
+  const fs::path path = dir / "sub/p.mcq";
   put(path, "old");
-  const QString before = QDir::currentPath();
-  QDir::setCurrent(elsewhere.path());
-  EXPECT_TRUE(replaceFileWithBackup(path, "new"));
-  QDir::setCurrent(before);
-  EXPECT_EQ(contents(dir.filePath("sub/p.BAK")), "old");
-  EXPECT_FALSE(QFile::exists(elsewhere.filePath("p.BAK")));
+  const fs::path before = fs::current_path();
+  fs::current_path(elsewhere.path());
+  EXPECT_TRUE(replaceFileWithBackup(path, "new").ok());
+  fs::current_path(before);
+  EXPECT_EQ(contents(dir / "sub/p.BAK"), "old");
+  EXPECT_FALSE(fs::exists(elsewhere / "p.BAK"));
 }
 
-TEST(FileIoTest, UnwritableTargetIsReported) {
-  QTemporaryDir dir;
-  EXPECT_FALSE(replaceFileWithBackup(dir.filePath("no/such/folder/p.mcq"), "x"));
-  // A folder in place of the file cannot be replaced.
-  QDir().mkpath(dir.filePath("taken.mcq"));
-  EXPECT_FALSE(replaceFileWithBackup(dir.filePath("taken.mcq"), "x"));
+TEST(FileIoTest, TheNewFileKeepsThePermissionsOfTheOld) {
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
+  put(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(replaceFileWithBackup(path, "new").ok());
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(contents(path), "new");
 }
 
 TEST(FileIoTest, FailedWriteLeavesTheOldFileInPlaceAndMakesNoBackup) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("p.mcq");
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
   put(path, "old content");
   // A file-size limit makes the write fail part-way, even for root.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -104,13 +154,342 @@ TEST(FileIoTest, FailedWriteLeavesTheOldFileInPlaceAndMakesNoBackup) {
   rlimit small = saved;
   small.rlim_cur = 16;
   setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = replaceFileWithBackup(path, std::string(4096, 'x'));
+  const FileResult written = replaceFileWithBackup(path, std::string(4096, 'x'));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, SIG_DFL);
-  EXPECT_FALSE(written);
+  EXPECT_EQ(written.error, std::errc::file_too_large);
   EXPECT_EQ(contents(path), "old content");
-  EXPECT_FALSE(QFile::exists(dir.filePath("p.BAK")));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.mcq"});  // no temporary left
+  EXPECT_FALSE(fs::exists(dir / "p.BAK"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+            1);  // no temporary left
+}
+
+// --- Links, devices, FIFOs and permissions: one row per kind of target
+// ---------------------------------------
+
+// What a name in the test folder holds afterwards: bytes, "->x" for a
+// symbolic link to x, "<fifo>" or "<device>", or nullptr for nothing.
+struct Holds {
+  const char* name;
+  const char* content;
+};
+
+struct ReplaceCase {
+  std::string name;
+  void (*prepare)(const fs::path& folder);
+  const char* target;  // relative to the folder, or absolute
+  Waiting waiting;
+  bool asNobody;    // permissions only count for a user other than root
+  std::errc error;  // std::errc{} for success
+  std::vector<Holds> after;
+};
+
+void link(const fs::path& folder, const char* name, const char* to) { fs::create_symlink(to, folder / name); }
+void file(const fs::path& folder, const char* name, const char* bytes, fs::perms perms = fs::perms(0666)) {
+  ASSERT_TRUE(putFile(folder / name, bytes));
+  fs::permissions(folder / name, perms);
+}
+void folder(const fs::path& in, const char* name, fs::perms perms) {
+  fs::create_directory(in / name);
+  fs::permissions(in / name, perms);
+}
+
+void expectHolds(const fs::path& folder, const Holds& h) {
+  const fs::path path = folder / h.name;
+  const std::string content = h.content ? h.content : "";
+  const fs::file_status status = fs::symlink_status(path);
+  if (!h.content) {
+    EXPECT_FALSE(fs::exists(status)) << h.name;
+  } else if (content.starts_with("->")) {
+    ASSERT_TRUE(fs::is_symlink(status)) << h.name << " is no longer a link";
+    EXPECT_EQ(fs::read_symlink(path), content.substr(2)) << h.name;
+  } else if (content == "<fifo>") {
+    EXPECT_TRUE(fs::is_fifo(status)) << h.name;
+  } else if (content == "<device>") {
+    EXPECT_TRUE(fs::is_character_file(status)) << h.name;
+  } else {
+    EXPECT_TRUE(fs::is_regular_file(status)) << h.name;
+    EXPECT_EQ(contents(path), content) << h.name;
+  }
+}
+
+void expectNoTemporaryLeft(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+class ReplaceCaseTest : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceCaseTest, WritesWhereTheNameLeadsAndKeepsTheOldContent) {
+  const ReplaceCase& row = GetParam();
+  TempFolder dir;
+  fs::permissions(dir.path(), fs::perms(0777));  // for the rows run as nobody
+  row.prepare(dir.path());
+  const fs::path target = dir / row.target;
+  std::error_code error;
+  if (row.asNobody) {
+    error = asNobody([&] { return replaceFileWithBackup(target, "new", row.waiting).error; });
+  } else {
+    error = replaceFileWithBackup(target, "new", row.waiting).error;
+  }
+  EXPECT_EQ(error, row.error == std::errc{} ? std::error_code{} : std::make_error_code(row.error))
+      << error.message();
+  for (const Holds& h : row.after) expectHolds(dir.path(), h);
+  expectNoTemporaryLeft(dir.path());
+}
+
+void nothing(const fs::path&) {}
+void oldFile(const fs::path& d) { file(d, "p.asm", "old"); }
+void oldFileAndBackup(const fs::path& d) {
+  file(d, "p.asm", "old");
+  file(d, "p.BAK", "older");
+}
+void linkToFile(const fs::path& d) {
+  file(d, "real.asm", "old");
+  link(d, "x.asm", "real.asm");
+}
+void linkIntoSubfolder(const fs::path& d) {
+  folder(d, "sub", fs::perms(0777));
+  file(d, "sub/real.asm", "old");
+  link(d, "x.asm", "sub/real.asm");
+}
+void chainOfLinks(const fs::path& d) {
+  file(d, "real.asm", "old");
+  link(d, "b.asm", "real.asm");
+  link(d, "a.asm", "b.asm");
+}
+void danglingLink(const fs::path& d) { link(d, "x.asm", "real.asm"); }
+void linkLoop(const fs::path& d) {
+  link(d, "x.asm", "y.asm");
+  link(d, "y.asm", "x.asm");
+}
+void fifo(const fs::path& d) { ASSERT_EQ(::mkfifo((d / "f.asm").c_str(), 0666), 0); }
+void aFolder(const fs::path& d) { folder(d, "p.asm", fs::perms(0777)); }
+void readOnlyFolder(const fs::path& d) {
+  folder(d, "ro", fs::perms(0777));
+  file(d, "ro/p.asm", "old");
+  fs::permissions(d / "ro", fs::perms(0555));
+}
+void readOnlyFile(const fs::path& d) { file(d, "p.asm", "old", fs::perms(0444)); }
+void linkInReadOnlyFolder(const fs::path& d) {
+  folder(d, "rw", fs::perms(0777));
+  file(d, "rw/real.asm", "old");
+  folder(d, "ro", fs::perms(0777));
+  link(d, "ro/x.asm", "../rw/real.asm");
+  fs::permissions(d / "ro", fs::perms(0555));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ReplaceCaseTest,
+    testing::Values(
+        ReplaceCase{
+            "NewFile", nothing, "p.asm", Waiting::Allowed, false, {}, {{"p.asm", "new"}, {"p.BAK", nullptr}}},
+        ReplaceCase{"OldFileBecomesTheBackup",
+                    oldFile,
+                    "p.asm",
+                    Waiting::Refused,
+                    false,
+                    {},
+                    {{"p.asm", "new"}, {"p.BAK", "old"}}},
+        ReplaceCase{"ExistingBackupIsKept",
+                    oldFileAndBackup,
+                    "p.asm",
+                    Waiting::Allowed,
+                    false,
+                    {},
+                    {{"p.asm", "new"}, {"p.BAK", "older"}}},
+        ReplaceCase{"LinkIsWrittenThroughAndStaysALink",
+                    linkToFile,
+                    "x.asm",
+                    Waiting::Refused,
+                    false,
+                    {},
+                    {{"x.asm", "->real.asm"}, {"real.asm", "new"}, {"x.BAK", "old"}, {"real.BAK", nullptr}}},
+        ReplaceCase{"LinkIntoAnotherFolder",
+                    linkIntoSubfolder,
+                    "x.asm",
+                    Waiting::Allowed,
+                    false,
+                    {},
+                    {{"x.asm", "->sub/real.asm"}, {"sub/real.asm", "new"}, {"x.BAK", "old"}}},
+        ReplaceCase{"ChainOfLinks",
+                    chainOfLinks,
+                    "a.asm",
+                    Waiting::Allowed,
+                    false,
+                    {},
+                    {{"a.asm", "->b.asm"}, {"b.asm", "->real.asm"}, {"real.asm", "new"}, {"a.BAK", "old"}}},
+        ReplaceCase{"DanglingLinkCreatesItsFile",
+                    danglingLink,
+                    "x.asm",
+                    Waiting::Allowed,
+                    false,
+                    {},
+                    {{"x.asm", "->real.asm"}, {"real.asm", "new"}, {"x.BAK", nullptr}}},
+        ReplaceCase{"LinkLoop",
+                    linkLoop,
+                    "x.asm",
+                    Waiting::Allowed,
+                    false,
+                    std::errc::too_many_symbolic_link_levels,
+                    {{"x.asm", "->y.asm"}}},
+        ReplaceCase{"DeviceWrittenInPlace",
+                    nothing,
+                    "/dev/null",
+                    Waiting::Refused,
+                    true,
+                    {},
+                    {{"/dev/null", "<device>"}, {"/dev/null.BAK", nullptr}}},
+        ReplaceCase{"FifoWithoutReaderIsNotWaitedFor",
+                    fifo,
+                    "f.asm",
+                    Waiting::Refused,
+                    false,
+                    std::errc::no_such_device_or_address,
+                    {{"f.asm", "<fifo>"}, {"f.BAK", nullptr}}},
+        ReplaceCase{
+            "FolderInThePlace", aFolder, "p.asm", Waiting::Allowed, false, std::errc::is_a_directory, {}},
+        ReplaceCase{"MissingFolder",
+                    nothing,
+                    "no/such/p.asm",
+                    Waiting::Allowed,
+                    false,
+                    std::errc::no_such_file_or_directory,
+                    {}},
+        ReplaceCase{"ReadOnlyFolder",
+                    readOnlyFolder,
+                    "ro/p.asm",
+                    Waiting::Allowed,
+                    true,
+                    std::errc::permission_denied,
+                    {{"ro/p.asm", "old"}, {"ro/p.BAK", nullptr}}},
+        ReplaceCase{"ReadOnlyFile",
+                    readOnlyFile,
+                    "p.asm",
+                    Waiting::Allowed,
+                    true,
+                    std::errc::permission_denied,
+                    {{"p.asm", "old"}, {"p.BAK", nullptr}}},
+        ReplaceCase{"BackupBesideTheLinkImpossible",
+                    linkInReadOnlyFolder,
+                    "ro/x.asm",
+                    Waiting::Allowed,
+                    true,
+                    {},
+                    {{"ro/x.asm", "->../rw/real.asm"}, {"rw/real.asm", "new"}, {"ro/x.BAK", nullptr}}}),
+    testing_support::RowName{});
+
+TEST(FileIoTest, FifoWithAReaderGetsTheBytes) {
+  TempFolder dir;
+  const fs::path path = dir / "f.asm";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  std::string received;
+  std::thread reader([&] { received = readWholeFile(path, Waiting::Allowed).bytes; });
+  EXPECT_TRUE(replaceFileWithBackup(path, "through the pipe", Waiting::Allowed).ok());
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST(FileIoTest, BackupAcrossFileSystemsIsACopy) {
+  // A link on one file system to a file on another: no hard link can join them.
+  TempFolder dir;
+  const fs::path shm = "/dev/shm";
+  struct stat here {
+  }, there{};
+  if (::stat(dir.path().c_str(), &here) != 0 || ::stat(shm.c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev)
+    GTEST_SKIP() << "needs /dev/shm on a file system other than " << dir.path();
+  std::string linkFolder = (shm / "tavrune-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(linkFolder.data()), nullptr);
+  const fs::path real = dir / "real.asm";
+  put(real, "old");
+  fs::create_symlink(real, fs::path(linkFolder) / "x.asm");
+  const FileResult written = replaceFileWithBackup(fs::path(linkFolder) / "x.asm", "new");
+  const std::string backup = contents(fs::path(linkFolder) / "x.BAK");
+  fs::remove_all(linkFolder);
+  EXPECT_TRUE(written.ok()) << written.error.message();
+  EXPECT_EQ(contents(real), "new");
+  EXPECT_EQ(backup, "old");
+}
+
+// --- Reading
+// ------------------------------------------------------------------------------------------------
+
+struct ReadCase {
+  std::string name;
+  void (*prepare)(const fs::path& folder);
+  const char* source;
+  Waiting waiting;
+  bool asNobody;
+  std::error_code (*error)();
+  const char* bytes;
+};
+
+std::error_code none() { return {}; }
+std::error_code missing() { return std::make_error_code(std::errc::no_such_file_or_directory); }
+std::error_code denied() { return std::make_error_code(std::errc::permission_denied); }
+std::error_code isFolder() { return std::make_error_code(std::errc::is_a_directory); }
+
+void project(const fs::path& d) { file(d, "p.mcq", "[0.1]Tavrune"); }
+void privateProject(const fs::path& d) { file(d, "p.mcq", "[0.1]Tavrune", fs::perms(0600)); }
+void fifoProject(const fs::path& d) { ASSERT_EQ(::mkfifo((d / "p.mcq").c_str(), 0666), 0); }
+void linkedProject(const fs::path& d) {
+  project(d);
+  link(d, "l.mcq", "p.mcq");
+}
+
+class ReadCaseTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadCaseTest, ReadsRegularFilesAndRefusesWhatWouldHoldTheWindow) {
+  const ReadCase& row = GetParam();
+  TempFolder dir;
+  fs::permissions(dir.path(), fs::perms(0777));
+  row.prepare(dir.path());
+  const fs::path source = dir / row.source;
+  if (row.asNobody) {
+    EXPECT_EQ(asNobody([&] { return readWholeFile(source, row.waiting).error; }), row.error());
+    return;
+  }
+  const ReadResult read = readWholeFile(source, row.waiting);
+  EXPECT_EQ(read.error, row.error()) << read.error.message();
+  EXPECT_EQ(read.bytes, row.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ReadCaseTest,
+    testing::Values(
+        ReadCase{"RegularFile", project, "p.mcq", Waiting::Refused, false, none, "[0.1]Tavrune"},
+        ReadCase{"ThroughALink", linkedProject, "l.mcq", Waiting::Refused, false, none, "[0.1]Tavrune"},
+        ReadCase{"FifoRefusedWithoutWaiting", fifoProject, "p.mcq", Waiting::Refused, false, notARegularFile,
+                 ""},
+        ReadCase{"DeviceRefused", nothing, "/dev/zero", Waiting::Refused, false, notARegularFile, ""},
+        ReadCase{"DeviceReadWhenAllowed", nothing, "/dev/null", Waiting::Allowed, false, none, ""},
+        ReadCase{"Folder", nothing, ".", Waiting::Allowed, false, isFolder, ""},
+        ReadCase{"Missing", nothing, "none.mcq", Waiting::Refused, false, missing, ""},
+        ReadCase{"Unreadable", privateProject, "p.mcq", Waiting::Refused, true, denied, ""}),
+    testing_support::RowName{});
+
+TEST(FileIoTest, PipeIsReadToItsEnd) {
+  // A pipe says its size is 0; all of it must come through all the same.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string bytes(200000, 'p');
+  std::thread writer([&] {
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+      const ssize_t put = ::write(fds[1], rest.data(), rest.size());
+      if (put <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    ::close(fds[1]);
+  });
+  const ReadResult read = readWholeFile("/proc/self/fd/" + std::to_string(fds[0]), Waiting::Allowed);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_TRUE(read.ok()) << read.error.message();
+  EXPECT_EQ(read.bytes.size(), bytes.size());
+  EXPECT_EQ(read.bytes, bytes);
 }
 
 }  // namespace
