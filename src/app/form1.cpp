@@ -246,7 +246,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::askToQuit() {
-  if (!FormCloseQuery()) {
+  bool confirmed = false;
+  try {
+    confirmed = FormCloseQuery();
+  } catch (...) {
+    // The program goes on after an escaped error: a guard left set would
+    // refuse every later close without a question, and nothing could end it.
+    quitAsked_ = false;
+    throw;
+  }
+  if (!confirmed) {
     quitAsked_ = false;
     return;
   }

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <stdexcept>
 
 namespace tavrune {
 
@@ -195,6 +196,22 @@ class QuitTest : public QObject {
     program.dialogs.whileQuestionShown = nullptr;
     program.dialogs.confirmAnswers = {true};
     QCOMPARE(timesEnded(program, [&] { requestClose(program, first); }), 1);
+    QCOMPARE(program.dialogs.questions.size(), std::size_t{2});
+  }
+
+  // An error that escapes the question is reported like any other, and the
+  // program can still be ended: the next request asks again.
+  void aQuestionThatFailsLeavesTheWayOut() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowExposed(&program.form1()));
+    program.dialogs.whileQuestionShown = [] { throw std::runtime_error("no box"); };
+    QCOMPARE(timesEnded(program, [&] { requestClose(program, Route::Menu); }), 0);
+    QCOMPARE(program.dialogs.unexpectedErrors, std::vector<QString>{QStringLiteral("no box")});
+    QCOMPARE(program.visibleSteps(), std::vector<int>{1});
+
+    program.dialogs.whileQuestionShown = nullptr;
+    program.dialogs.confirmAnswers = {true};
+    QCOMPARE(timesEnded(program, [&] { requestClose(program, Route::CloseBoxSent); }), 1);
     QCOMPARE(program.dialogs.questions.size(), std::size_t{2});
   }
 
