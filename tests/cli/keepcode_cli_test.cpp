@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/process.h"
-#include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
@@ -17,21 +16,11 @@ namespace {
 using testing_support::exampleProject;
 using testing_support::ProcessResult;
 using testing_support::runProcess;
+using testing_support::sourceOf;
+using testing_support::withRb0Output;
 
 constexpr UiLanguage kFr = UiLanguage::French;
 constexpr UiLanguage kEn = UiLanguage::English;
-
-std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
-  return joinAsmLines(BuildAsmSource(p, l).lines);
-}
-
-// The example with RB0 made an output at level 1.
-ProjectConfig withRb0Output() {
-  ProjectConfig p = exampleProject();
-  p.assign(trisB(kPortBPins - 1), 0);
-  p.assign(portB(kPortBPins - 1), 1);
-  return p;
-}
 
 const std::vector<std::string> kInterrupt{"\tbcf INTCON,T0IF\t; the user's"};
 

@@ -15,8 +15,8 @@
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
-#include "support/usercode.h"
 #include "support/tempfolder.h"
+#include "support/usercode.h"
 
 namespace tavrune {
 namespace {
@@ -384,9 +384,7 @@ TEST_P(KeepCodeRoundTripTest, UserCodeRunsWithTheChangedConfiguration) {
       source, testing_support::withUserCode(readBytes(), row.language, interrupt, main)));
 
   // 3. RB0 becomes an output at level 1, and the source is regenerated keeping the code.
-  ProjectConfig changed = testing_support::exampleProject();
-  changed.assign(trisB(kPortBPins - 1), 0);
-  changed.assign(portB(kPortBPins - 1), 1);
+  const ProjectConfig changed = testing_support::withRb0Output();
   ASSERT_TRUE(testing_support::putFile(project, writeProjectFile(changed)));
   const auto regenerated = runProcess(tavruneAsm, {"--keep-code", "-o", source, project});
   ASSERT_EQ(regenerated.exitCode, 0) << regenerated.err;
@@ -396,7 +394,7 @@ TEST_P(KeepCodeRoundTripTest, UserCodeRunsWithTheChangedConfiguration) {
       text.find(
           "\tmovwf STATUS_TEMP\r\n\tbcf INTCON,T0IF\t; the user's interrupt code\r\n\tswapf STATUS_TEMP,W"),
       std::string::npos);
-  EXPECT_EQ(text, testing_support::withUserCode(joinAsmLines(BuildAsmSource(changed, row.language).lines),
+  EXPECT_EQ(text, testing_support::withUserCode(testing_support::sourceOf(changed, row.language),
                                                 row.language, interrupt, main));
 
   // 4. It assembles.

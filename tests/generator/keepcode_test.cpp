@@ -16,21 +16,16 @@ namespace {
 using testing_support::exampleProject;
 using testing_support::mainLabel;
 using testing_support::replaceOnce;
+using testing_support::sourceOf;
 using testing_support::withUserCode;
 
 constexpr UiLanguage kFr = UiLanguage::French;
 constexpr UiLanguage kEn = UiLanguage::English;
 
-std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
-  return joinAsmLines(BuildAsmSource(p, l).lines);
-}
-
 // The example after the user has changed the project: RB0 an output at 1, and
 // the prescaler on the watchdog.
 ProjectConfig changedProject() {
-  ProjectConfig p = exampleProject();
-  p.assign(trisB(kPortBPins - 1), 0);
-  p.assign(portB(kPortBPins - 1), 1);
+  ProjectConfig p = testing_support::withRb0Output();
   p.assign(Field::prescalerWDT, 3);
   return p;
 }

@@ -7,12 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "generator/asmsource.h"
 #include "model/projectconfig.h"
+#include "support/exampleproject.h"
 
 namespace tavrune::testing_support {
 
 inline std::string mainLabel(UiLanguage l) {
   return l == UiLanguage::French ? "debut_programme" : "main_program";
+}
+
+// The bytes of the source generated for p, as the file holds them.
+inline std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
+  return joinAsmLines(BuildAsmSource(p, l).lines);
+}
+
+// The worked example after the user changed the project: RB0 an output at level 1.
+inline ProjectConfig withRb0Output() {
+  ProjectConfig p = exampleProject();
+  p.assign(trisB(kPortBPins - 1), 0);
+  p.assign(portB(kPortBPins - 1), 1);
+  return p;
 }
 
 // Replaces the one occurrence of what; a test whose text is not there, or is
