@@ -283,24 +283,11 @@ class Form1Test : public QObject {
     QVERIFY(!program.form11().ButtonGenererCode->isEnabled());
   }
 
-  void openingAMissingFile() {
-    QTemporaryDir folder;
-    Program program;
-    program.dialogs.fileAnswers = {folder.filePath(QStringLiteral("nowhere.mcq"))};
-    program.form1().Ouvrir1->trigger();
-    QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(program.dialogs.messages[0].title, QStringLiteral("Error 1.2"));
-    QCOMPARE(program.dialogs.messages[0].text,
-             QStringLiteral("Impossible to do one of the following operations  :\nOpen, Seek, Read, Close."));
-    QVERIFY(program.context.project == ProjectConfig());
-    QVERIFY(fieldsLocked(program.form1()));
-    QVERIFY(program.form1().Ouvrir1->isEnabled());
-    QVERIFY(program.form1().Nouveau1->isEnabled());
-  }
-
-  // Neither a FIFO without a writer nor an endless device may hold the window.
+  // A file that cannot be read gives error 1.2, and neither a FIFO without a
+  // writer nor an endless device may hold the window.
   void openingWhatIsNoRegularFile_data() {
     QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("endless device") << "/dev/zero";
     QTest::newRow("folder") << "folder";
@@ -310,7 +297,9 @@ class Form1Test : public QObject {
     QFETCH(QString, kind);
     QTemporaryDir folder;
     QString path = kind;
-    if (kind == QLatin1String("fifo")) {
+    if (kind == QLatin1String("missing")) {
+      path = folder.filePath(QStringLiteral("nowhere.mcq"));
+    } else if (kind == QLatin1String("fifo")) {
       path = folder.filePath(QStringLiteral("p.mcq"));
       QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
     } else if (kind == QLatin1String("folder")) {
@@ -326,6 +315,7 @@ class Form1Test : public QObject {
     QVERIFY(program.context.project == ProjectConfig());
     QVERIFY(fieldsLocked(program.form1()));
     QVERIFY(program.form1().Ouvrir1->isEnabled());
+    QVERIFY(program.form1().Nouveau1->isEnabled());
   }
 
   void openingAFileThatIsNoProject() {
