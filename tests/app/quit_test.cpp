@@ -74,7 +74,15 @@ constexpr int kStillRunning = 99;
 int timesEnded(Program& program, const std::function<void()>& scenario) {
   QTimer idle;
   idle.setSingleShot(true);
-  QObject::connect(&idle, &QTimer::timeout, &program.form1(), [] { QCoreApplication::exit(kStillRunning); });
+  QObject::connect(&idle, &QTimer::timeout, &program.form1(), [&idle] {
+    // Not while a real box is still up on a slow machine: ending its loop
+    // would answer the question in the test's place.
+    if (QApplication::activeModalWidget()) {
+      idle.start();
+      return;
+    }
+    QCoreApplication::exit(kStillRunning);
+  });
   QTimer::singleShot(0, &program.form1(), [&] {
     scenario();
     idle.start(200);
