@@ -117,7 +117,7 @@ void TForm1::buildFields() {
   // way; a disabled field takes no text at all.
   for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) {
     auto* guard = new EditTextGuard(editFor(field));
-    guards_[static_cast<std::size_t>(indexOf(field))] = guard;
+    guards_[static_cast<std::size_t>(field)] = guard;
     connect(guard, &EditTextGuard::textTaken, this,
             [this, field](const QString& text) { editText(field, text); });
   }
@@ -283,19 +283,7 @@ void TForm1::onProjectChange(const Change& change) {
 void TForm1::showText(TextField field) {
   // Typing writes the model, which tells us back: the guard leaves the text
   // (and the cursor) alone then.
-  guards_[static_cast<std::size_t>(indexOf(field))]->show(toQString(context_.project.text(field)));
-}
-
-int TForm1::indexOf(TextField field) {
-  switch (field) {
-    case TextField::ProjectName:
-      return 0;
-    case TextField::Author:
-      return 1;
-    case TextField::Date:
-      return 2;
-  }
-  return 0;
+  guards_[static_cast<std::size_t>(field)]->show(toQString(context_.project.text(field)));
 }
 
 QLineEdit* TForm1::editFor(TextField field) const {

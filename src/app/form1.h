@@ -93,13 +93,12 @@ class TForm1 : public StepWindow {
   void unlockProject();
   void onProjectChange(const Change& change);
   void showText(TextField field);
-  static int indexOf(TextField field);
   QLineEdit* editFor(TextField field) const;
   void editText(TextField field, const QString& text);
 
   AppContext& context_;
   QDialog* about_ = nullptr;
-  // The route of every text into the three fields, in the order name, author, date.
+  // The route of every text into the three fields, indexed as the model's texts.
   std::array<EditTextGuard*, 3> guards_{};
   int subscription_ = 0;
   // The quit question is on its way or open: further close requests join it.
