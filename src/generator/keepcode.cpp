@@ -68,8 +68,13 @@ bool isInstruction(std::string_view line, std::string_view anchor) {
          std::string_view(code).substr(codeWord) == anchor.substr(anchorWord);
 }
 
-// Labels, like every symbol, keep their case for the assembler.
-bool isLabel(std::string_view line, std::string_view label) { return codeOf(line) == label; }
+// Labels, like every symbol, keep their case for the assembler, which also
+// takes a label written with a colon after it.
+bool isLabel(std::string_view line, std::string_view label) {
+  std::string code = codeOf(line);
+  if (!code.empty() && code.back() == ':') code.pop_back();
+  return code == label;
+}
 
 std::string_view headerLine(UiLanguage language) { return asmtext::in(asmtext::kLanguage, language); }
 constexpr std::string_view kIdeLine = "; IDE : Microchip MPLAB";

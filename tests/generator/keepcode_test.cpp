@@ -115,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                    return withEndLine(s, "        end");
                  },
                  ""},
+        // The assembler takes the label with a colon; the new source has the generated one.
+        MergeRow{"LabelWithColon", kFr, userInterrupt(), userMain(kFr),
+                 [](std::string s) {
+                   return replaceOnce(s, "\r\ndebut_programme\r\n", "\r\ndebut_programme:\r\n");
+                 },
+                 ""},
         // Carried lines keep their bytes: trailing blanks, Windows-1252 letters, a stray END in a comment.
         MergeRow{"CarriedBytesUnchanged",
                  kFr,
