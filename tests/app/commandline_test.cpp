@@ -26,14 +26,9 @@ namespace tavrune {
 
 using testing_support::exampleProject;
 using testing_support::FakeDialogService;
+using testing_support::writeBytes;
 
 namespace {
-
-bool writeBytes(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-}
 
 // The windows created but step 1 not yet shown: the program just before
 // startWizard.

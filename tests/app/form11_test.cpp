@@ -24,6 +24,7 @@ namespace tavrune {
 
 using testing_support::exampleProject;
 using testing_support::Program;
+using testing_support::writeBytes;
 
 namespace {
 
@@ -31,11 +32,6 @@ std::optional<std::string> fileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return file.readAll().toStdString();
-}
-
-bool writeBytes(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), static_cast<qint64>(bytes.size())) >= 0;
 }
 
 ProjectConfig incompleteProject() {

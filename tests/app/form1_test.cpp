@@ -26,14 +26,9 @@ namespace tavrune {
 using testing_support::exampleProject;
 using testing_support::Program;
 using testing_support::typeText;
+using testing_support::writeBytes;
 
 namespace {
-
-bool writeBytes(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-}
 
 // What the user can change on step 1 without the menu.
 bool fieldsOpen(const TForm1& form) {

@@ -28,6 +28,7 @@ namespace tavrune {
 
 using testing_support::exampleProject;
 using testing_support::Program;
+using testing_support::writeBytes;
 
 namespace {
 
@@ -59,12 +60,6 @@ void timeEach(const std::function<void()>& setup, const std::function<void()>& a
   qInfo("median %.3f ms, slowest %.3f ms of %d runs", median, times.back(), kRuns);
   // In nanoseconds: Qt Test prints milliseconds as whole numbers.
   QTest::setBenchmarkResult(median * 1e6, QTest::WalltimeNanoseconds);
-}
-
-bool writeBytes(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) &&
-         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 }  // namespace
