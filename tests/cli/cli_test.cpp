@@ -406,6 +406,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "tavrune-asm: cannot write x.asm: Input/output error\n",
                 false,
                 {{"x.asm", "old"}, {"x.BAK", "old"}}},
+        // A slip in a build script: the project would be replaced by its
+        // source, and with a backup already there it would be gone.
+        FileRow{
+            "OutputOntoTheProjectItself",
+            "printf older > p.BAK; cp p.mcq kept; \"$ASM\" -o p.mcq p.mcq; s=$?; cmp -s p.mcq kept || echo "
+            "changed >&2; exit $s",
+            2,
+            "tavrune-asm: cannot write p.mcq: it is the project file; nothing written\n",
+            false,
+            {{"p.BAK", "older"}}},
+        FileRow{
+            "OutputLinkedToTheProject",
+            "cp p.mcq kept; ln -s p.mcq l.mcq; \"$ASM\" --lang en -o l.mcq p.mcq; s=$?; cmp -s p.mcq kept || "
+            "echo changed >&2; exit $s",
+            2,
+            "tavrune-asm: cannot write l.mcq: it is the project file; nothing written\n",
+            false,
+            {{"l.mcq", "->p.mcq"}, {"p.BAK", ""}}},
         FileRow{"SizeLimitOnStandardOutput",
                 "trap '' XFSZ; prlimit --fsize=$((SIZE - 1)) \"$ASM\" p.mcq > out.asm",
                 2,
