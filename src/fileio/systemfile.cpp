@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 
 namespace tavrune::systemfile {
 
@@ -28,6 +30,18 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
     fd = ::open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Grows the buffer; false when there is no memory for it (a file that says
+// it is terabytes long, an endless stream).
+bool grow(std::string& bytes, std::size_t size) {
+  try {
+    bytes.resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  return false;
 }
 
 int nonBlocking(Blocking blocking) { return blocking == Blocking::DoNotWait ? O_NONBLOCK : 0; }
@@ -102,12 +116,16 @@ std::error_code waitFromNowOn(int fd) {
 }
 
 std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint) {
+  const std::error_code noMemory = std::make_error_code(std::errc::not_enough_memory);
   // One byte beyond the hint, so that a file of the expected size ends in
   // a single read that returns 0 without first growing the buffer.
   std::size_t done = bytes.size();
-  bytes.resize(done + (sizeHint > 0 ? sizeHint + 1 : 4096));
+  if (!grow(bytes, done + (sizeHint > 0 ? sizeHint + 1 : 4096))) return noMemory;
   for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (done == bytes.size() && !grow(bytes, bytes.size() * 2)) {
+      bytes.resize(done);
+      return noMemory;
+    }
     const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;

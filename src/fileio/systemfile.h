@@ -60,6 +60,7 @@ std::error_code setMode(int fd, unsigned mode);
 std::error_code waitFromNowOn(int fd);
 
 // Appends everything up to the end of the file; sizeHint is what to expect.
+// No memory for the bytes is not_enough_memory, not an exception.
 std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint);
 std::error_code writeAll(int fd, std::string_view bytes);
 std::error_code sync(int fd);

@@ -307,7 +307,7 @@ TEST_P(AsmCommandFileTest, WritesAndReadsWhereTheNamesLead) {
       ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER="};
   const ProcessResult r = runProcess("bash", {"-c", row.script}, options);
   ASSERT_TRUE(r.finished);
-  if (r.exitCode == 77) GTEST_SKIP() << "making a device node needs root";
+  if (r.exitCode == 77) GTEST_SKIP() << "the case could not be set up (a device node needs root)";
   EXPECT_EQ(r.exitCode, row.exitCode);
   EXPECT_EQ(r.err, row.err);
   EXPECT_EQ(r.out, row.sourceOnOutput ? source : "");
@@ -380,6 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(kUnreadable) + "(absent.mcq: No such file or directory)\n",
                 false,
                 {}},
+        // A file that says it holds 8 TB: no memory for it, and the command
+        // says so (the sanitizers' allocator is told to fail as the system's does).
+        FileRow{
+            "ProjectTooLargeForMemory",
+            "truncate -s 8T big.mcq || exit 77; ASAN_OPTIONS=allocator_may_return_null=1 \"$ASM\" big.mcq",
+            2,
+            std::string(kUnreadable) + "(big.mcq: Cannot allocate memory)\n",
+            false,
+            {}},
         FileRow{"EmptyStandardInput", "\"$ASM\" - < /dev/null", 2, "Error 1.0: Nonvalid file !\n", false, {}},
         FileRow{"UnreadableProject",
                 "chmod 600 p.mcq; $AS_USER \"$ASM\" p.mcq",
