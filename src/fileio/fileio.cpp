@@ -118,13 +118,16 @@ Temporary createTemporary(const fs::path& target) {
   static unsigned long long counter = 0;
   const auto now =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // The start of the target's name only: with the dot and the suffix added, a
+  // name as long as the file system allows would be too long.
+  const std::string base = target.filename().string().substr(0, 64);
   Temporary temporary;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const unsigned long long n = (now + ++counter * 0x9E3779B97F4A7C15ull) % 2176782336ull;  // 36^6
     std::string suffix(6, '0');
     for (std::size_t i = 0, v = n; i < suffix.size(); ++i, v /= 36)
       suffix[i] = "0123456789abcdefghijklmnopqrstuvwxyz"[v % 36];
-    temporary.name = folderOf(target) / ("." + target.filename().string() + "." + suffix);
+    temporary.name = folderOf(target) / ("." + base + "." + suffix);
     Opened opened = systemfile::createNew(temporary.name, 0666);
     temporary.error = opened.error;
     if (!opened.error) {

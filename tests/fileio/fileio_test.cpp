@@ -279,6 +279,11 @@ void linkInReadOnlyFolder(const fs::path& d) {
   fs::permissions(d / "ro", fs::perms(0555));
 }
 
+// A name as long as a file system allows (255 bytes).
+const std::string kLongName = std::string(251, 'n') + ".asm";
+const std::string kLongBackup = std::string(251, 'n') + ".BAK";
+void oldFileOfTheLongestName(const fs::path& d) { file(d, kLongName.c_str(), "old"); }
+
 INSTANTIATE_TEST_SUITE_P(
     Targets, ReplaceCaseTest,
     testing::Values(
@@ -291,6 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     {{"p.asm", "new"}, {"p.BAK", "old"}}},
+        ReplaceCase{"LongestName",
+                    oldFileOfTheLongestName,
+                    kLongName.c_str(),
+                    Waiting::Allowed,
+                    false,
+                    {},
+                    {{kLongName.c_str(), "new"}, {kLongBackup.c_str(), "old"}}},
         ReplaceCase{"ExistingBackupIsKept",
                     oldFileAndBackup,
                     "p.asm",
