@@ -391,6 +391,42 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"ro/x.asm", "->../rw/real.asm"}, {"rw/real.asm", "new"}, {"ro/x.BAK", nullptr}}}),
     testing_support::RowName{});
 
+// Saving as root over a file of another user or group must not hand it to root.
+struct OwnerCase {
+  std::string name;
+  uid_t owner;
+  gid_t group;
+  unsigned mode;
+};
+
+class KeepsOwnerTest : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(KeepsOwnerTest, TheNewFileHasTheOwnerGroupAndModeOfTheOld) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const OwnerCase& row = GetParam();
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
+  put(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), row.owner, row.group), 0);
+  ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(row.mode)), 0);
+
+  ASSERT_TRUE(replaceFileWithBackup(path, "new").ok());
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, row.owner);
+  EXPECT_EQ(info.st_gid, row.group);
+  EXPECT_EQ(info.st_mode & 07777u, row.mode);
+  EXPECT_EQ(contents(path), "new");
+  EXPECT_EQ(contents(dir / "p.BAK"), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, KeepsOwnerTest,
+                         testing::Values(OwnerCase{"AnotherUsersPrivateFile", 65534, 65534, 0600},
+                                         OwnerCase{"AnotherGroup", 0, 65534, 0664},
+                                         // A change of owner clears it; it must come back.
+                                         OwnerCase{"SetGroupIdBit", 65534, 65534, 02750}),
+                         testing_support::RowName{});
+
 TEST(FileIoTest, FifoWithAReaderGetsTheBytes) {
   TempFolder dir;
   const fs::path path = dir / "f.asm";
