@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -433,6 +435,21 @@ INSTANTIATE_TEST_SUITE_P(
             "tavrune-asm: cannot write l.mcq: it is the project file; nothing written\n",
             false,
             {{"l.mcq", "->p.mcq"}, {"p.BAK", ""}}},
+        // Standard output is a pipe whose reader has gone, as after `| head -1`:
+        // ended by SIGPIPE without a word, as other Unix tools are; where the
+        // caller ignores SIGPIPE, a failed write with status 2.
+        FileRow{"ReaderOfStandardOutputGone",
+                "mkfifo g; exec 3<>g 4>g; exec 3<&-; \"$ASM\" p.mcq >&4",
+                128 + SIGPIPE,
+                "",
+                false,
+                {}},
+        FileRow{"ReaderGoneWithSigpipeIgnored",
+                "mkfifo g; exec 3<>g 4>g; exec 3<&-; trap '' PIPE; \"$ASM\" p.mcq >&4",
+                2,
+                "tavrune-asm: cannot write to standard output: Broken pipe\n",
+                false,
+                {}},
         FileRow{"SizeLimitOnStandardOutput",
                 "trap '' XFSZ; prlimit --fsize=$((SIZE - 1)) \"$ASM\" p.mcq > out.asm",
                 2,
