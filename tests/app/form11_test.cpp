@@ -107,10 +107,16 @@ class Form11Test : public QObject {
 
   // Where the dialog answer of a row points to: a file of the folder, a file
   // in a folder that does not exist (cannot be written, even by root), a FIFO
-  // that no one reads, one whose reader goes away once it is opened, or
-  // nothing (cancel).
+  // that no one reads, one whose reader goes away once it is opened, the
+  // project file saved.mcq or a link to it, or nothing (cancel).
   QString target(const QString& kind, const QString& name) {
     if (kind == QLatin1String("cancel")) return {};
+    if (kind == QLatin1String("project")) return folder_.filePath(QStringLiteral("saved.mcq"));
+    if (kind == QLatin1String("link to project")) {
+      const QString link = folder_.filePath(QStringLiteral("link-") + name);
+      QFile::link(QStringLiteral("saved.mcq"), link);
+      return link;
+    }
     if (kind == QLatin1String("unwritable")) return folder_.filePath(QStringLiteral("missing/") + name);
     if (kind == QLatin1String("fifo") || kind == QLatin1String("reader leaves")) {
       const QString fifo = folder_.filePath(QStringLiteral("fifo-") + name);
@@ -240,6 +246,14 @@ class Form11Test : public QObject {
     QTest::newRow("FIFO whose reader goes away")
         << true << "reader leaves"
         << "Error 11.3: Impossible to write the file !\n{path}: Broken pipe" << true << false;
+    // The dialog offers the name last chosen, the project's: accepted as it
+    // is, the source would replace the project.
+    QTest::newRow("onto the project just saved")
+        << true << "project"
+        << "Error 11.3: Impossible to write the file !\n{path}: it is the project file" << true << false;
+    QTest::newRow("onto a link to the project")
+        << true << "link to project"
+        << "Error 11.3: Impossible to write the file !\n{path}: it is the project file" << true << false;
   }
 
   void generate() {
@@ -271,6 +285,7 @@ class Form11Test : public QObject {
       QCOMPARE(*bytes, joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
       QVERIFY(bytes->ends_with("\tEND"));
     }
+    QCOMPARE(fileBytes(folder_.filePath(QStringLiteral("saved.mcq"))), writeProjectFile(exampleProject()));
   }
 
   void dialogsFollowTheLanguageAndShareTheLastName_data() {
