@@ -227,6 +227,16 @@ std::error_code notARegularFile() {
 
 ReadResult readWholeFile(const fs::path& path, Waiting waiting) {
   ReadResult result;
+  if (waiting == Waiting::Refused) {
+    // Refused before it is opened: opening a FIFO lets a writer that waits
+    // for a reader go on, and some devices act on being opened. The check
+    // after the open below still holds if the name changes in between.
+    std::error_code error;
+    if (systemfile::status(path, error).kind == Kind::Other && !error) {
+      result.error = notARegularFile();
+      return result;
+    }
+  }
   // Not waiting: opening a FIFO without a writer would block, and reading a
   // device may never end.
   Opened opened = systemfile::openForReading(path, blockingFor(waiting));

@@ -6,10 +6,14 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -517,6 +521,49 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Missing", nothing, "none.mcq", Waiting::Refused, false, missing, ""},
         ReadCase{"Unreadable", privateProject, "p.mcq", Waiting::Refused, true, denied, ""}),
     testing_support::RowName{});
+
+// Whether the thread waits in the given system call.
+bool inSystemCall(pid_t thread, long number) {
+  std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  long current = -1;
+  in >> current;
+  return current == number;
+}
+
+bool waitUntil(const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST(FileIoTest, RefusedFifoIsNotEvenOpened) {
+  // Opening it would let a writer waiting for a reader go on, and what it
+  // then wrote would be lost; a device may act on being opened.
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  std::atomic<bool> writerOpened = false;
+  std::atomic<pid_t> writerThread = 0;
+  std::thread writer([&] {
+    writerThread = ::gettid();
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    writerOpened = true;
+    if (fd >= 0) ::close(fd);
+  });
+  const bool waiting = waitUntil([&] { return writerThread != 0 && inSystemCall(writerThread, SYS_openat); });
+  const std::error_code error = waiting ? readWholeFile(path, Waiting::Refused).error : std::error_code{};
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const bool openedMeanwhile = writerOpened;
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go
+  writer.join();
+  ::close(reader);
+  if (!waiting) GTEST_SKIP() << "this system does not show what a thread waits in";
+  EXPECT_EQ(error, notARegularFile());
+  EXPECT_FALSE(openedMeanwhile) << "the FIFO was opened";
+}
 
 TEST(FileIoTest, PipeIsReadToItsEnd) {
   // A pipe says its size is 0; all of it must come through all the same.
