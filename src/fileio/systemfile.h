@@ -68,6 +68,7 @@ std::error_code waitFromNowOn(int fd);
 // Appends everything up to the end of the file; sizeHint is what to expect.
 // No memory for the bytes is not_enough_memory, not an exception.
 std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint);
+// Every byte, also through partial writes and a descriptor that is non-blocking.
 std::error_code writeAll(int fd, std::string_view bytes);
 std::error_code sync(int fd);
 

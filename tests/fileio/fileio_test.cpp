@@ -1,9 +1,11 @@
 #include "fileio/fileio.h"
+#include "fileio/systemfile.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -563,6 +565,31 @@ TEST(FileIoTest, RefusedFifoIsNotEvenOpened) {
   if (!waiting) GTEST_SKIP() << "this system does not show what a thread waits in";
   EXPECT_EQ(error, notARegularFile());
   EXPECT_FALSE(openedMeanwhile) << "the FIFO was opened";
+}
+
+TEST(FileIoTest, NonBlockingOutputIsWrittenWhole) {
+  // A standard output left non-blocking by the caller (some build tools do):
+  // a full pipe is waited for, not a failure halfway through the source.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
+  ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+  std::string received;
+  std::thread reader([&] {
+    int queued = 0;
+    // Reads only once the pipe is full, so that the writer meets it full.
+    waitUntil([&] { return ::ioctl(fds[0], FIONREAD, &queued) == 0 && queued >= 4096; });
+    char buffer[1024];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+      received.append(buffer, static_cast<std::size_t>(got));
+  });
+  const std::string bytes(20000, 's');
+  const std::error_code error = systemfile::writeAll(fds[1], bytes);
+  ::close(fds[1]);
+  reader.join();
+  ::close(fds[0]);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_EQ(received.size(), bytes.size());
 }
 
 TEST(FileIoTest, PipeIsReadToItsEnd) {
