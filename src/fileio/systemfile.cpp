@@ -45,6 +45,16 @@ bool grow(std::string& bytes, std::size_t size) {
   return false;
 }
 
+// A descriptor that someone else made non-blocking (standard input or
+// output) has nothing to give or no room for now: that is no failure.
+bool wouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// Waits for the descriptor; false, with errno set, when poll() fails.
+bool waitUntilReady(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
+}
+
 int nonBlocking(Blocking blocking) { return blocking == Blocking::DoNotWait ? O_NONBLOCK : 0; }
 
 }  // namespace
@@ -156,6 +166,7 @@ std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint) {
     const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (wouldWait() && waitUntilReady(fd, POLLIN)) continue;
       bytes.resize(done);
       return lastError();
     }
@@ -171,12 +182,7 @@ std::error_code writeAll(int fd, std::string_view bytes) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0) {
       if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        // A descriptor someone else made non-blocking (standard output):
-        // wait until it takes more.
-        pollfd ready{fd, POLLOUT, 0};
-        if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
-      }
+      if (wouldWait() && waitUntilReady(fd, POLLOUT)) continue;
       return lastError();
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));

@@ -66,7 +66,8 @@ std::error_code setOwner(int fd, unsigned owner, unsigned group);
 std::error_code waitFromNowOn(int fd);
 
 // Appends everything up to the end of the file; sizeHint is what to expect.
-// No memory for the bytes is not_enough_memory, not an exception.
+// No memory for the bytes is not_enough_memory, not an exception; a
+// non-blocking descriptor with nothing for now is waited for.
 std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint);
 // Every byte, also through partial writes and a descriptor that is non-blocking.
 std::error_code writeAll(int fd, std::string_view bytes);

@@ -592,6 +592,25 @@ TEST(FileIoTest, NonBlockingOutputIsWrittenWhole) {
   EXPECT_EQ(received.size(), bytes.size());
 }
 
+TEST(FileIoTest, NonBlockingInputIsReadToItsEnd) {
+  // The same for a standard input left non-blocking: empty for now is not the end.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::fcntl(fds[0], F_SETFL, O_NONBLOCK), 0);
+  const std::string bytes(20000, 'i');
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the reader finds it empty
+    systemfile::writeAll(fds[1], bytes);
+    ::close(fds[1]);
+  });
+  std::string received;
+  const std::error_code error = systemfile::readToEnd(fds[0], received, 0);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_EQ(received.size(), bytes.size());
+}
+
 TEST(FileIoTest, PipeIsReadToItsEnd) {
   // A pipe says its size is 0; all of it must come through all the same.
   int fds[2];
