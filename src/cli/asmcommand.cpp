@@ -25,11 +25,12 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 // Whether -o names the project file, by the same name, a link or a second
-// name of it.
+// name of it; standard input counts when it is a file.
 bool outputIsTheProject(const GenerateRequest& request) {
-  if (request.output.empty() || request.project == "-") return false;
+  if (request.output.empty()) return false;
+  const std::filesystem::path project = request.project == "-" ? "/dev/stdin" : request.project;
   std::error_code error;
-  return std::filesystem::equivalent(request.project, request.output, error) && !error;
+  return std::filesystem::equivalent(project, request.output, error) && !error;
 }
 
 int generate(const GenerateRequest& request) {

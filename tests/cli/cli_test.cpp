@@ -427,6 +427,13 @@ INSTANTIATE_TEST_SUITE_P(
             "tavrune-asm: cannot write p.mcq: it is the project file; nothing written\n",
             false,
             {{"p.BAK", "older"}}},
+        FileRow{"OutputOntoTheProjectOnStandardInput",
+                "cp p.mcq kept; \"$ASM\" -o p.mcq - < p.mcq; s=$?; cmp -s p.mcq kept || echo changed >&2; "
+                "exit $s",
+                2,
+                "tavrune-asm: cannot write p.mcq: it is the project file; nothing written\n",
+                false,
+                {{"p.BAK", ""}}},
         FileRow{
             "OutputLinkedToTheProject",
             "cp p.mcq kept; ln -s p.mcq l.mcq; \"$ASM\" --lang en -o l.mcq p.mcq; s=$?; cmp -s p.mcq kept || "
