@@ -254,6 +254,10 @@ void linkToFile(const fs::path& d) {
   file(d, "real.asm", "old");
   link(d, "x.asm", "real.asm");
 }
+void linkWithBackupTaken(const fs::path& d) {
+  linkToFile(d);
+  file(d, "x.BAK", "older");
+}
 void linkIntoSubfolder(const fs::path& d) {
   folder(d, "sub", fs::perms(0777));
   file(d, "sub/real.asm", "old");
@@ -323,6 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     {{"x.asm", "->real.asm"}, {"real.asm", "new"}, {"x.BAK", "old"}, {"real.BAK", nullptr}}},
+        ReplaceCase{
+            "LinkWithItsBackupTaken",
+            linkWithBackupTaken,
+            "x.asm",
+            Waiting::Allowed,
+            false,
+            {},
+            {{"x.asm", "->real.asm"}, {"real.asm", "new"}, {"x.BAK", "older"}, {"real.BAK", nullptr}}},
         ReplaceCase{"LinkIntoAnotherFolder",
                     linkIntoSubfolder,
                     "x.asm",
