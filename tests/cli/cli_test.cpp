@@ -277,12 +277,26 @@ TEST_F(AsmCommandTest, FailedWriteKeepsTheOldFile) {
 // --- Where the files are: links, devices, pipes, permissions, a crash
 // ---------------------------------------
 
+// The tests and the command are built alike.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A shell line run in the test folder, which holds p.mcq, the worked example.
 // $ASM is the command; $AS_USER runs what follows as the user nobody when the
 // test runs as root, so that permissions count; $FAIL_RENAME is a library
 // that refuses the rename onto $TAVRUNE_FAIL_RENAME_ONTO, as a crash at that
-// moment would leave the files; $SIZE is the size of the source. A script
-// that exits with 77 could not set up its case.
+// moment would leave the files; $SIZE is the size of the source; $SANITIZED
+// is set when the command is built with AddressSanitizer. A script that exits
+// with 77 could not set up its case and says why on standard error.
 struct FileRow {
   std::string name;
   std::string script;
@@ -306,10 +320,11 @@ TEST_P(AsmCommandFileTest, WritesAndReadsWhereTheNamesLead) {
   options.environment = {
       std::string("ASM=") + TAVRUNE_ASM_PROGRAM, std::string("FAIL_RENAME=") + FAIL_RENAME_LIBRARY,
       "SIZE=" + std::to_string(source.size()),
-      ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER="};
+      ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER=",
+      kSanitized ? "SANITIZED=1" : "SANITIZED="};
   const ProcessResult r = runProcess("bash", {"-c", row.script}, options);
   ASSERT_TRUE(r.finished);
-  if (r.exitCode == 77) GTEST_SKIP() << "the case could not be set up (a device node needs root)";
+  if (r.exitCode == 77) GTEST_SKIP() << r.err;
   EXPECT_EQ(r.exitCode, row.exitCode);
   EXPECT_EQ(r.err, row.err);
   EXPECT_EQ(r.out, row.sourceOnOutput ? source : "");
@@ -383,14 +398,15 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {}},
         // A file that says it holds 8 TB: no memory for it, and the command
-        // says so (the sanitizers' allocator is told to fail as the system's does).
-        FileRow{
-            "ProjectTooLargeForMemory",
-            "truncate -s 8T big.mcq || exit 77; ASAN_OPTIONS=allocator_may_return_null=1 \"$ASM\" big.mcq",
-            2,
-            std::string(kUnreadable) + "(big.mcq: Cannot allocate memory)\n",
-            false,
-            {}},
+        // says so.
+        FileRow{"ProjectTooLargeForMemory",
+                "[ -z \"$SANITIZED\" ] || { echo \"under AddressSanitizer new never fails, it aborts\" >&2; "
+                "exit 77; }; "
+                "truncate -s 8T big.mcq || exit 77; \"$ASM\" big.mcq",
+                2,
+                std::string(kUnreadable) + "(big.mcq: Cannot allocate memory)\n",
+                false,
+                {}},
         FileRow{"EmptyStandardInput", "\"$ASM\" - < /dev/null", 2, "Error 1.0: Nonvalid file !\n", false, {}},
         FileRow{"UnreadableProject",
                 "chmod 600 p.mcq; $AS_USER \"$ASM\" p.mcq",
