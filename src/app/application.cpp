@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -60,6 +61,11 @@ QString helpText() {
 QString versionText() { return QStringLiteral("tavrune " TAVRUNE_VERSION "\n"); }
 
 void configureApplication(GuardedApplication& app, DialogService& dialogs) {
+#ifdef SIGPIPE
+  // A save into a FIFO whose reader has gone must fail with EPIPE and be
+  // reported, not end the program and the unsaved project with it.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   // The name only: a display name would be appended to every window title.
   QCoreApplication::setApplicationName(toQString(info::kApplicationTitle));
   // Ties the windows to the installed desktop entry and its icon.

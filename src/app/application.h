@@ -33,7 +33,8 @@ QString usageLine();
 QString helpText();
 QString versionText();
 
-// Title, icon, desktop file name, dialogs for escaped errors, and no quit
+// Title, icon, desktop file name, dialogs for escaped errors, a broken pipe
+// reported as a failed write (not a signal that ends the program), and no quit
 // when the last step closes: the program ends only through the quit question
 // of step 1.
 void configureApplication(GuardedApplication& app, DialogService& dialogs);

@@ -93,6 +93,7 @@ void TForm11::ButtonSauvegardeConfigClick() {
                               kWriteFailed + QLatin1Char('\n') + failureLine(*path, written.error));
     return;
   }
+  savedProject_ = toFilePath(*path);
   if (!isComplete(context_.project)) {
     context_.dialogs->message(this, QStringLiteral("Error 11.1"),
                               QStringLiteral("Incomplete data capture !"));
@@ -108,6 +109,15 @@ void TForm11::ButtonGenererCodeClick() {
   const std::optional<QString> path = context_.dialogs->chooseFile(this, SaveDialog1);
   if (!path) return;
 
+  // The dialog offers the name last chosen, most often the project's own.
+  // With its backup name taken, the project would be gone from the disk.
+  std::error_code notTheSame;
+  if (std::filesystem::equivalent(toFilePath(*path), savedProject_, notTheSame)) {
+    context_.dialogs->message(
+        this, QStringLiteral("Error 11.3"),
+        kWriteFailed + QLatin1Char('\n') + *path + QStringLiteral(": it is the project file"));
+    return;
+  }
   const AsmSource source = BuildAsmSource(context_.project, context_.language);
   // Nothing was generated, so the user may try another place at once.
   if (const FileResult written =

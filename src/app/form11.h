@@ -8,6 +8,8 @@
 #include "widgets/dialogs.h"
 #include "widgets/stepwindow.h"
 
+#include <filesystem>
+
 class QGroupBox;
 class QPushButton;
 
@@ -39,6 +41,8 @@ class TForm11 : public StepWindow {
   void ButtonQuitterClick();
 
   AppContext& context_;
+  // The file of the save that enabled generating: never replaced by the source.
+  std::filesystem::path savedProject_;
 };
 
 }  // namespace tavrune

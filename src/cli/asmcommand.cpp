@@ -24,7 +24,22 @@ std::string joined(const std::vector<std::string>& names) {
   return s;
 }
 
+// Whether -o names the project file, by the same name, a link or a second
+// name of it; standard input counts when it is a file.
+bool outputIsTheProject(const GenerateRequest& request) {
+  if (request.output.empty()) return false;
+  const std::filesystem::path project = request.project == "-" ? "/dev/stdin" : request.project;
+  std::error_code error;
+  return std::filesystem::equivalent(project, request.output, error) && !error;
+}
+
 int generate(const GenerateRequest& request) {
+  // Checked first: written over, the project would be gone for good once a
+  // backup of its name exists.
+  if (outputIsTheProject(request)) {
+    printError("tavrune-asm: cannot write " + request.output + ": it is the project file; nothing written");
+    return kFailure;
+  }
   const bool fromInput = request.project == "-";
   const ReadResult read = fromInput ? readStandardInput() : readWholeFile(request.project, Waiting::Allowed);
   ProjectConfig project;

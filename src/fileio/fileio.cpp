@@ -33,6 +33,8 @@ struct Target {
   fs::path file;         // the name to replace: the file the links lead to
   bool exists = false;   // a regular file of that name exists
   unsigned mode = 0666;  // its permission bits, kept by the new file
+  unsigned owner = 0;    // and its owner and group, kept where the system lets us
+  unsigned group = 0;
   bool inPlace = false;  // not a regular file, or a descriptor's name: write where it is
   std::error_code error;
 };
@@ -81,11 +83,15 @@ Target findTarget(const fs::path& path) {
   switch (status.type()) {
     case fs::file_type::not_found:
       return target;
-    case fs::file_type::regular:
+    case fs::file_type::regular: {
+      const systemfile::Status old = systemfile::status(name, target.error);
       target.exists = true;
-      target.mode = static_cast<unsigned>(status.permissions()) & 07777u;
-      target.error = systemfile::checkWritable(name);
+      target.mode = old.mode;
+      target.owner = old.owner;
+      target.group = old.group;
+      if (!target.error) target.error = systemfile::checkWritable(name);
       return target;
+    }
     case fs::file_type::directory:
       target.error = std::make_error_code(std::errc::is_a_directory);
       return target;
@@ -114,18 +120,21 @@ struct Temporary {
   std::error_code error;
 };
 
-Temporary createTemporary(const fs::path& target) {
+Temporary createTemporary(const fs::path& target, unsigned mode) {
   static unsigned long long counter = 0;
   const auto now =
       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // The start of the target's name only: with the dot and the suffix added, a
+  // name as long as the file system allows would be too long.
+  const std::string base = target.filename().string().substr(0, 64);
   Temporary temporary;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const unsigned long long n = (now + ++counter * 0x9E3779B97F4A7C15ull) % 2176782336ull;  // 36^6
     std::string suffix(6, '0');
     for (std::size_t i = 0, v = n; i < suffix.size(); ++i, v /= 36)
       suffix[i] = "0123456789abcdefghijklmnopqrstuvwxyz"[v % 36];
-    temporary.name = folderOf(target) / ("." + target.filename().string() + "." + suffix);
-    Opened opened = systemfile::createNew(temporary.name, 0666);
+    temporary.name = folderOf(target) / ("." + base + "." + suffix);
+    Opened opened = systemfile::createNew(temporary.name, mode);
     temporary.error = opened.error;
     if (!opened.error) {
       temporary.file = std::move(opened.file);
@@ -174,11 +183,22 @@ FileResult backUp(const fs::path& name, const fs::path& file) {
 // is renamed over the target.
 template <typename Before>
 FileResult writeThenReplace(const Target& target, std::string_view bytes, Before before) {
-  Temporary temporary = createTemporary(target.file);
+  // Never readable by more users than the file it replaces, not even while it is written.
+  Temporary temporary = createTemporary(target.file, target.exists ? target.mode & 0777u : 0666u);
   if (temporary.error) return {temporary.error};
   const int fd = temporary.file.get();
   std::error_code error = systemfile::writeAll(fd, bytes);
-  if (!error && target.exists) error = systemfile::setMode(fd, target.mode);
+  if (!error && target.exists) {
+    // The file stays its owner's (root saving a user's file), or at least its
+    // group's; a user who may only write it becomes its owner, as with any
+    // editor that saves by renaming. The mode goes last: a change of owner
+    // clears the set-ID bits.
+    std::error_code ignored;
+    const systemfile::Status made = systemfile::status(fd, ignored);
+    if (made.owner != target.owner || made.group != target.group)
+      systemfile::setOwner(fd, target.owner, target.group);
+    error = systemfile::setMode(fd, target.mode);
+  }
   if (!error) error = systemfile::sync(fd);
   const std::error_code closed = temporary.file.close();
   if (!error) error = closed;
@@ -207,6 +227,16 @@ std::error_code notARegularFile() {
 
 ReadResult readWholeFile(const fs::path& path, Waiting waiting) {
   ReadResult result;
+  if (waiting == Waiting::Refused) {
+    // Refused before it is opened: opening a FIFO lets a writer that waits
+    // for a reader go on, and some devices act on being opened. The check
+    // after the open below still holds if the name changes in between.
+    std::error_code error;
+    if (systemfile::status(path, error).kind == Kind::Other && !error) {
+      result.error = notARegularFile();
+      return result;
+    }
+  }
   // Not waiting: opening a FIFO without a writer would block, and reading a
   // device may never end.
   Opened opened = systemfile::openForReading(path, blockingFor(waiting));

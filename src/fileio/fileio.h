@@ -49,7 +49,9 @@ FileResult writeFileSafely(const std::filesystem::path& path, std::string_view b
 // The file part of save and generate: as writeFileSafely, but once the new
 // bytes are down an existing file also gets its backup copy: a second link to
 // it or, where the file system has none, a copy. An existing backup is never
-// touched, and a failed backup is not an error. A symbolic link is written
+// touched, and a failed backup is not an error. The new file keeps the
+// old one's permission bits, and its owner and group where the system lets
+// this process give them. A symbolic link is written
 // through and stays a link; its backup lies beside the link. An existing
 // target that is not a regular file (a device, a FIFO, /dev/stdout) is
 // written in place, with no backup.

@@ -1,10 +1,13 @@
 #include "fileio/systemfile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 
 namespace tavrune::systemfile {
 
@@ -28,6 +31,28 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
     fd = ::open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Grows the buffer; false when there is no memory for it (a file that says
+// it is terabytes long, an endless stream).
+bool grow(std::string& bytes, std::size_t size) {
+  try {
+    bytes.resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  return false;
+}
+
+// A descriptor that someone else made non-blocking (standard input or
+// output) has nothing to give or no room for now: that is no failure.
+bool wouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// Waits for the descriptor; false, with errno set, when poll() fails.
+bool waitUntilReady(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
 }
 
 int nonBlocking(Blocking blocking) { return blocking == Blocking::DoNotWait ? O_NONBLOCK : 0; }
@@ -76,22 +101,48 @@ Opened openFolder(const std::filesystem::path& path) {
   return opened(openRetrying(path.c_str(), O_RDONLY | O_DIRECTORY));
 }
 
-Status status(int fd, std::error_code& error) {
-  struct stat info {};
+namespace {
+
+Status statusFrom(const struct stat& info) {
   Status result;
-  if (::fstat(fd, &info) != 0) {
-    error = lastError();
-    return result;
-  }
-  error.clear();
   result.kind = S_ISREG(info.st_mode) ? Kind::Regular : S_ISDIR(info.st_mode) ? Kind::Directory : Kind::Other;
   result.mode = static_cast<unsigned>(info.st_mode) & 07777u;
   result.size = static_cast<long long>(info.st_size);
+  result.owner = static_cast<unsigned>(info.st_uid);
+  result.group = static_cast<unsigned>(info.st_gid);
   return result;
+}
+
+}  // namespace
+
+Status status(int fd, std::error_code& error) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = lastError();
+    return {};
+  }
+  error.clear();
+  return statusFrom(info);
+}
+
+Status status(const std::filesystem::path& path, std::error_code& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    error = lastError();
+    return {};
+  }
+  error.clear();
+  return statusFrom(info);
 }
 
 std::error_code setMode(int fd, unsigned mode) {
   return ::fchmod(fd, static_cast<mode_t>(mode)) == 0 ? std::error_code{} : lastError();
+}
+
+std::error_code setOwner(int fd, unsigned owner, unsigned group) {
+  if (::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0) return {};
+  return ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(group)) == 0 ? std::error_code{}
+                                                                              : lastError();
 }
 
 std::error_code waitFromNowOn(int fd) {
@@ -102,15 +153,20 @@ std::error_code waitFromNowOn(int fd) {
 }
 
 std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint) {
+  const std::error_code noMemory = std::make_error_code(std::errc::not_enough_memory);
   // One byte beyond the hint, so that a file of the expected size ends in
   // a single read that returns 0 without first growing the buffer.
   std::size_t done = bytes.size();
-  bytes.resize(done + (sizeHint > 0 ? sizeHint + 1 : 4096));
+  if (!grow(bytes, done + (sizeHint > 0 ? sizeHint + 1 : 4096))) return noMemory;
   for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (done == bytes.size() && !grow(bytes, bytes.size() * 2)) {
+      bytes.resize(done);
+      return noMemory;
+    }
     const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (wouldWait() && waitUntilReady(fd, POLLIN)) continue;
       bytes.resize(done);
       return lastError();
     }
@@ -126,6 +182,7 @@ std::error_code writeAll(int fd, std::string_view bytes) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0) {
       if (errno == EINTR) continue;
+      if (wouldWait() && waitUntilReady(fd, POLLOUT)) continue;
       return lastError();
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));

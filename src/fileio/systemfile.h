@@ -37,6 +37,8 @@ struct Status {
   Kind kind = Kind::Missing;
   unsigned mode = 0;  // permission bits
   long long size = 0;
+  unsigned owner = 0;
+  unsigned group = 0;
 };
 
 enum class Blocking { Wait, DoNotWait };
@@ -55,12 +57,19 @@ Opened openFolder(const std::filesystem::path& path);
 
 // What the descriptor is; a failure reads as Missing with the error set.
 Status status(int fd, std::error_code& error);
+// The same for a name, links followed.
+Status status(const std::filesystem::path& path, std::error_code& error);
 std::error_code setMode(int fd, unsigned mode);
+// Gives the file the owner and group, or failing that (not root) the group alone.
+std::error_code setOwner(int fd, unsigned owner, unsigned group);
 // Turns off the non-blocking mode a file was opened with, once it is known what it is.
 std::error_code waitFromNowOn(int fd);
 
 // Appends everything up to the end of the file; sizeHint is what to expect.
+// No memory for the bytes is not_enough_memory, not an exception; a
+// non-blocking descriptor with nothing for now is waited for.
 std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint);
+// Every byte, also through partial writes and a descriptor that is non-blocking.
 std::error_code writeAll(int fd, std::string_view bytes);
 std::error_code sync(int fd);
 

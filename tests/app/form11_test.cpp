@@ -16,9 +16,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace tavrune {
 
@@ -40,6 +46,48 @@ ProjectConfig incompleteProject() {
   return project;
 }
 
+// Holds a FIFO open for reading until the program has opened it to write,
+// then goes away without reading, as a pager does when the user quits it.
+class LeavingReader {
+ public:
+  explicit LeavingReader(const QString& fifo)
+      : fifo_(std::filesystem::canonical(QFile::encodeName(fifo).toStdString())) {
+    reader_ = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+    // A full pipe, so that the program's write waits with the FIFO open.
+    const int filler = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+    ::fcntl(filler, F_SETPIPE_SZ, 4096);
+    const std::string page(4096, 'x');
+    while (::write(filler, page.data(), page.size()) > 0) {
+    }
+    ::close(filler);
+    thread_ = std::thread([this] {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (openedTimes() < 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ::close(reader_);
+    });
+  }
+  ~LeavingReader() { thread_.join(); }
+  LeavingReader(const LeavingReader&) = delete;
+  LeavingReader& operator=(const LeavingReader&) = delete;
+
+ private:
+  // How many descriptors of this process lead to the FIFO.
+  int openedTimes() const {
+    int n = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+      std::error_code ignored;
+      if (std::filesystem::read_symlink(entry.path(), ignored) == fifo_) ++n;
+    }
+    return n;
+  }
+
+  std::filesystem::path fifo_;
+  int reader_ = -1;
+  std::thread thread_;
+};
+
 const QString kErrorElevenZero =
     QStringLiteral("Error 11.0: Unexpected error !\nThank you to inform me by email\n") +
     toQString(info::kContactAddress);
@@ -51,16 +99,25 @@ class Form11Test : public QObject {
 
  private:
   QTemporaryDir folder_;
+  std::unique_ptr<LeavingReader> reader_;
 
   // Where the dialog answer of a row points to: a file of the folder, a file
   // in a folder that does not exist (cannot be written, even by root), a FIFO
-  // that no one reads, or nothing (cancel).
-  QString target(const QString& kind, const QString& name) const {
+  // that no one reads, one whose reader goes away once it is opened, the
+  // project file saved.mcq or a link to it, or nothing (cancel).
+  QString target(const QString& kind, const QString& name) {
     if (kind == QLatin1String("cancel")) return {};
+    if (kind == QLatin1String("project")) return folder_.filePath(QStringLiteral("saved.mcq"));
+    if (kind == QLatin1String("link to project")) {
+      const QString link = folder_.filePath(QStringLiteral("link-") + name);
+      QFile::link(QStringLiteral("saved.mcq"), link);
+      return link;
+    }
     if (kind == QLatin1String("unwritable")) return folder_.filePath(QStringLiteral("missing/") + name);
-    if (kind == QLatin1String("fifo")) {
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("reader leaves")) {
       const QString fifo = folder_.filePath(QStringLiteral("fifo-") + name);
       ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
+      if (kind == QLatin1String("reader leaves")) reader_ = std::make_unique<LeavingReader>(fifo);
       return fifo;
     }
     return folder_.filePath(name);
@@ -73,6 +130,7 @@ class Form11Test : public QObject {
 
  private slots:
   void init() {
+    reader_.reset();
     const QStringList left = QDir(folder_.path()).entryList(QDir::Files | QDir::System);
     for (const QString& name : left) QFile::remove(folder_.filePath(name));
   }
@@ -123,6 +181,10 @@ class Form11Test : public QObject {
     QTest::newRow("FIFO without reader is not waited for")
         << true << false << "fifo"
         << "Error 11.2: Impossible to write the file !\n{path}: No such device or address" << false << false;
+    // Not a crash that loses the project still in the windows.
+    QTest::newRow("FIFO whose reader goes away")
+        << true << true << "reader leaves"
+        << "Error 11.2: Impossible to write the file !\n{path}: Broken pipe" << true << false;
   }
 
   void save() {
@@ -177,6 +239,17 @@ class Form11Test : public QObject {
     QTest::newRow("FIFO without reader is not waited for")
         << true << "fifo"
         << "Error 11.3: Impossible to write the file !\n{path}: No such device or address" << true << false;
+    QTest::newRow("FIFO whose reader goes away")
+        << true << "reader leaves"
+        << "Error 11.3: Impossible to write the file !\n{path}: Broken pipe" << true << false;
+    // The dialog offers the name last chosen, the project's: accepted as it
+    // is, the source would replace the project.
+    QTest::newRow("onto the project just saved")
+        << true << "project"
+        << "Error 11.3: Impossible to write the file !\n{path}: it is the project file" << true << false;
+    QTest::newRow("onto a link to the project")
+        << true << "link to project"
+        << "Error 11.3: Impossible to write the file !\n{path}: it is the project file" << true << false;
   }
 
   void generate() {
@@ -208,6 +281,7 @@ class Form11Test : public QObject {
       QCOMPARE(*bytes, joinAsmLines(BuildAsmSource(program.context.project, UiLanguage::French).lines));
       QVERIFY(bytes->ends_with("\tEND"));
     }
+    QCOMPARE(fileBytes(folder_.filePath(QStringLiteral("saved.mcq"))), writeProjectFile(exampleProject()));
   }
 
   void dialogsFollowTheLanguageAndShareTheLastName_data() {

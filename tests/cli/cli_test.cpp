@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -275,12 +277,26 @@ TEST_F(AsmCommandTest, FailedWriteKeepsTheOldFile) {
 // --- Where the files are: links, devices, pipes, permissions, a crash
 // ---------------------------------------
 
+// The tests and the command are built alike.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A shell line run in the test folder, which holds p.mcq, the worked example.
 // $ASM is the command; $AS_USER runs what follows as the user nobody when the
 // test runs as root, so that permissions count; $FAIL_RENAME is a library
 // that refuses the rename onto $TAVRUNE_FAIL_RENAME_ONTO, as a crash at that
-// moment would leave the files; $SIZE is the size of the source. A script
-// that exits with 77 could not set up its case.
+// moment would leave the files; $SIZE is the size of the source; $SANITIZED
+// is set when the command is built with AddressSanitizer. A script that exits
+// with 77 could not set up its case and says why on standard error.
 struct FileRow {
   std::string name;
   std::string script;
@@ -304,10 +320,11 @@ TEST_P(AsmCommandFileTest, WritesAndReadsWhereTheNamesLead) {
   options.environment = {
       std::string("ASM=") + TAVRUNE_ASM_PROGRAM, std::string("FAIL_RENAME=") + FAIL_RENAME_LIBRARY,
       "SIZE=" + std::to_string(source.size()),
-      ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER="};
+      ::geteuid() == 0 ? "AS_USER=setpriv --reuid=65534 --regid=65534 --clear-groups" : "AS_USER=",
+      kSanitized ? "SANITIZED=1" : "SANITIZED="};
   const ProcessResult r = runProcess("bash", {"-c", row.script}, options);
   ASSERT_TRUE(r.finished);
-  if (r.exitCode == 77) GTEST_SKIP() << "making a device node needs root";
+  if (r.exitCode == 77) GTEST_SKIP() << r.err;
   EXPECT_EQ(r.exitCode, row.exitCode);
   EXPECT_EQ(r.err, row.err);
   EXPECT_EQ(r.out, row.sourceOnOutput ? source : "");
@@ -380,6 +397,16 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(kUnreadable) + "(absent.mcq: No such file or directory)\n",
                 false,
                 {}},
+        // A file that says it holds 8 TB: no memory for it, and the command
+        // says so.
+        FileRow{"ProjectTooLargeForMemory",
+                "[ -z \"$SANITIZED\" ] || { echo \"under AddressSanitizer new never fails, it aborts\" >&2; "
+                "exit 77; }; "
+                "truncate -s 8T big.mcq || exit 77; \"$ASM\" big.mcq",
+                2,
+                std::string(kUnreadable) + "(big.mcq: Cannot allocate memory)\n",
+                false,
+                {}},
         FileRow{"EmptyStandardInput", "\"$ASM\" - < /dev/null", 2, "Error 1.0: Nonvalid file !\n", false, {}},
         FileRow{"UnreadableProject",
                 "chmod 600 p.mcq; $AS_USER \"$ASM\" p.mcq",
@@ -406,6 +433,46 @@ INSTANTIATE_TEST_SUITE_P(
                 "tavrune-asm: cannot write x.asm: Input/output error\n",
                 false,
                 {{"x.asm", "old"}, {"x.BAK", "old"}}},
+        // A slip in a build script: the project would be replaced by its
+        // source, and with a backup already there it would be gone.
+        FileRow{
+            "OutputOntoTheProjectItself",
+            "printf older > p.BAK; cp p.mcq kept; \"$ASM\" -o p.mcq p.mcq; s=$?; cmp -s p.mcq kept || echo "
+            "changed >&2; exit $s",
+            2,
+            "tavrune-asm: cannot write p.mcq: it is the project file; nothing written\n",
+            false,
+            {{"p.BAK", "older"}}},
+        FileRow{"OutputOntoTheProjectOnStandardInput",
+                "cp p.mcq kept; \"$ASM\" -o p.mcq - < p.mcq; s=$?; cmp -s p.mcq kept || echo changed >&2; "
+                "exit $s",
+                2,
+                "tavrune-asm: cannot write p.mcq: it is the project file; nothing written\n",
+                false,
+                {{"p.BAK", ""}}},
+        FileRow{
+            "OutputLinkedToTheProject",
+            "cp p.mcq kept; ln -s p.mcq l.mcq; \"$ASM\" --lang en -o l.mcq p.mcq; s=$?; cmp -s p.mcq kept || "
+            "echo changed >&2; exit $s",
+            2,
+            "tavrune-asm: cannot write l.mcq: it is the project file; nothing written\n",
+            false,
+            {{"l.mcq", "->p.mcq"}, {"p.BAK", ""}}},
+        // Standard output is a pipe whose reader has gone, as after `| head -1`:
+        // ended by SIGPIPE without a word, as other Unix tools are; where the
+        // caller ignores SIGPIPE, a failed write with status 2.
+        FileRow{"ReaderOfStandardOutputGone",
+                "mkfifo g; exec 3<>g 4>g; exec 3<&-; \"$ASM\" p.mcq >&4",
+                128 + SIGPIPE,
+                "",
+                false,
+                {}},
+        FileRow{"ReaderGoneWithSigpipeIgnored",
+                "mkfifo g; exec 3<>g 4>g; exec 3<&-; trap '' PIPE; \"$ASM\" p.mcq >&4",
+                2,
+                "tavrune-asm: cannot write to standard output: Broken pipe\n",
+                false,
+                {}},
         FileRow{"SizeLimitOnStandardOutput",
                 "trap '' XFSZ; prlimit --fsize=$((SIZE - 1)) \"$ASM\" p.mcq > out.asm",
                 2,

@@ -1,15 +1,21 @@
 #include "fileio/fileio.h"
+#include "fileio/systemfile.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -248,6 +254,10 @@ void linkToFile(const fs::path& d) {
   file(d, "real.asm", "old");
   link(d, "x.asm", "real.asm");
 }
+void linkWithBackupTaken(const fs::path& d) {
+  linkToFile(d);
+  file(d, "x.BAK", "older");
+}
 void linkIntoSubfolder(const fs::path& d) {
   folder(d, "sub", fs::perms(0777));
   file(d, "sub/real.asm", "old");
@@ -279,6 +289,11 @@ void linkInReadOnlyFolder(const fs::path& d) {
   fs::permissions(d / "ro", fs::perms(0555));
 }
 
+// A name as long as a file system allows (255 bytes).
+const std::string kLongName = std::string(251, 'n') + ".asm";
+const std::string kLongBackup = std::string(251, 'n') + ".BAK";
+void oldFileOfTheLongestName(const fs::path& d) { file(d, kLongName.c_str(), "old"); }
+
 INSTANTIATE_TEST_SUITE_P(
     Targets, ReplaceCaseTest,
     testing::Values(
@@ -291,6 +306,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     {{"p.asm", "new"}, {"p.BAK", "old"}}},
+        ReplaceCase{"LongestName",
+                    oldFileOfTheLongestName,
+                    kLongName.c_str(),
+                    Waiting::Allowed,
+                    false,
+                    {},
+                    {{kLongName.c_str(), "new"}, {kLongBackup.c_str(), "old"}}},
         ReplaceCase{"ExistingBackupIsKept",
                     oldFileAndBackup,
                     "p.asm",
@@ -305,6 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     {{"x.asm", "->real.asm"}, {"real.asm", "new"}, {"x.BAK", "old"}, {"real.BAK", nullptr}}},
+        ReplaceCase{
+            "LinkWithItsBackupTaken",
+            linkWithBackupTaken,
+            "x.asm",
+            Waiting::Allowed,
+            false,
+            {},
+            {{"x.asm", "->real.asm"}, {"real.asm", "new"}, {"x.BAK", "older"}, {"real.BAK", nullptr}}},
         ReplaceCase{"LinkIntoAnotherFolder",
                     linkIntoSubfolder,
                     "x.asm",
@@ -378,6 +408,42 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {{"ro/x.asm", "->../rw/real.asm"}, {"rw/real.asm", "new"}, {"ro/x.BAK", nullptr}}}),
     testing_support::RowName{});
+
+// Saving as root over a file of another user or group must not hand it to root.
+struct OwnerCase {
+  std::string name;
+  uid_t owner;
+  gid_t group;
+  unsigned mode;
+};
+
+class KeepsOwnerTest : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(KeepsOwnerTest, TheNewFileHasTheOwnerGroupAndModeOfTheOld) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const OwnerCase& row = GetParam();
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
+  put(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), row.owner, row.group), 0);
+  ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(row.mode)), 0);
+
+  ASSERT_TRUE(replaceFileWithBackup(path, "new").ok());
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, row.owner);
+  EXPECT_EQ(info.st_gid, row.group);
+  EXPECT_EQ(info.st_mode & 07777u, row.mode);
+  EXPECT_EQ(contents(path), "new");
+  EXPECT_EQ(contents(dir / "p.BAK"), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, KeepsOwnerTest,
+                         testing::Values(OwnerCase{"AnotherUsersPrivateFile", 65534, 65534, 0600},
+                                         OwnerCase{"AnotherGroup", 0, 65534, 0664},
+                                         // A change of owner clears it; it must come back.
+                                         OwnerCase{"SetGroupIdBit", 65534, 65534, 02750}),
+                         testing_support::RowName{});
 
 TEST(FileIoTest, FifoWithAReaderGetsTheBytes) {
   TempFolder dir;
@@ -469,6 +535,93 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Missing", nothing, "none.mcq", Waiting::Refused, false, missing, ""},
         ReadCase{"Unreadable", privateProject, "p.mcq", Waiting::Refused, true, denied, ""}),
     testing_support::RowName{});
+
+// Whether the thread waits in the given system call.
+bool inSystemCall(pid_t thread, long number) {
+  std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  long current = -1;
+  in >> current;
+  return current == number;
+}
+
+bool waitUntil(const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST(FileIoTest, RefusedFifoIsNotEvenOpened) {
+  // Opening it would let a writer waiting for a reader go on, and what it
+  // then wrote would be lost; a device may act on being opened.
+  TempFolder dir;
+  const fs::path path = dir / "p.mcq";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  std::atomic<bool> writerOpened = false;
+  std::atomic<pid_t> writerThread = 0;
+  std::thread writer([&] {
+    writerThread = ::gettid();
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    writerOpened = true;
+    if (fd >= 0) ::close(fd);
+  });
+  const bool waiting = waitUntil([&] { return writerThread != 0 && inSystemCall(writerThread, SYS_openat); });
+  const std::error_code error = waiting ? readWholeFile(path, Waiting::Refused).error : std::error_code{};
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const bool openedMeanwhile = writerOpened;
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go
+  writer.join();
+  ::close(reader);
+  if (!waiting) GTEST_SKIP() << "this system does not show what a thread waits in";
+  EXPECT_EQ(error, notARegularFile());
+  EXPECT_FALSE(openedMeanwhile) << "the FIFO was opened";
+}
+
+TEST(FileIoTest, NonBlockingOutputIsWrittenWhole) {
+  // A standard output left non-blocking by the caller (some build tools do):
+  // a full pipe is waited for, not a failure halfway through the source.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
+  ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+  std::string received;
+  std::thread reader([&] {
+    int queued = 0;
+    // Reads only once the pipe is full, so that the writer meets it full.
+    waitUntil([&] { return ::ioctl(fds[0], FIONREAD, &queued) == 0 && queued >= 4096; });
+    char buffer[1024];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+      received.append(buffer, static_cast<std::size_t>(got));
+  });
+  const std::string bytes(20000, 's');
+  const std::error_code error = systemfile::writeAll(fds[1], bytes);
+  ::close(fds[1]);
+  reader.join();
+  ::close(fds[0]);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_EQ(received.size(), bytes.size());
+}
+
+TEST(FileIoTest, NonBlockingInputIsReadToItsEnd) {
+  // The same for a standard input left non-blocking: empty for now is not the end.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::fcntl(fds[0], F_SETFL, O_NONBLOCK), 0);
+  const std::string bytes(20000, 'i');
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the reader finds it empty
+    systemfile::writeAll(fds[1], bytes);
+    ::close(fds[1]);
+  });
+  std::string received;
+  const std::error_code error = systemfile::readToEnd(fds[0], received, 0);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_EQ(received.size(), bytes.size());
+}
 
 TEST(FileIoTest, PipeIsReadToItsEnd) {
   // A pipe says its size is 0; all of it must come through all the same.
