@@ -33,6 +33,8 @@ struct Target {
   fs::path file;         // the name to replace: the file the links lead to
   bool exists = false;   // a regular file of that name exists
   unsigned mode = 0666;  // its permission bits, kept by the new file
+  unsigned owner = 0;    // its user and group, kept where this process may
+  unsigned group = 0;
   bool inPlace = false;  // not a regular file, or a descriptor's name: write where it is
   std::error_code error;
 };
@@ -81,11 +83,15 @@ Target findTarget(const fs::path& path) {
   switch (status.type()) {
     case fs::file_type::not_found:
       return target;
-    case fs::file_type::regular:
+    case fs::file_type::regular: {
       target.exists = true;
       target.mode = static_cast<unsigned>(status.permissions()) & 07777u;
-      target.error = systemfile::checkWritable(name);
+      const systemfile::Status owned = systemfile::statusOf(name, error);
+      target.owner = owned.owner;
+      target.group = owned.group;
+      target.error = error ? error : systemfile::checkWritable(name);
       return target;
+    }
     case fs::file_type::directory:
       target.error = std::make_error_code(std::errc::is_a_directory);
       return target;
@@ -178,7 +184,17 @@ FileResult writeThenReplace(const Target& target, std::string_view bytes, Before
   if (temporary.error) return {temporary.error};
   const int fd = temporary.file.get();
   std::error_code error = systemfile::writeAll(fd, bytes);
-  if (!error && target.exists) error = systemfile::setMode(fd, target.mode);
+  if (!error && target.exists) {
+    // The new file is this process's own; a privileged run (root writing a
+    // user's file) hands it back, or the user could lose access to it. Only
+    // the group may change otherwise, so a refusal leaves what the system allows.
+    const systemfile::Status made = systemfile::status(fd, error);
+    if (!error && (made.owner != target.owner || made.group != target.group) &&
+        systemfile::setOwner(fd, target.owner, target.group))
+      systemfile::setOwner(fd, made.owner, target.group);
+    // After the owner: a change of owner clears the set-user and set-group bits.
+    if (!error) error = systemfile::setMode(fd, target.mode);
+  }
   if (!error) error = systemfile::sync(fd);
   const std::error_code closed = temporary.file.close();
   if (!error) error = closed;

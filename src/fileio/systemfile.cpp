@@ -76,22 +76,47 @@ Opened openFolder(const std::filesystem::path& path) {
   return opened(openRetrying(path.c_str(), O_RDONLY | O_DIRECTORY));
 }
 
-Status status(int fd, std::error_code& error) {
-  struct stat info {};
+namespace {
+
+Status statusFrom(const struct stat& info) {
   Status result;
-  if (::fstat(fd, &info) != 0) {
-    error = lastError();
-    return result;
-  }
-  error.clear();
   result.kind = S_ISREG(info.st_mode) ? Kind::Regular : S_ISDIR(info.st_mode) ? Kind::Directory : Kind::Other;
   result.mode = static_cast<unsigned>(info.st_mode) & 07777u;
   result.size = static_cast<long long>(info.st_size);
+  result.owner = static_cast<unsigned>(info.st_uid);
+  result.group = static_cast<unsigned>(info.st_gid);
   return result;
+}
+
+}  // namespace
+
+Status status(int fd, std::error_code& error) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = lastError();
+    return {};
+  }
+  error.clear();
+  return statusFrom(info);
+}
+
+Status statusOf(const std::filesystem::path& path, std::error_code& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    error = lastError();
+    return {};
+  }
+  error.clear();
+  return statusFrom(info);
 }
 
 std::error_code setMode(int fd, unsigned mode) {
   return ::fchmod(fd, static_cast<mode_t>(mode)) == 0 ? std::error_code{} : lastError();
+}
+
+std::error_code setOwner(int fd, unsigned owner, unsigned group) {
+  return ::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0 ? std::error_code{}
+                                                                                 : lastError();
 }
 
 std::error_code waitFromNowOn(int fd) {

@@ -37,6 +37,8 @@ struct Status {
   Kind kind = Kind::Missing;
   unsigned mode = 0;  // permission bits
   long long size = 0;
+  unsigned owner = 0;  // user and group ids
+  unsigned group = 0;
 };
 
 enum class Blocking { Wait, DoNotWait };
@@ -55,7 +57,11 @@ Opened openFolder(const std::filesystem::path& path);
 
 // What the descriptor is; a failure reads as Missing with the error set.
 Status status(int fd, std::error_code& error);
+// What the file a path leads to is, links followed.
+Status statusOf(const std::filesystem::path& path, std::error_code& error);
 std::error_code setMode(int fd, unsigned mode);
+// Gives the file to another user and group, which only a privileged process may.
+std::error_code setOwner(int fd, unsigned owner, unsigned group);
 // Turns off the non-blocking mode a file was opened with, once it is known what it is.
 std::error_code waitFromNowOn(int fd);
 
