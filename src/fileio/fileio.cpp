@@ -1,6 +1,7 @@
 #include "fileio/fileio.h"
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "fileio/systemfile.h"
@@ -287,5 +288,7 @@ FileResult replaceFileWithBackup(const fs::path& path, std::string_view bytes, W
 FileResult writeStandardOutput(std::string_view bytes) {
   return {systemfile::writeAll(systemfile::kStandardOutput, bytes)};
 }
+
+void failWritesBeyondTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace tavrune
