@@ -155,7 +155,12 @@ FileResult copyFile(const fs::path& from, const fs::path& to) {
   // O_EXCL: an existing backup is never overwritten.
   Opened copy = systemfile::createNew(to, status.mode);
   if (copy.error) return {copy.error};
-  error = systemfile::writeAll(copy.file.get(), bytes);
+  // The copy stays the owner's, as a second link would, where this process
+  // may; its mode then again, since the umask trimmed it and a new owner clears
+  // the set-id bits.
+  systemfile::setOwner(copy.file.get(), status.owner, status.group);
+  error = systemfile::setMode(copy.file.get(), status.mode);
+  if (!error) error = systemfile::writeAll(copy.file.get(), bytes);
   if (!error) error = systemfile::sync(copy.file.get());
   const std::error_code closed = copy.file.close();
   if (!error) error = closed;

@@ -437,13 +437,28 @@ TEST(FileIoTest, BackupAcrossFileSystemsIsACopy) {
   ASSERT_NE(::mkdtemp(linkFolder.data()), nullptr);
   const fs::path real = dir / "real.asm";
   put(real, "old");
+  // As root, a user's private file: the copy, like a second link, stays the user's.
+  const bool asRoot = ::geteuid() == 0;
+  const uid_t nobody = 65534;
+  if (asRoot) {
+    ASSERT_EQ(::chown(real.c_str(), nobody, nobody), 0);
+  }
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink(real, fs::path(linkFolder) / "x.asm");
   const FileResult written = replaceFileWithBackup(fs::path(linkFolder) / "x.asm", "new");
   const std::string backup = contents(fs::path(linkFolder) / "x.BAK");
+  struct stat copied {};
+  const int statted = ::stat((fs::path(linkFolder) / "x.BAK").c_str(), &copied);
   fs::remove_all(linkFolder);
   EXPECT_TRUE(written.ok()) << written.error.message();
   EXPECT_EQ(contents(real), "new");
   EXPECT_EQ(backup, "old");
+  ASSERT_EQ(statted, 0);
+  EXPECT_EQ(copied.st_mode & 07777u, 0600u);
+  if (asRoot) {
+    EXPECT_EQ(copied.st_uid, nobody);
+    EXPECT_EQ(copied.st_gid, nobody);
+  }
 }
 
 // --- Reading
