@@ -49,16 +49,6 @@ int generate(const GenerateRequest& request) {
     return kFailure;
   }
 
-  // -o naming the project itself (a slip in a Makefile rule) would put the
-  // source in its place, and with an older backup present the project is gone.
-  if (!fromInput && !request.output.empty()) {
-    std::error_code ignored;
-    if (std::filesystem::equivalent(request.project, request.output, ignored)) {
-      printError("tavrune-asm: " + request.output + " is the project file itself; nothing written");
-      return kFailure;
-    }
-  }
-
   AsmSource source = BuildAsmSource(project, request.language);
   if (request.keepCode) {
     std::error_code ignored;

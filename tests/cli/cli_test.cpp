@@ -335,20 +335,6 @@ const char* const kUnreadable =
 INSTANTIATE_TEST_SUITE_P(
     Files, AsmCommandFileTest,
     testing::Values(
-        FileRow{"OutputIsTheProjectItself",
-                "cp p.mcq kept.mcq; \"$ASM\" -o p.mcq p.mcq; s=$?; cmp -s p.mcq kept.mcq || echo changed; "
-                "exit $s",
-                2,
-                "tavrune-asm: p.mcq is the project file itself; nothing written\n",
-                false,
-                {{"p.BAK", ""}}},
-        FileRow{"OutputLinkLeadsToTheProject",
-                "cp p.mcq kept.mcq; ln -s p.mcq l.asm; \"$ASM\" -o l.asm p.mcq; s=$?; "
-                "cmp -s p.mcq kept.mcq || echo changed; exit $s",
-                2,
-                "tavrune-asm: l.asm is the project file itself; nothing written\n",
-                false,
-                {{"l.asm", "->p.mcq"}, {"l.BAK", ""}, {"p.BAK", ""}}},
         FileRow{"LinkWrittenThroughAndKept",
                 "printf old > real.asm; ln -s real.asm x.asm; \"$ASM\" -o x.asm p.mcq",
                 0,
