@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/form1.h"
 #include "app/wizard.h"
+#include "fileio/fileio.h"
 #include "model/projectinfo.h"
 #include "widgets/dialogs.h"
 #include "widgets/text1252.h"
@@ -102,6 +103,9 @@ int runDesktopProgram(int argc, char** argv) {
     case CommandLine::Action::Run:
       break;
   }
+
+  // A save beyond the file-size limit is then an error 11.2, not the end of the run.
+  failWritesBeyondTheSizeLimit();
 
   // Not even the toolkit's own options (-style, -platform, ...) reach Qt:
   // only the program's name does.

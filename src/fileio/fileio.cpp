@@ -1,6 +1,7 @@
 #include "fileio/fileio.h"
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "fileio/systemfile.h"
@@ -157,7 +158,12 @@ FileResult copyFile(const fs::path& from, const fs::path& to) {
   // O_EXCL: an existing backup is never overwritten.
   Opened copy = systemfile::createNew(to, status.mode);
   if (copy.error) return {copy.error};
-  error = systemfile::writeAll(copy.file.get(), bytes);
+  // The copy stays the owner's, as a second link would, where this process
+  // may; its mode then again, since the umask trimmed it and a new owner clears
+  // the set-id bits.
+  systemfile::setOwner(copy.file.get(), status.owner, status.group);
+  error = systemfile::setMode(copy.file.get(), status.mode);
+  if (!error) error = systemfile::writeAll(copy.file.get(), bytes);
   if (!error) error = systemfile::sync(copy.file.get());
   const std::error_code closed = copy.file.close();
   if (!error) error = closed;
@@ -301,5 +307,7 @@ FileResult replaceFileWithBackup(const fs::path& path, std::string_view bytes, W
 FileResult writeStandardOutput(std::string_view bytes) {
   return {systemfile::writeAll(systemfile::kStandardOutput, bytes)};
 }
+
+void failWritesBeyondTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace tavrune

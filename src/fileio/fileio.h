@@ -60,4 +60,9 @@ FileResult replaceFileWithBackup(const std::filesystem::path& path, std::string_
 
 FileResult writeStandardOutput(std::string_view bytes);
 
+// For a program's start: a write beyond the file-size limit (ulimit -f) then
+// fails with "File too large" instead of the signal ending the process, which
+// would leave the half-written temporary file behind and report nothing.
+void failWritesBeyondTheSizeLimit();
+
 }  // namespace tavrune

@@ -479,6 +479,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "tavrune-asm: cannot write to standard output: File too large\n",
                 false,
                 {}},
+        // The signal as a user's shell leaves it: the write fails, the
+        // temporary file goes, and ls names nothing but the two files.
+        FileRow{"SizeLimitWithTheDefaultSignal",
+                "printf old > out.asm; prlimit --fsize=$((SIZE - 1)) \"$ASM\" -o out.asm p.mcq; s=$?; "
+                "ls -A | grep -vx -e p.mcq -e out.asm; exit $s",
+                2,
+                "tavrune-asm: cannot write out.asm: File too large\n",
+                false,
+                {{"out.asm", "old"}, {"out.BAK", ""}}},
         FileRow{"SizeLimitOnTheOutputFile",
                 "printf old > out.asm; trap '' XFSZ; prlimit --fsize=$((SIZE - 1)) \"$ASM\" -o out.asm p.mcq",
                 2,

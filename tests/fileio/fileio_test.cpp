@@ -149,6 +149,39 @@ TEST(FileIoTest, TheNewFileKeepsThePermissionsOfTheOld) {
   EXPECT_EQ(contents(path), "new");
 }
 
+// Root regenerating a user's private file (sudo make) must leave it the
+// user's: the replacement is a new file, which would otherwise be root's.
+TEST(FileIoTest, TheNewFileKeepsTheOwnerOfTheOld) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const uid_t nobody = 65534;
+  struct Route {
+    const char* name;
+    std::function<FileResult(const fs::path&)> write;
+  };
+  const Route routes[] = {
+      {"with backup", [](const fs::path& p) { return replaceFileWithBackup(p, "new"); }},
+      {"without backup", [](const fs::path& p) { return writeFileSafely(p, "new"); }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    TempFolder dir;
+    fs::permissions(dir.path(), fs::perms(0777));
+    const fs::path path = dir / "p.asm";
+    put(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(route.write(path).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(info.st_mode & 07777u, 0600u);
+    // The user can still overwrite it.
+    EXPECT_FALSE(asNobody([&] { return writeFileSafely(path, "mine").error; }));
+    EXPECT_EQ(contents(path), "mine");
+  }
+}
+
 TEST(FileIoTest, FailedWriteLeavesTheOldFileInPlaceAndMakesNoBackup) {
   TempFolder dir;
   const fs::path path = dir / "p.mcq";
@@ -470,13 +503,28 @@ TEST(FileIoTest, BackupAcrossFileSystemsIsACopy) {
   ASSERT_NE(::mkdtemp(linkFolder.data()), nullptr);
   const fs::path real = dir / "real.asm";
   put(real, "old");
+  // As root, a user's private file: the copy, like a second link, stays the user's.
+  const bool asRoot = ::geteuid() == 0;
+  const uid_t nobody = 65534;
+  if (asRoot) {
+    ASSERT_EQ(::chown(real.c_str(), nobody, nobody), 0);
+  }
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink(real, fs::path(linkFolder) / "x.asm");
   const FileResult written = replaceFileWithBackup(fs::path(linkFolder) / "x.asm", "new");
   const std::string backup = contents(fs::path(linkFolder) / "x.BAK");
+  struct stat copied {};
+  const int statted = ::stat((fs::path(linkFolder) / "x.BAK").c_str(), &copied);
   fs::remove_all(linkFolder);
   EXPECT_TRUE(written.ok()) << written.error.message();
   EXPECT_EQ(contents(real), "new");
   EXPECT_EQ(backup, "old");
+  ASSERT_EQ(statted, 0);
+  EXPECT_EQ(copied.st_mode & 07777u, 0600u);
+  if (asRoot) {
+    EXPECT_EQ(copied.st_uid, nobody);
+    EXPECT_EQ(copied.st_gid, nobody);
+  }
 }
 
 // --- Reading
