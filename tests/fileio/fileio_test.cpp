@@ -149,39 +149,6 @@ TEST(FileIoTest, TheNewFileKeepsThePermissionsOfTheOld) {
   EXPECT_EQ(contents(path), "new");
 }
 
-// Root regenerating a user's private file (sudo make) must leave it the
-// user's: the replacement is a new file, which would otherwise be root's.
-TEST(FileIoTest, TheNewFileKeepsTheOwnerOfTheOld) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-  const uid_t nobody = 65534;
-  struct Route {
-    const char* name;
-    std::function<FileResult(const fs::path&)> write;
-  };
-  const Route routes[] = {
-      {"with backup", [](const fs::path& p) { return replaceFileWithBackup(p, "new"); }},
-      {"without backup", [](const fs::path& p) { return writeFileSafely(p, "new"); }},
-  };
-  for (const Route& route : routes) {
-    SCOPED_TRACE(route.name);
-    TempFolder dir;
-    fs::permissions(dir.path(), fs::perms(0777));
-    const fs::path path = dir / "p.asm";
-    put(path, "old");
-    ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(route.write(path).ok());
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, nobody);
-    EXPECT_EQ(info.st_gid, nobody);
-    EXPECT_EQ(info.st_mode & 07777u, 0600u);
-    // The user can still overwrite it.
-    EXPECT_FALSE(asNobody([&] { return writeFileSafely(path, "mine").error; }));
-    EXPECT_EQ(contents(path), "mine");
-  }
-}
-
 TEST(FileIoTest, FailedWriteLeavesTheOldFileInPlaceAndMakesNoBackup) {
   TempFolder dir;
   const fs::path path = dir / "p.mcq";
@@ -443,11 +410,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName{});
 
 // Saving as root over a file of another user or group must not hand it to root.
+// Root regenerating a user's private file (sudo make) must leave it the user's.
 struct OwnerCase {
   std::string name;
   uid_t owner;
   gid_t group;
   unsigned mode;
+  bool backup = true;  // replaceFileWithBackup, else writeFileSafely
 };
 
 class KeepsOwnerTest : public testing::TestWithParam<OwnerCase> {};
@@ -456,23 +425,34 @@ TEST_P(KeepsOwnerTest, TheNewFileHasTheOwnerGroupAndModeOfTheOld) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
   const OwnerCase& row = GetParam();
   TempFolder dir;
+  fs::permissions(dir.path(), fs::perms(0777));
   const fs::path path = dir / "p.mcq";
   put(path, "old");
   ASSERT_EQ(::chown(path.c_str(), row.owner, row.group), 0);
   ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(row.mode)), 0);
 
-  ASSERT_TRUE(replaceFileWithBackup(path, "new").ok());
+  const FileResult written = row.backup ? replaceFileWithBackup(path, "new") : writeFileSafely(path, "new");
+  ASSERT_TRUE(written.ok());
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, row.owner);
   EXPECT_EQ(info.st_gid, row.group);
   EXPECT_EQ(info.st_mode & 07777u, row.mode);
   EXPECT_EQ(contents(path), "new");
-  EXPECT_EQ(contents(dir / "p.BAK"), "old");
+  if (row.backup) {
+    EXPECT_EQ(contents(dir / "p.BAK"), "old");
+  }
+  if (row.owner == 65534) {
+    // The user can still overwrite it.
+    EXPECT_FALSE(asNobody([&] { return writeFileSafely(path, "mine").error; }));
+    EXPECT_EQ(contents(path), "mine");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, KeepsOwnerTest,
                          testing::Values(OwnerCase{"AnotherUsersPrivateFile", 65534, 65534, 0600},
+                                         OwnerCase{"AnotherUsersPrivateFileWithoutBackup", 65534, 65534, 0600,
+                                                   false},
                                          OwnerCase{"AnotherGroup", 0, 65534, 0664},
                                          // A change of owner clears it; it must come back.
                                          OwnerCase{"SetGroupIdBit", 65534, 65534, 02750}),
