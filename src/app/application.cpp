@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "app/form1.h"
 #include "app/wizard.h"
 #include "fileio/fileio.h"

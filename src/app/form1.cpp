@@ -4,7 +4,7 @@
 #include "app/filepath.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
 

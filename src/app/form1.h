@@ -4,7 +4,7 @@
 // of ending the program passes through. The fields show the model's texts
 // and typing writes them back; the open command fills the model from a file.
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "widgets/dialogs.h"
 #include "widgets/stepwindow.h"
 

@@ -4,10 +4,10 @@
 #include "app/filepath.h"
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
-#include "model/completeness.h"
+#include "rules/completeness.h"
 #include "model/projectinfo.h"
 #include "projectfile/projectfile.h"
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // every confirmed generation. One save dialog serves both commands, so each
 // starts with the name last chosen by either.
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "widgets/dialogs.h"
 #include "widgets/stepwindow.h"
 

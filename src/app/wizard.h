@@ -4,7 +4,7 @@
 // and show its neighbour, so nothing is lost by going back and forth. The
 // language switch lives here too, since it reaches every window.
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 
 #include <QObject>
 

@@ -9,7 +9,7 @@
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
 #include "generator/keepcode.h"
-#include "model/completeness.h"
+#include "rules/completeness.h"
 #include "projectfile/projectfile.h"
 
 namespace tavrune::cli {

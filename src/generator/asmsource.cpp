@@ -1,6 +1,6 @@
 #include "generator/asmsource.h"
 
-#include "model/completeness.h"
+#include "rules/completeness.h"
 
 namespace tavrune {
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "steps/rules/eepromrules.h"
+#include "rules/eepromrules.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"

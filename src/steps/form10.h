@@ -1,9 +1,9 @@
 #pragma once
 // Step 10: the initial contents of the data EEPROM. The grid shows the
 // model's table; "Valider" passes the two edit texts to the store rule of
-// steps/rules/eepromrules.h and shows what it returns.
+// rules/eepromrules.h and shows what it returns.
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "widgets/stepwindow.h"
 
 class QGroupBox;

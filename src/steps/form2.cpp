@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "steps/choicebinding.h"
-#include "steps/rules/cyclecalculator.h"
+#include "rules/cyclecalculator.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"

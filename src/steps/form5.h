@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "widgets/stepwindow.h"
 
 class QGroupBox;

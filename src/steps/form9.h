@@ -1,9 +1,9 @@
 #pragma once
 // Step 9: the variables in the general-purpose registers. The grid shows the
 // model's table; the four commands pass the three edit texts to the rules of
-// steps/rules/variablerules.h and show what they return.
+// rules/variablerules.h and show what they return.
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "widgets/stepwindow.h"
 
 class QGroupBox;

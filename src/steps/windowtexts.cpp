@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "steps/choicebinding.h"
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"

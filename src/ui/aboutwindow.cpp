@@ -1,7 +1,7 @@
 #include "ui/aboutwindow.h"
 
 #include "model/projectinfo.h"
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 
 #include <QColor>

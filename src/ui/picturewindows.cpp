@@ -1,6 +1,6 @@
 #include "ui/picturewindows.h"
 
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "ui/jpegdecoder.h"
 #include "widgets/text1252.h"
 

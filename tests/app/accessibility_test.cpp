@@ -5,7 +5,7 @@
 
 #include "appfixture.h"
 
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"

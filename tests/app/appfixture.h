@@ -2,7 +2,7 @@
 // The desktop program as the window tests drive it: the one project, the
 // language, the seventeen windows and fake dialogs that answer from queues.
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/form11.h"

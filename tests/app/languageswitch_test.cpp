@@ -7,7 +7,7 @@
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "ui/aboutwindow.h"
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "ui/picturewindows.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/radiogroup.h"

@@ -2,7 +2,7 @@
 
 #include "appfixture.h"
 
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 
 #include <QPushButton>

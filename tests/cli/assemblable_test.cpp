@@ -6,7 +6,7 @@
 
 #include "cli/process.h"
 #include "generator/asmsource.h"
-#include "model/completeness.h"
+#include "rules/completeness.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
 #include "support/tempfolder.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "model/completeness.h"
+#include "rules/completeness.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"

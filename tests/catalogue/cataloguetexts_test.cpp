@@ -2,7 +2,7 @@
 // the catalogue: a row count lets any misspelt caption through, this does not.
 // The table is UTF-8 as it reads; the catalogue holds Windows-1252 bytes.
 
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 
 #include <gtest/gtest.h>
 

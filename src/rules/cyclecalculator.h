@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "steps/rules/steperror.h"
+#include "rules/steperror.h"
 
 namespace tavrune {
 

@@ -1,4 +1,4 @@
-#include "steps/rules/variablerules.h"
+#include "rules/variablerules.h"
 
 #include <gtest/gtest.h>
 

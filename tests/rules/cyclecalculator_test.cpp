@@ -1,4 +1,4 @@
-#include "steps/rules/cyclecalculator.h"
+#include "rules/cyclecalculator.h"
 
 #include <gtest/gtest.h>
 

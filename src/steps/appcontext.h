@@ -1,6 +1,7 @@
 #pragma once
 // What every window of the program shares: the one project, the interface
 // language (not part of the project) and the seam through which dialogs run.
+// It lives with the steps, the lowest windows that hold it; app/ creates it.
 
 #include "model/projectconfig.h"
 

@@ -1,8 +1,8 @@
-#include "steps/rules/variablerules.h"
+#include "rules/variablerules.h"
 
 #include <string_view>
 
-#include "steps/rules/textchecks.h"
+#include "rules/textchecks.h"
 
 namespace tavrune {
 namespace {

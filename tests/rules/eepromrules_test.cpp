@@ -1,4 +1,4 @@
-#include "steps/rules/eepromrules.h"
+#include "rules/eepromrules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "model/completeness.h"
+#include "rules/completeness.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "steps/rules/eepromrules.h"
-#include "steps/rules/variablerules.h"
+#include "rules/eepromrules.h"
+#include "rules/variablerules.h"
 
 namespace tavrune {
 

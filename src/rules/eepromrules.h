@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/projectconfig.h"
-#include "steps/rules/steperror.h"
+#include "rules/steperror.h"
 
 namespace tavrune {
 

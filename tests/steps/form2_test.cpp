@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "stepharness.h"
-#include "steps/rules/cyclecalculator.h"
+#include "rules/cyclecalculator.h"
 #include "steps/stepcontrols.h"
 
 namespace tavrune {

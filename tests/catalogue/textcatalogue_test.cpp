@@ -1,4 +1,4 @@
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/appcontext.h"
+#include "steps/appcontext.h"
 #include "support/fakedialogs.h"
-#include "ui/catalogue/textcatalogue.h"
+#include "catalogue/textcatalogue.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 

@@ -1,4 +1,4 @@
-#include "model/completeness.h"
+#include "rules/completeness.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
