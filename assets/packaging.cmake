@@ -3,7 +3,8 @@
 # tavrune-asm_VERSION-1_ARCH.deb (component "command"). The dependencies are
 # those dpkg-shlibdeps finds in the binaries, so the command's package names
 # only what tavrune-asm really links. The long descriptions are written
-# without their leading blank: CPack adds it.
+# without their leading blank: CPack adds it; no line of them may start with
+# a full stop, which a control file reads as a paragraph mark.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrune)
@@ -23,6 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Both packages come from one source, whose changelog they carry.
+set(CPACK_DEBIAN_PACKAGE_SOURCE tavrune)
 
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME tavrune)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION electronics)
@@ -31,7 +34,7 @@ set(CPACK_DEBIAN_DESKTOP_DESCRIPTION "configuration wizard and code generator fo
 Tavrune defines the power-on configuration of a Microchip PIC 16F84A in
 eleven steps (fuses, OPTION_REG and the prescaler, port directions and
 levels, interrupt enables, register variables, EEPROM data), saves it as a
-.mcq project file and writes commented assembler source, in French or
+project file (.mcq) and writes commented assembler source, in French or
 English, that puts the chip into that state.")
 
 set(CPACK_DEBIAN_COMMAND_PACKAGE_NAME tavrune-asm)

@@ -3,8 +3,9 @@
 # them into one temporary root and checks what a user gets from them: the
 # installed tavrune-asm writes the worked example byte for byte and links no
 # Qt, the command's package depends on no Qt or ICU, the desktop entry,
-# metainfo and MIME package pass their validators, and the manual pages
-# render without a warning. Every check runs; the failures are listed at the end.
+# metainfo and MIME package pass their validators, the manual pages render
+# without a warning, lintian finds no error or warning in either package, and
+# both programs are built hardened. Every check runs; the failures are listed at the end.
 # Usage: tools/check-packages.sh [BUILD-FOLDER]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,9 +37,11 @@ command_deb=${command_debs[0]}
 desktop_deb=${desktop_debs[0]}
 echo "  packages: $(basename "$desktop_deb") $(basename "$command_deb")"
 
-# The command's package holds the command, its manual page and its licence note, nothing else.
+# The command's package holds the command, its manual page, its licence note
+# and changelog, and its lintian overrides, nothing else.
 files=$(dpkg-deb -c "$command_deb" | awk '$1 !~ /^d/ {print $NF}' | sort | tr '\n' ' ')
-expected="./usr/bin/tavrune-asm ./usr/share/doc/tavrune-asm/copyright ./usr/share/man/man1/tavrune-asm.1.gz "
+expected="./usr/bin/tavrune-asm ./usr/share/doc/tavrune-asm/changelog.Debian.gz ./usr/share/doc/tavrune-asm/copyright "
+expected+="./usr/share/lintian/overrides/tavrune-asm ./usr/share/man/man1/tavrune-asm.1.gz "
 [[ "$files" == "$expected" ]] || fail "tavrune-asm package holds: $files"
 
 # Dependencies as dpkg-shlibdeps found them.
@@ -48,12 +51,31 @@ toolkit=$(grep -Eio 'lib(qt|icu)[^ ,]*' <<<"$command_depends" | tr '\n' ' ' || t
 [[ -z "$toolkit" ]] || fail "tavrune-asm package depends on $toolkit"
 grep -q 'libqt6widgets6' <<<"$desktop_depends" || fail "tavrune package does not depend on Qt Widgets: $desktop_depends"
 
+# Debian's own checker: any error or warning fails.
+lintian --fail-on error,warning "$desktop_deb" "$command_deb" >"$work/lintian.log" 2>&1 ||
+  fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log" || cat "$work/lintian.log")"
+
 root=$work/root
 for deb in "$command_deb" "$desktop_deb"; do dpkg-deb -x "$deb" "$root"; done
 asm=$root/usr/bin/tavrune-asm
 
 linked=$(ldd "$asm" | awk '{print $1}' | grep -Ei '^lib(qt|icu)' | tr '\n' ' ' || true)
 [[ -z "$linked" ]] || fail "installed tavrune-asm links $linked"
+
+# Hardened as the packages are meant to be: a position-independent executable
+# (ELF type DYN with the PIE flag), every relocation bound at start and then
+# read-only, the stack protector's canary check, and fortified calls.
+for program in "$asm" "$root/usr/bin/tavrune"; do
+  name=$(basename "$program")
+  readelf -hW "$program" | grep -Eq 'Type: +DYN ' || fail "$name is not position-independent (ELF type)"
+  dynamic=$(readelf -dW "$program")
+  grep -Eq '\(FLAGS_1\) +Flags:.* PIE' <<<"$dynamic" || fail "$name has no PIE flag"
+  grep -Eq '\(FLAGS\) +.*BIND_NOW|\(FLAGS_1\) +Flags:.* NOW' <<<"$dynamic" || fail "$name is not bound now"
+  readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$name has no read-only relocations"
+  symbols=$(readelf -sW --dyn-syms "$program")
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$name has no stack protector"
+  grep -Eq ' __[a-z0-9_]+_chk(@| |$)' <<<"$(grep -v __stack_chk <<<"$symbols")" || fail "$name calls no fortified function"
+done
 
 # The worked example, in both languages, byte for byte.
 for row in "fr:" "en:--lang en"; do
