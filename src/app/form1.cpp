@@ -199,8 +199,16 @@ void TForm1::Ouvrir1Click() {
 void TForm1::openProjectFile(const QString& path) {
   OpenDialog1.fileName = QFileInfo(path).absoluteFilePath();
   OpenError error = OpenError::Unreadable;
-  // Only a regular file: a FIFO or a device would hold the window waiting.
-  if (const ReadResult read = readWholeFile(toFilePath(path), Waiting::Refused); read.ok()) {
+  // Only a regular file: a FIFO or a device would hold the window waiting. A
+  // file too large is refused unread; one that shows early it is no project
+  // is not read on.
+  FileMarkWatch watch;
+  const ReadLimits limits{kMaxProjectFileSize,
+                          [&watch](std::string_view piece) { return watch.stillPossible(piece); }};
+  const ReadResult read = readWholeFile(toFilePath(path), Waiting::Refused, limits);
+  if (read.error == readStopped()) {
+    error = OpenError::NotProjectFile;
+  } else if (read.ok()) {
     try {
       error = applyProjectFile(context_.project, read.bytes);
     } catch (const std::exception&) {
@@ -209,7 +217,10 @@ void TForm1::openProjectFile(const QString& path) {
   }
   if (error != OpenError::None) {
     const OpenMessage message = openErrorMessage(error);
-    context_.dialogs->message(this, toQString(message.title), toQString(message.text));
+    QString text = toQString(message.text);
+    // A file too large is none of the operations the text names: say so.
+    if (read.error == std::errc::file_too_large) text += QLatin1Char('\n') + failureLine(path, read.error);
+    context_.dialogs->message(this, toQString(message.title), text);
     return;
   }
   unlockProject();

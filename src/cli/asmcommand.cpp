@@ -41,10 +41,18 @@ int generate(const GenerateRequest& request) {
     return kFailure;
   }
   const bool fromInput = request.project == "-";
-  const ReadResult read = fromInput ? readStandardInput() : readWholeFile(request.project, Waiting::Allowed);
+  // Read as the open command reads: within the limit, and no further than the
+  // bytes that show it is no project file, so that an endless input ends.
+  FileMarkWatch watch;
+  const ReadLimits limits{kMaxProjectFileSize,
+                          [&watch](std::string_view piece) { return watch.stillPossible(piece); }};
+  const ReadResult read =
+      fromInput ? readStandardInput(limits) : readWholeFile(request.project, Waiting::Allowed, limits);
   ProjectConfig project;
   OpenError error = OpenError::Unreadable;
-  if (read.ok()) {
+  if (read.error == readStopped()) {
+    error = OpenError::NotProjectFile;
+  } else if (read.ok()) {
     try {
       error = applyProjectFile(project, read.bytes);
     } catch (const std::exception&) {
@@ -57,7 +65,7 @@ int generate(const GenerateRequest& request) {
     std::string text = message.title + ": " + message.text;
     for (char& c : text)
       if (c == '\n') c = ' ';  // one line on a terminal
-    if (!read.ok())
+    if (error == OpenError::Unreadable && !read.ok())
       text += " (" + (fromInput ? std::string("standard input") : request.project) + ": " +
               read.error.message() + ")";
     printError(text);

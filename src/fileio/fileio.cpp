@@ -1,5 +1,6 @@
 #include "fileio/fileio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -18,7 +19,11 @@ namespace {
 class FileErrorCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "tavrune.fileio"; }
-  std::string message(int) const override { return "Not a regular file"; }
+  std::string message(int code) const override {
+    return code == kStopped ? "Not read to its end" : "Not a regular file";
+  }
+  static constexpr int kNotRegular = 1;
+  static constexpr int kStopped = 2;
 };
 
 Blocking blockingFor(Waiting waiting) {
@@ -226,12 +231,42 @@ FileResult writeThenReplace(const Target& target, std::string_view bytes, Before
 
 }  // namespace
 
-std::error_code notARegularFile() {
+const FileErrorCategory& fileErrors() {
   static const FileErrorCategory category;
-  return {1, category};
+  return category;
 }
 
-ReadResult readWholeFile(const fs::path& path, Waiting waiting) {
+std::error_code notARegularFile() { return {FileErrorCategory::kNotRegular, fileErrors()}; }
+
+std::error_code readStopped() { return {FileErrorCategory::kStopped, fileErrors()}; }
+
+namespace {
+
+// Reads the rest of an open descriptor within the limits; a regular file
+// larger than the limit is refused by what it says its size is, unread.
+ReadResult readOpened(int fd, const systemfile::Status& status, const ReadLimits& limits) {
+  ReadResult result;
+  std::size_t hint = 0;
+  if (status.kind == Kind::Regular) {
+    // From where the descriptor stands: standard input may be a file half read.
+    const long long at = systemfile::position(fd);
+    const long long left = status.size - std::max(at, 0LL);
+    if (left > 0 && static_cast<unsigned long long>(left) > limits.maxBytes) {
+      result.error = std::make_error_code(std::errc::file_too_large);
+      return result;
+    }
+    // The size is a hint only: a file may grow while it is read.
+    hint = static_cast<std::size_t>(std::max(left, 0LL));
+  }
+  result.error = systemfile::readToEnd(fd, result.bytes, hint, limits.maxBytes, limits.keepReading);
+  if (result.error == std::errc::operation_canceled) result.error = readStopped();
+  if (result.error) result.bytes.clear();
+  return result;
+}
+
+}  // namespace
+
+ReadResult readWholeFile(const fs::path& path, Waiting waiting, const ReadLimits& limits) {
   ReadResult result;
   if (waiting == Waiting::Refused) {
     // Refused before it is opened: opening a FIFO lets a writer that waits
@@ -260,20 +295,20 @@ ReadResult readWholeFile(const fs::path& path, Waiting waiting) {
     result.error = notARegularFile();
     return result;
   }
-  // The size is a hint only: a pipe says 0, a file may grow while it is read.
-  const std::size_t hint = status.kind == Kind::Regular ? static_cast<std::size_t>(status.size) : 0;
-  result.error = systemfile::readToEnd(opened.file.get(), result.bytes, hint);
+  result = readOpened(opened.file.get(), status, limits);
   const std::error_code closed = opened.file.close();
-  if (!result.error) result.error = closed;
-  if (result.error) result.bytes.clear();
+  if (!result.error && closed) {
+    result.error = closed;
+    result.bytes.clear();
+  }
   return result;
 }
 
-ReadResult readStandardInput() {
+ReadResult readStandardInput(const ReadLimits& limits) {
   ReadResult result;
-  result.error = systemfile::readToEnd(systemfile::kStandardInput, result.bytes, 0);
-  if (result.error) result.bytes.clear();
-  return result;
+  const systemfile::Status status = systemfile::status(systemfile::kStandardInput, result.error);
+  if (result.error) return result;
+  return readOpened(systemfile::kStandardInput, status, limits);
 }
 
 fs::path backupName(const fs::path& path) {

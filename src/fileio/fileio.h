@@ -5,7 +5,10 @@
 // content. Standard C++ with a few system calls (systemfile.h); no Qt. Names
 // are file-system paths (bytes); the windows convert their QStrings at the edge.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,13 +32,26 @@ struct ReadResult {
   bool ok() const { return !error; }
 };
 
+// What a read may take. More than maxBytes is refused with
+// std::errc::file_too_large ("File too large"): a regular file by its size,
+// before it is read, anything else once one byte beyond has come in. When
+// keepReading is given it sees each piece as it arrives, in order; once it
+// returns false the read ends with readStopped(), so that an endless input
+// that can no longer be what the caller wants is not read on.
+struct ReadLimits {
+  std::size_t maxBytes = SIZE_MAX;
+  std::function<bool(std::string_view piece)> keepReading;
+};
+
 // The error of a read with Waiting::Refused that meets a FIFO, a device or a socket.
 std::error_code notARegularFile();
+// The error of a read that keepReading ended.
+std::error_code readStopped();
 
 // The whole file, read until its end (so a pipe works too). With
 // Waiting::Refused anything but a regular file is refused without being read.
-ReadResult readWholeFile(const std::filesystem::path& path, Waiting waiting);
-ReadResult readStandardInput();
+ReadResult readWholeFile(const std::filesystem::path& path, Waiting waiting, const ReadLimits& limits = {});
+ReadResult readStandardInput(const ReadLimits& limits = {});
 
 // The backup name beside the file: its last component without the extension
 // (from the last full stop on), plus ".BAK", in the file's own folder.

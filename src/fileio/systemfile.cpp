@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
@@ -145,6 +146,8 @@ std::error_code setOwner(int fd, unsigned owner, unsigned group) {
                                                                               : lastError();
 }
 
+long long position(int fd) { return static_cast<long long>(::lseek(fd, 0, SEEK_CUR)); }
+
 std::error_code waitFromNowOn(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0) return lastError();
@@ -152,16 +155,28 @@ std::error_code waitFromNowOn(int fd) {
   return ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? std::error_code{} : lastError();
 }
 
-std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint) {
+std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint, std::size_t maxBytes,
+                          const PieceCheck& keepReading) {
   const std::error_code noMemory = std::make_error_code(std::errc::not_enough_memory);
+  // The buffer never holds more than one byte beyond the limit: that byte
+  // alone tells a file at the limit from one over it.
+  const std::size_t most = maxBytes == SIZE_MAX ? SIZE_MAX : maxBytes + 1;
   // One byte beyond the hint, so that a file of the expected size ends in
   // a single read that returns 0 without first growing the buffer.
   std::size_t done = bytes.size();
-  if (!grow(bytes, done + (sizeHint > 0 ? sizeHint + 1 : 4096))) return noMemory;
+  if (done >= most) return std::make_error_code(std::errc::file_too_large);
+  const std::size_t first = sizeHint > 0 && sizeHint < most ? sizeHint + 1 : 4096;
+  if (!grow(bytes, done + std::min(first, most - done))) return noMemory;
   for (;;) {
-    if (done == bytes.size() && !grow(bytes, bytes.size() * 2)) {
-      bytes.resize(done);
-      return noMemory;
+    if (done == bytes.size()) {
+      if (done == most) return std::make_error_code(std::errc::file_too_large);
+      // Doubling, but straight to the limit once the next doubling would pass
+      // it: the last copy then moves half the limit, not all of it.
+      const std::size_t next = bytes.size() > most / 4 ? most : bytes.size() * 2;
+      if (!grow(bytes, next)) {
+        bytes.resize(done);
+        return noMemory;
+      }
     }
     const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {
@@ -171,7 +186,12 @@ std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint) {
       return lastError();
     }
     if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+    const std::string_view piece(bytes.data() + done, static_cast<std::size_t>(got));
+    done += piece.size();
+    if (keepReading && !keepReading(piece)) {
+      bytes.resize(done);
+      return std::make_error_code(std::errc::operation_canceled);
+    }
   }
   bytes.resize(done);
   return {};

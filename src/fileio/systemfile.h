@@ -3,7 +3,9 @@
 // descriptor, ask what it is, read and write it whole, sync it, and make a hard
 // link. Each failure comes back as the system's error code.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -62,13 +64,22 @@ Status status(const std::filesystem::path& path, std::error_code& error);
 std::error_code setMode(int fd, unsigned mode);
 // Gives the file the owner and group, or failing that (not root) the group alone.
 std::error_code setOwner(int fd, unsigned owner, unsigned group);
+// Where the next read of the descriptor starts; -1 for a pipe or a device.
+long long position(int fd);
 // Turns off the non-blocking mode a file was opened with, once it is known what it is.
 std::error_code waitFromNowOn(int fd);
 
+// Sees each piece as it is read; false ends the read.
+using PieceCheck = std::function<bool(std::string_view piece)>;
+
 // Appends everything up to the end of the file; sizeHint is what to expect.
 // No memory for the bytes is not_enough_memory, not an exception; a
-// non-blocking descriptor with nothing for now is waited for.
-std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint);
+// non-blocking descriptor with nothing for now is waited for. More than
+// maxBytes in all is file_too_large, found by reading one byte beyond and no
+// more; a piece that keepReading refuses ends the read with operation_canceled,
+// the bytes up to that piece's end kept.
+std::error_code readToEnd(int fd, std::string& bytes, std::size_t sizeHint, std::size_t maxBytes = SIZE_MAX,
+                          const PieceCheck& keepReading = {});
 // Every byte, also through partial writes and a descriptor that is non-blocking.
 std::error_code writeAll(int fd, std::string_view bytes);
 std::error_code sync(int fd);

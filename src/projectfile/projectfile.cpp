@@ -82,6 +82,28 @@ std::vector<std::string_view> splitItems(std::string_view bytes, std::size_t max
   return items;
 }
 
+bool FileMarkWatch::stillPossible(std::string_view piece) {
+  std::size_t i = 0;
+  if (state_ == State::BeforeMark) {
+    const std::size_t close = piece.find(']');
+    if (close == std::string_view::npos) return true;
+    state_ = State::InMark;
+    i = close + 1;
+  }
+  // Item 0 runs from the first "]" to the next bracket of either kind.
+  for (; state_ == State::InMark && i < piece.size(); ++i) {
+    const char c = piece[i];
+    if (c == '[' || c == ']') {
+      state_ = matched_ == kFileMark.size() ? State::Passed : State::Failed;
+    } else if (matched_ < kFileMark.size() && c == kFileMark[matched_]) {
+      ++matched_;
+    } else {
+      state_ = State::Failed;
+    }
+  }
+  return state_ != State::Failed;
+}
+
 std::optional<int> readInteger(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;

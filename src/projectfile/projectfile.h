@@ -43,6 +43,26 @@ inline constexpr int kMostRead = endMark(kGprRows) + 1;
 inline constexpr std::string_view kFileMark = "Tavrune";
 inline constexpr std::string_view kEndMark = "end";
 
+// The largest file the open command and tavrune-asm read. A project is a few
+// kilobytes; the limit leaves room for any padding a tool may add, and keeps
+// an endless or huge input from filling the memory.
+inline constexpr std::size_t kMaxProjectFileSize = std::size_t{64} << 20;  // 64 MiB
+
+// Follows a file piece by piece as it is read and tells as soon as the bytes
+// so far cannot pass the file-mark check, whatever follows. It refuses only
+// what that check refuses: bytes before the first "]" (a byte-order mark, a
+// tag) are let through, however many, since they belong to no item.
+class FileMarkWatch {
+ public:
+  // False once the bytes given so far can no longer start a project file.
+  bool stillPossible(std::string_view piece);
+
+ private:
+  enum class State { BeforeMark, InMark, Passed, Failed };
+  State state_ = State::BeforeMark;
+  std::size_t matched_ = 0;  // bytes of the mark seen while InMark
+};
+
 // A signed decimal integer, or hexadecimal after "$" or "0x"; leading blanks
 // and a sign are allowed, nothing may follow. nullopt when not an integer.
 std::optional<int> readInteger(std::string_view text);

@@ -313,6 +313,49 @@ class Form1Test : public QObject {
     QVERIFY(program.form1().Nouveau1->isEnabled());
   }
 
+  // Bytes before the first "]" belong to no item, so a project padded in
+  // front (with a hole, not written) opens as long as it is within the limit.
+  void openingAFileAtOrOverTheSizeLimit_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("opens");
+    const auto limit = static_cast<qint64>(kMaxProjectFileSize);
+    QTest::newRow("at the limit") << limit << true;
+    QTest::newRow("one byte over") << limit + 1 << false;
+    QTest::newRow("sparse gibibyte") << (qint64{1} << 30) << false;
+  }
+
+  void openingAFileAtOrOverTheSizeLimit() {
+    QFETCH(qint64, size);
+    QFETCH(bool, opens);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("padded.mcq"));
+    const std::string project = writeProjectFile(exampleProject());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(size - static_cast<qint64>(project.size())));
+    QVERIFY(file.seek(file.size()));
+    QCOMPARE(file.write(project.data(), static_cast<qint64>(project.size())),
+             static_cast<qint64>(project.size()));
+    file.close();
+
+    Program program;
+    program.dialogs.fileAnswers = {path};
+    program.form1().Ouvrir1->trigger();
+    if (opens) {
+      QVERIFY(program.dialogs.messages.empty());
+      QVERIFY(program.context.project == exampleProject());
+      QVERIFY(fieldsOpen(program.form1()));
+      return;
+    }
+    QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.messages[0].title, QStringLiteral("Error 1.2"));
+    QCOMPARE(program.dialogs.messages[0].text,
+             QStringLiteral("Impossible to do one of the following operations  :\nOpen, Seek, Read, Close.\n") +
+                 path + QStringLiteral(": File too large"));
+    QVERIFY(program.context.project == ProjectConfig());
+    QVERIFY(fieldsLocked(program.form1()));
+  }
+
   void openingAFileThatIsNoProject() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("notes.mcq"));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
@@ -397,14 +398,11 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(kUnreadable) + "(absent.mcq: No such file or directory)\n",
                 false,
                 {}},
-        // A file that says it holds 8 TB: no memory for it, and the command
-        // says so.
+        // A file that says it holds 8 TB is refused by its size, unread.
         FileRow{"ProjectTooLargeForMemory",
-                "[ -z \"$SANITIZED\" ] || { echo \"under AddressSanitizer new never fails, it aborts\" >&2; "
-                "exit 77; }; "
                 "truncate -s 8T big.mcq || exit 77; \"$ASM\" big.mcq",
                 2,
-                std::string(kUnreadable) + "(big.mcq: Cannot allocate memory)\n",
+                std::string(kUnreadable) + "(big.mcq: File too large)\n",
                 false,
                 {}},
         FileRow{"EmptyStandardInput", "\"$ASM\" - < /dev/null", 2, "Error 1.0: Nonvalid file !\n", false, {}},
@@ -494,6 +492,81 @@ INSTANTIATE_TEST_SUITE_P(
                 "tavrune-asm: cannot write out.asm: File too large\n",
                 false,
                 {{"out.asm", "old"}, {"out.BAK", ""}}}),
+    testing_support::RowName{});
+
+// --- Endless and oversized inputs
+// ---------------------------------------------------------------------------------
+
+// Each ends within a second, in bounded memory, with nothing written unless
+// it is a project. The scripts run in the test folder, which holds p.mcq, the
+// worked example; $LIMIT is the largest project file read.
+struct EndlessRow {
+  std::string name;
+  std::string script;
+  int exitCode;
+  std::string err;
+  bool readToTheLimit;  // the memory of a whole limit's worth, or next to none
+  bool writesTheSource = false;
+};
+
+class AsmCommandEndlessInputTest : public AsmCommandTest, public testing::WithParamInterface<EndlessRow> {};
+
+TEST_P(AsmCommandEndlessInputTest, EndsAtOnceInBoundedMemory) {
+  const EndlessRow& row = GetParam();
+  writeProject("p.mcq", exampleProject());
+  ProcessOptions options;
+  options.workingDirectory = dir_.path();
+  options.environment = {std::string("ASM=") + TAVRUNE_ASM_PROGRAM,
+                         "LIMIT=" + std::to_string(kMaxProjectFileSize)};
+  options.timeoutMs = 10000;  // long enough to tell a slow end from none
+  const ProcessResult r = runProcess("bash", {"-c", row.script}, options);
+  const long limitKiB = static_cast<long>(kMaxProjectFileSize / 1024);
+  // AddressSanitizer keeps freed buffers aside and adds its own shadow memory.
+  const long peakKiB = row.readToTheLimit ? (kSanitized ? 3 * limitKiB : limitKiB + 48 * 1024)
+                                          : (kSanitized ? 96 * 1024 : 16 * 1024);
+  std::printf("  %-32s exit %d, %.3f s, peak %ld KiB\n", row.name.c_str(), r.exitCode, r.seconds,
+              r.peakResidentKiB);
+  ASSERT_TRUE(r.finished) << "still running after " << r.seconds << " s";
+  EXPECT_EQ(r.exitCode, row.exitCode);
+  EXPECT_EQ(r.err, row.err);
+  EXPECT_EQ(r.out, "");
+  EXPECT_LT(r.seconds, 1.0);
+  EXPECT_LT(r.peakResidentKiB, peakKiB);
+  if (row.writesTheSource) {
+    EXPECT_EQ(fileBytes(dir_ / "out.asm"), sourceOf(exampleProject(), UiLanguage::French));
+  } else {
+    EXPECT_FALSE(fs::exists(dir_ / "out.asm"));
+  }
+}
+
+// A project padded in front to a given size: bytes before the first "]" belong
+// to no item, so it opens as the worked example does. The padding is a hole.
+std::string paddedProject(const std::string& name, const std::string& size) {
+  return "truncate -s $((" + size + " - $(stat -c %s p.mcq))) " + name + "; cat p.mcq >> " + name + "; ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AsmCommandEndlessInputTest,
+    testing::Values(
+        EndlessRow{"DevZero", "\"$ASM\" -o out.asm /dev/zero", 2,
+                   std::string(kUnreadable) + "(/dev/zero: File too large)\n", true},
+        EndlessRow{"PipeThatNeverEnds", "yes | \"$ASM\" -o out.asm -", 2,
+                   std::string(kUnreadable) + "(standard input: File too large)\n", true},
+        EndlessRow{"ProjectFollowedByAnEndlessPipe", "{ cat p.mcq; yes; } | \"$ASM\" -o out.asm -", 2,
+                   std::string(kUnreadable) + "(standard input: File too large)\n", true},
+        // Given up as soon as the mark goes wrong, however much would follow.
+        EndlessRow{"EndlessPipeWithAWrongMark", "{ printf '[0.1]Tavrun'; yes; } | \"$ASM\" -o out.asm -", 2,
+                   "Error 1.0: Nonvalid file !\n", false},
+        EndlessRow{"RandomBytes", "\"$ASM\" -o out.asm /dev/urandom", 2, "Error 1.0: Nonvalid file !\n",
+                   false},
+        EndlessRow{"SparseGibibyteFile", "truncate -s 1G big.mcq; \"$ASM\" -o out.asm big.mcq", 2,
+                   std::string(kUnreadable) + "(big.mcq: File too large)\n", false},
+        EndlessRow{"SparseGibibyteOnStandardInput", "truncate -s 1G big.mcq; \"$ASM\" -o out.asm - < big.mcq",
+                   2, std::string(kUnreadable) + "(standard input: File too large)\n", false},
+        EndlessRow{"FileAtTheLimit", paddedProject("at.mcq", "LIMIT") + "\"$ASM\" -o out.asm at.mcq", 0, "",
+                   true, true},
+        EndlessRow{"FileOneByteOver", paddedProject("over.mcq", "LIMIT + 1") + "\"$ASM\" -o out.asm over.mcq",
+                   2, std::string(kUnreadable) + "(over.mcq: File too large)\n", false}),
     testing_support::RowName{});
 
 }  // namespace

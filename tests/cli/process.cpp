@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   argv.push_back(nullptr);
   std::vector<std::string> environment = options.environment;
 
+  const auto started = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid < 0) return result;
   if (pid == 0) {
@@ -103,8 +105,11 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
   closeIfOpen(errFd);
   if (timedOut) ::kill(pid, SIGKILL);
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  result.peakResidentKiB = usage.ru_maxrss;
   if (timedOut || !WIFEXITED(status)) return result;
   result.finished = true;
   result.exitCode = WEXITSTATUS(status);

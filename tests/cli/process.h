@@ -13,6 +13,8 @@ struct ProcessResult {
   int exitCode = -1;
   std::string out;
   std::string err;
+  double seconds = 0;        // from the start to the end of the program
+  long peakResidentKiB = 0;  // the most memory it and its children held at once
 };
 
 struct ProcessOptions {

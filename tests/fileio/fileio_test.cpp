@@ -673,5 +673,156 @@ TEST(FileIoTest, PipeIsReadToItsEnd) {
   EXPECT_EQ(read.bytes, bytes);
 }
 
+// --- Reading within limits
+// ------------------------------------------------------------------------------------------------
+
+// Where the bytes of a limited read come from.
+enum class From {
+  File,           // a regular file of `size` bytes
+  SparseFile,     // a file of `size` bytes that are holes, never written
+  Pipe,           // a pipe that gets `size` bytes and is closed
+  EndlessPipe,    // a pipe whose writer goes on until the reader has gone
+  Device,         // /dev/zero
+  InputFile,      // standard input redirected from a file of `size` bytes
+  InputHalfRead,  // the same, with `offset` bytes already taken from it
+};
+
+struct LimitCase {
+  std::string name;
+  From from;
+  std::size_t size;
+  std::size_t maxBytes;
+  bool stopAtAnX;  // keepReading refuses the first piece with an "x" in it
+  std::error_code (*error)();
+  std::size_t bytesRead;  // what the result holds, or at most what keepReading saw
+  std::size_t offset = 0;
+};
+
+std::error_code tooLarge() { return std::make_error_code(std::errc::file_too_large); }
+
+// Byte i of every source but the device: a letter, with an "x" from 1500 on.
+char byteAt(std::size_t i) { return i >= 1500 ? 'x' : static_cast<char>('a' + i % 23); }
+
+std::string bytesOf(std::size_t from, std::size_t to) {
+  std::string bytes;
+  for (std::size_t i = from; i < to; ++i) bytes += byteAt(i);
+  return bytes;
+}
+
+class ReadLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(ReadLimitTest, StopsAtTheLimitOrWhenThePiecesShowItIsNotWanted) {
+  const LimitCase& row = GetParam();
+  std::signal(SIGPIPE, SIG_IGN);  // the endless writer learns so that the reader has gone
+  TempFolder dir;
+  const fs::path file = dir / "p.mcq";
+  std::string seen;           // every piece keepReading was given, in order
+  std::size_t lastPiece = 0;  // where the last of them starts in seen
+  const ReadLimits limits{row.maxBytes, [&, stop = row.stopAtAnX](std::string_view piece) {
+                            lastPiece = seen.size();
+                            seen += piece;
+                            return !stop || piece.find('x') == std::string_view::npos;
+                          }};
+
+  ReadResult read;
+  int fds[2] = {-1, -1};
+  std::thread writer;
+  switch (row.from) {
+    case From::File:
+    case From::InputFile:
+    case From::InputHalfRead:
+      putFile(file, bytesOf(0, row.size));
+      break;
+    case From::SparseFile:
+      putFile(file, "");
+      fs::resize_file(file, row.size);
+      break;
+    case From::Pipe:
+    case From::EndlessPipe:
+      ASSERT_EQ(::pipe(fds), 0);
+      writer = std::thread([&, fd = fds[1]] {
+        for (std::size_t i = 0; row.from == From::EndlessPipe || i < row.size; ++i) {
+          const char c = byteAt(i);
+          if (::write(fd, &c, 1) != 1) break;
+        }
+        ::close(fd);
+      });
+      break;
+    case From::Device:
+      break;
+  }
+  switch (row.from) {
+    case From::File:
+    case From::SparseFile:
+      read = readWholeFile(file, Waiting::Refused, limits);
+      break;
+    case From::Pipe:
+    case From::EndlessPipe:
+      read = readWholeFile("/proc/self/fd/" + std::to_string(fds[0]), Waiting::Allowed, limits);
+      ::close(fds[0]);  // now the endless writer fails and ends
+      writer.join();
+      break;
+    case From::Device:
+      read = readWholeFile("/dev/zero", Waiting::Allowed, limits);
+      break;
+    case From::InputFile:
+    case From::InputHalfRead: {
+      const int saved = ::dup(0);
+      const int input = ::open(file.c_str(), O_RDONLY);
+      ASSERT_GE(input, 0);
+      ASSERT_EQ(::lseek(input, static_cast<off_t>(row.offset), SEEK_SET), static_cast<off_t>(row.offset));
+      ::dup2(input, 0);
+      ::close(input);
+      read = readStandardInput(limits);
+      ::dup2(saved, 0);
+      ::close(saved);
+      break;
+    }
+  }
+
+  EXPECT_EQ(read.error, row.error()) << read.error.message();
+  if (!read.error) {
+    EXPECT_EQ(read.bytes, bytesOf(row.offset, row.offset + row.bytesRead));
+    EXPECT_EQ(seen, read.bytes);
+  } else {
+    EXPECT_TRUE(read.bytes.empty());
+    EXPECT_LE(seen.size(), row.bytesRead);
+    // What was seen came in order and whole, up to where the read ended.
+    if (row.from != From::Device) {
+      EXPECT_EQ(seen, bytesOf(0, seen.size()));
+    }
+    // Ended by the first piece that was not wanted.
+    if (read.error == readStopped()) {
+      EXPECT_EQ(seen.find('x'), seen.find('x', lastPiece));
+      EXPECT_NE(seen.find('x'), std::string::npos);
+    }
+  }
+}
+
+constexpr std::size_t kGiB = std::size_t{1} << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ReadLimitTest,
+    testing::Values(LimitCase{"FileBelowTheLimit", From::File, 999, 1000, false, none, 999},
+                    LimitCase{"FileAtTheLimit", From::File, 1000, 1000, false, none, 1000},
+                    // Refused by its size, before a byte is read.
+                    LimitCase{"FileOneByteOver", From::File, 1001, 1000, false, tooLarge, 0},
+                    LimitCase{"SparseGibibyte", From::SparseFile, kGiB, 64 << 20, false, tooLarge, 0},
+                    LimitCase{"PipeAtTheLimit", From::Pipe, 1000, 1000, false, none, 1000},
+                    // A pipe tells no size: one byte beyond the limit shows it, and no more is read.
+                    LimitCase{"PipeOneByteOver", From::Pipe, 1001, 1000, false, tooLarge, 1001},
+                    LimitCase{"EndlessPipe", From::EndlessPipe, 0, 100000, false, tooLarge, 100001},
+                    LimitCase{"EndlessDevice", From::Device, 0, 1 << 20, false, tooLarge, (1 << 20) + 1},
+                    // The "x" from byte 1500 on ends the read long before the limit,
+                    // within one pipe's buffer of it.
+                    LimitCase{"EndlessPipeNotWanted", From::EndlessPipe, 0, 1 << 20, true, readStopped,
+                              1500 + 65536},
+                    LimitCase{"FileNotWanted", From::File, 4000, 1 << 20, true, readStopped, 4000},
+                    LimitCase{"WantedFileReadWhole", From::File, 1400, 1 << 20, true, none, 1400},
+                    LimitCase{"InputFileOver", From::InputFile, 1001, 1000, false, tooLarge, 0},
+                    // Only what is left of a file half read counts.
+                    LimitCase{"InputHalfRead", From::InputHalfRead, 1500, 1000, false, none, 900, 600}),
+    testing_support::RowName{});
+
 }  // namespace
 }  // namespace tavrune
