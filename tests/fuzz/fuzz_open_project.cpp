@@ -1,5 +1,6 @@
-// Any bytes as a project file: no crash, no read out of range, and a model
-// the rules allow afterwards.
+// Any bytes as a project file: no crash, no read out of range, a model the
+// rules allow afterwards, and an early end of the read only for a file the
+// reader refuses.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -12,6 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const OpenError error = applyProjectFile(project, bytes);
   if (error == OpenError::Unreadable) std::abort();
+  // The watch that ends a read early refuses a file exactly when the
+  // file-mark check would, fed whole or in pieces as a pipe gives them.
+  FileMarkWatch whole, pieces;
+  bool piecesRefused = false;
+  for (std::size_t at = 0; at < size && !piecesRefused; at += 1 + size % 7)
+    piecesRefused = !pieces.stillPossible(bytes.substr(at, 1 + size % 7));
+  if (!whole.stillPossible(bytes) != piecesRefused) std::abort();
+  if (piecesRefused && error != OpenError::NotProjectFile) std::abort();
   for (Field f : allFields()) {
     if (project.choice(f) < -1 || project.choice(f) >= itemCount(f)) std::abort();
     // A level can only be enabled while its pin is an output.
@@ -25,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (TextField t : {TextField::ProjectName, TextField::Author, TextField::Date})
     bracket = bracket || project.text(t).find_first_of("[]") != std::string::npos;
   for (int r = 0; r < project.nbVariables(); ++r)
-    bracket = bracket || project.gpr()[static_cast<std::size_t>(r)].name.find_first_of("[]") != std::string::npos ||
+    bracket = bracket ||
+              project.gpr()[static_cast<std::size_t>(r)].name.find_first_of("[]") != std::string::npos ||
               project.gpr()[static_cast<std::size_t>(r)].value.find_first_of("[]") != std::string::npos;
-  for (const auto& row : project.eeprom()) bracket = bracket || row.value.find_first_of("[]") != std::string::npos;
+  for (const auto& row : project.eeprom())
+    bracket = bracket || row.value.find_first_of("[]") != std::string::npos;
   if (!bracket) {
     ProjectConfig again;
     if (applyProjectFile(again, written) != OpenError::None) std::abort();
