@@ -26,6 +26,11 @@ class FileErrorCategory : public std::error_category {
   static constexpr int kStopped = 2;
 };
 
+const FileErrorCategory& fileErrors() {
+  static const FileErrorCategory category;
+  return category;
+}
+
 Blocking blockingFor(Waiting waiting) {
   return waiting == Waiting::Allowed ? Blocking::Wait : Blocking::DoNotWait;
 }
@@ -230,11 +235,6 @@ FileResult writeThenReplace(const Target& target, std::string_view bytes, Before
 }
 
 }  // namespace
-
-const FileErrorCategory& fileErrors() {
-  static const FileErrorCategory category;
-  return category;
-}
 
 std::error_code notARegularFile() { return {FileErrorCategory::kNotRegular, fileErrors()}; }
 
