@@ -97,6 +97,11 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
     if (bitOf(p.choice(Field::T0CS)) == 1) {
       const std::optional<int> edge = bitOf(p.choice(Field::T0SE));
       addPhrase(pin.function, words(!edge ? "T0ckiNoEdge" : *edge == 0 ? "T0ckiRising" : "T0ckiFalling"));
+      // The rate the chip divides RA4's edges by, from PSA and PS2PS1PS0 as written.
+      const int psa = p.choice(Field::PSA);
+      const int rate = p.choice(Field::PS2PS1PS0);
+      if (psa == 1) addPhrase(pin.function, words("Timer0NoPrescaler"));
+      if (psa == 0 && rate >= 0) addPhrase(pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
     }
     if (pin.direction == PinDirection::Output) addPhrase(pin.function, words("OpenDrain"));
   }

@@ -50,7 +50,7 @@ ProjectConfig allInputsWithPullUpsAndRbInterrupts() {
   return p;
 }
 
-// RA4 an open-drain output at 1 that also clocks Timer0 on falling edges.
+// RA4 an open-drain output at 1 that also clocks Timer0 on falling edges, at 1:8.
 ProjectConfig timer0FromRa4() {
   ProjectConfig p;
   p.assign(Field::OSC, 3);
@@ -58,15 +58,18 @@ ProjectConfig timer0FromRa4() {
   p.assign(Field::T0SE, 1);
   p.assign(Field::TRISA_RA4, 0);
   p.assign(Field::PORTA_RA4, 1);
+  p.assign(Field::prescalerTmr0, 3);
   return p;
 }
 
-// "X" for T0CS and T0SE still writes the bits 1 and 0: the clock comes from RA4.
+// "X" for T0CS and T0SE still writes the bits 1 and 0: the clock comes from
+// RA4, undivided while the watchdog has the prescaler.
 ProjectConfig timer0FromRa4ByDefaultBit() {
   ProjectConfig p;
   p.assign(Field::T0CS, 2);
   p.assign(Field::T0SE, 0);
   p.assign(Field::TRISA_RA4, 1);
+  p.assign(Field::prescalerWDT, 7);
   return p;
 }
 
@@ -129,13 +132,13 @@ const std::vector<PinoutCase>& cases() {
       "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
       "input||", "input||"}},
     {"Timer0FromRa4", timer0FromRa4, UiLanguage::English, {
-      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge ; open-drain output", kMclr, kVss,
+      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge ; Timer0 rate = 1:8 ; open-drain output", kMclr, kVss,
       "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
       "not chosen||", "not chosen||", kVdd,
       "||LP oscillator (< 200 kHz) : crystal", "||LP oscillator (< 200 kHz) : crystal or external clock",
       "not chosen||", "not chosen||"}},
     {"Timer0FromRa4ByDefaultBit", timer0FromRa4ByDefaultBit, UiLanguage::English, {
-      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge", kMclr, kVss,
+      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge ; Timer0 rate = 1:1", kMclr, kVss,
       "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
       "not chosen||", "not chosen||", kVdd, "||oscillator not chosen", "||oscillator not chosen",
       "not chosen||", "not chosen||"}},
@@ -283,6 +286,14 @@ TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedB
     const bool t0cki = pins[2].function.find("Timer0 clock") != std::string::npos;
     if (bits.option.size() == 8) {
       EXPECT_EQ(t0cki, bits.option[2] == '1');
+      // PSA 1: no division; else 1:2 to 1:256 from PS2 PS1 PS0.
+      const int rate = bits.option[4] == '1' ? 1 : 2 << std::stoi(bits.option.substr(5), nullptr, 2);
+      const std::string phrase = "Timer0 rate = 1:" + std::to_string(rate);
+      const std::string& words = pins[2].function;
+      const std::size_t at = words.find(phrase);
+      const bool rated = at != std::string::npos &&
+                         (at + phrase.size() == words.size() || words[at + phrase.size()] == ' ');
+      EXPECT_EQ(rated, t0cki) << words;
     }
     const bool intPin = pins[5].function.find("external interrupt") != std::string::npos;
     if (bits.intcon.size() == 8) {
