@@ -53,10 +53,11 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
   // Tab moves on to the button; the arrows walk the cells.
   TablePins->setTabKeyNavigation(false);
   TablePins->verticalHeader()->hide();
-  TablePins->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TablePins->setWordWrap(false);
-  for (int column = 0; column + 1 < kColumns; ++column)
-    TablePins->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  TablePins->verticalHeader()->setDefaultSectionSize(TablePins->fontMetrics().height() + 8);
+  // Widths are set for every word a column can hold when the language
+  // changes, not measured on every change of a cell.
+  TablePins->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   TablePins->horizontalHeader()->setStretchLastSection(true);
   for (int row = 0; row < kPinCount; ++row)
     for (int column = 0; column < kColumns; ++column) TablePins->setItem(row, column, new QTableWidgetItem);
@@ -85,6 +86,25 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
 
 TFormPinView::~TFormPinView() { context_.project.unsubscribe(subscription_); }
 
+void TFormPinView::fitColumns(UiLanguage language) {
+  const QFontMetrics metrics(TablePins->font());
+  const auto word = [language](std::string_view key) {
+    return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
+  };
+  const std::array<QStringList, kColumns - 1> words = {
+      QStringList{QStringLiteral("18")},
+      QStringList{QStringLiteral("OSC2/CLKOUT")},
+      QStringList{word("Output"), word("Input"), word("Unconnected"), word("DirectionNotSet")},
+      QStringList{word("LevelLow"), word("LevelHigh"), word("LevelNotSet")}};
+  const QFontMetrics headerMetrics(TablePins->horizontalHeader()->font());
+  for (int column = 0; column + 1 < kColumns; ++column) {
+    int width = headerMetrics.horizontalAdvance(TablePins->horizontalHeaderItem(column)->text());
+    for (const QString& text : words[static_cast<std::size_t>(column)])
+      width = std::max(width, metrics.horizontalAdvance(text));
+    TablePins->setColumnWidth(column, width + 24);
+  }
+}
+
 void TFormPinView::retranslate(UiLanguage language) {
   language_ = language;
   setWindowTitle(ownText("FormPinView", TextKind::Title, language));
@@ -96,6 +116,7 @@ void TFormPinView::retranslate(UiLanguage language) {
   for (int column = 0; column < kColumns; ++column)
     headers << ownText("TablePins", TextKind::Header, language, column);
   TablePins->setHorizontalHeaderLabels(headers);
+  fitColumns(language);
   refresh();
 }
 

@@ -43,6 +43,7 @@ class TFormPinView : public QWidget {
 
  private:
   void onProjectChange(const Change& change);
+  void fitColumns(UiLanguage language);
   void refresh();
   // Rebuilds the pin table and shows what differs.
   void rebuild();

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QSvgGenerator>
 
@@ -42,6 +43,9 @@ int pinY(int number) {
   const int row = onLeft(number) ? number - 1 : 2 * kPinsPerSide - number;
   return kFirstPinY + row * kPitch;
 }
+
+// The band of the picture a pin and the one across from it stand in.
+QRect pinRow(int number) { return {0, pinY(number) - kPitch / 2, kWidth, kPitch}; }
 
 // A triangle pointing out of the chip for an output, into it for an input;
 // hollow for a pin left unconnected, a question mark when nothing is chosen.
@@ -171,11 +175,12 @@ void drawLegend(QPainter& p, UiLanguage language, const QFont& small, const QFon
 
 QSize pinDiagramSize() { return {kWidth, kHeight}; }
 
-void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language) {
+void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const QRect& area) {
+  const QRect drawn = area.isNull() ? QRect(QPoint(0, 0), pinDiagramSize()) : area;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+  p.fillRect(drawn, Qt::white);
 
   QFont small(QStringLiteral("DejaVu Sans"));
   small.setPixelSize(11);
@@ -195,13 +200,16 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language) {
   p.drawChord(QRectF(notch.x() - 14, notch.y() - 14, 28, 28), 180 * 16, 180 * 16);
   p.drawEllipse(QPointF(kBodyLeft + 12, kBodyTop + 10), 3, 3);
 
-  p.setFont(title);
-  p.setPen(kInk);
-  p.drawText(QRectF(kBodyLeft, 4, kBodyRight - kBodyLeft, kBodyTop - 22), Qt::AlignCenter,
-             QStringLiteral("PIC 16F84A"));
-
-  for (const PinRecord& pin : pins) drawPin(p, pin, small, bold);
-  drawLegend(p, language, small, bold);
+  const QRect titleBox(kBodyLeft, 4, kBodyRight - kBodyLeft, kBodyTop - 22);
+  if (drawn.intersects(titleBox)) {
+    p.setFont(title);
+    p.setPen(kInk);
+    p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("PIC 16F84A"));
+  }
+  // Laying out the words is most of the cost: only the rows asked for.
+  for (const PinRecord& pin : pins)
+    if (drawn.intersects(pinRow(pin.number))) drawPin(p, pin, small, bold);
+  if (drawn.bottom() > kBodyBottom) drawLegend(p, language, small, bold);
   p.restore();
 }
 
@@ -242,14 +250,24 @@ PinDiagram::PinDiagram(QWidget* parent) : QWidget(parent) {
 }
 
 void PinDiagram::setPins(const Pinout& pins, UiLanguage language) {
+  if (language != language_) {
+    update();
+  } else {
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+      const PinRecord& was = pins_[i];
+      const PinRecord& now = pins[i];
+      if (was.direction != now.direction || was.level != now.level || was.directionText != now.directionText ||
+          was.levelText != now.levelText || was.function != now.function || was.name != now.name)
+        update(pinRow(now.number));
+    }
+  }
   pins_ = pins;
   language_ = language;
-  update();
 }
 
-void PinDiagram::paintEvent(QPaintEvent* /*event*/) {
+void PinDiagram::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paintPinDiagram(painter, pins_, language_);
+  paintPinDiagram(painter, pins_, language_, event->rect());
 }
 
 }  // namespace tavrune

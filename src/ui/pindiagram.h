@@ -8,6 +8,7 @@
 #include "pinout/pinout.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -18,8 +19,9 @@ namespace tavrune {
 // The picture's size in device-independent pixels.
 QSize pinDiagramSize();
 
-// Draws the picture at (0, 0), pinDiagramSize() large, on white.
-void paintPinDiagram(QPainter& painter, const Pinout& pins, UiLanguage language);
+// Draws the picture at (0, 0), pinDiagramSize() large, on white; only what
+// lies in area when one is given.
+void paintPinDiagram(QPainter& painter, const Pinout& pins, UiLanguage language, const QRect& area = {});
 
 // The picture as a file's bytes.
 QByteArray pinDiagramSvg(const Pinout& pins, UiLanguage language, const QString& title);
@@ -31,6 +33,7 @@ class PinDiagram : public QWidget {
  public:
   explicit PinDiagram(QWidget* parent = nullptr);
 
+  // Repaints the rows of the pins that changed, or all after a switch.
   void setPins(const Pinout& pins, UiLanguage language);
   const Pinout& pins() const { return pins_; }
   UiLanguage language() const { return language_; }
