@@ -54,7 +54,9 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
   TablePins->setTabKeyNavigation(false);
   TablePins->verticalHeader()->hide();
   TablePins->setWordWrap(false);
-  TablePins->verticalHeader()->setDefaultSectionSize(TablePins->fontMetrics().height() + 8);
+  const int rowHeight = TablePins->fontMetrics().height() + 8;
+  TablePins->verticalHeader()->setMinimumSectionSize(rowHeight);
+  TablePins->verticalHeader()->setDefaultSectionSize(rowHeight);
   // Widths are set for every word a column can hold when the language
   // changes, not measured on every change of a cell.
   TablePins->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

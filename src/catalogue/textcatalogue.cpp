@@ -320,6 +320,8 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Pinout", "LevelLow", TextKind::Caption, 0, {"0 (L)"}, {"0 (L)"}},
     {"Pinout", "LevelHigh", TextKind::Caption, 0, {"1 (H)"}, {"1 (H)"}},
     {"Pinout", "LevelNotSet", TextKind::Caption, 0, {"non choisi"}, {"not chosen"}},
+    // In the picture's words beside an output whose level is not chosen.
+    {"Pinout", "LevelNotSetBeside", TextKind::Caption, 0, {"niveau non choisi"}, {"level not chosen"}},
 
     // What the project makes of a pin.
     {"Pinout", "PullUp", TextKind::Caption, 0,

@@ -26,7 +26,7 @@ constexpr int kBodyBottom = kFirstPinY + (kPinsPerSide - 1) * kPitch + 22;
 constexpr int kLeg = 24;
 constexpr int kMark = 22;   // sign and level boxes
 constexpr int kGap = 6;
-constexpr int kWordsWidth = kBodyLeft - kLeg - 2 * (kMark + kGap) - kGap;
+constexpr int kWordsWidth = kBodyLeft - kLeg - 2 * (kMark + kGap) - kGap - 8;  // 8: margin at the edge
 
 const QColor kOutputColour(0xB0, 0x3A, 0x2E);
 const QColor kInputColour(0x1F, 0x5F, 0xA8);
@@ -99,9 +99,12 @@ void drawLevel(QPainter& p, PinLevel level, QRectF box) {
 }
 
 // What the pin view says of a pin in words: direction, level, function.
-QString pinWords(const PinRecord& pin) {
+QString pinWords(const PinRecord& pin, UiLanguage language) {
   QString text = toQString(pin.directionText);
-  if (!pin.levelText.empty()) text += QLatin1Char(' ') + toQString(pin.levelText);
+  if (pin.level == PinLevel::NotSet)
+    text += QStringLiteral(", ") + word("LevelNotSetBeside", language);
+  else if (!pin.levelText.empty())
+    text += QLatin1Char(' ') + toQString(pin.levelText);
   if (!pin.function.empty()) {
     if (!text.isEmpty()) text += QStringLiteral(" ; ");
     text += toQString(pin.function);
@@ -109,7 +112,7 @@ QString pinWords(const PinRecord& pin) {
   return text;
 }
 
-void drawPin(QPainter& p, const PinRecord& pin, const QFont& small, const QFont& bold) {
+void drawPin(QPainter& p, const PinRecord& pin, UiLanguage language, const QFont& small, const QFont& bold) {
   const bool left = onLeft(pin.number);
   const int y = pinY(pin.number);
   const int legX = left ? kBodyLeft - kLeg : kBodyRight;
@@ -138,7 +141,7 @@ void drawPin(QPainter& p, const PinRecord& pin, const QFont& small, const QFont&
   const QRectF words(left ? levelX - kGap - kWordsWidth : levelX + kMark + kGap, y - kPitch / 2, kWordsWidth,
                      kPitch);
   p.drawText(words, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap,
-             pinWords(pin));
+             pinWords(pin, language));
 }
 
 void drawLegend(QPainter& p, UiLanguage language, const QFont& small, const QFont& bold) {
@@ -208,7 +211,7 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const
   }
   // Laying out the words is most of the cost: only the rows asked for.
   for (const PinRecord& pin : pins)
-    if (drawn.intersects(pinRow(pin.number))) drawPin(p, pin, small, bold);
+    if (drawn.intersects(pinRow(pin.number))) drawPin(p, pin, language, small, bold);
   if (drawn.bottom() > kBodyBottom) drawLegend(p, language, small, bold);
   p.restore();
 }
