@@ -32,7 +32,8 @@ QString pictureFilter(UiLanguage language) {
 
 // The five cells of a pin's row.
 std::array<QString, kColumns> rowTexts(const PinRecord& pin) {
-  return {QString::number(pin.number), QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size())),
+  return {QString::number(pin.number),
+          QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size())),
           toQString(pin.directionText), toQString(pin.levelText), toQString(pin.function)};
 }
 
@@ -94,8 +95,7 @@ void TFormPinView::fitColumns(UiLanguage language) {
     return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
   };
   const std::array<QStringList, kColumns - 1> words = {
-      QStringList{QStringLiteral("18")},
-      QStringList{QStringLiteral("OSC2/CLKOUT")},
+      QStringList{QStringLiteral("18")}, QStringList{QStringLiteral("OSC2/CLKOUT")},
       QStringList{word("Output"), word("Input"), word("Unconnected"), word("DirectionNotSet")},
       QStringList{word("LevelLow"), word("LevelHigh"), word("LevelNotSet")}};
   const QFontMetrics headerMetrics(TablePins->horizontalHeader()->font());

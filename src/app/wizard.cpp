@@ -100,7 +100,8 @@ void Wizard::connectSteps() {
   for (QWidget* window : windows_) {
     if (window == formAPropos_.get()) continue;
     shortcutWindows_.push_back(window);
-    if (window != form1_.get()) window->addActions({form1_->Francais, form1_->English, form1_->VuedesBroches1});
+    if (window != form1_.get())
+      window->addActions({form1_->Francais, form1_->English, form1_->VuedesBroches1});
   }
   // A line edit claims some Ctrl+letter keys for itself (on X11 Ctrl+E moves
   // to the end of the line, Ctrl+F one character on), which kept the language

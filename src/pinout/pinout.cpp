@@ -101,7 +101,8 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
       const int psa = p.choice(Field::PSA);
       const int rate = p.choice(Field::PS2PS1PS0);
       if (psa == 1) addPhrase(pin.function, words("Timer0NoPrescaler"));
-      if (psa == 0 && rate >= 0) addPhrase(pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
+      if (psa == 0 && rate >= 0)
+        addPhrase(pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
     }
     if (pin.direction == PinDirection::Output) addPhrase(pin.function, words("OpenDrain"));
   }
@@ -188,7 +189,8 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
     } else {
       oscillatorFunction(project, words, pin.name == "OSC1/CLKIN", pin);
     }
-    if (const std::string_view key = directionKey(pin.direction); !key.empty()) pin.directionText = words(key);
+    if (const std::string_view key = directionKey(pin.direction); !key.empty())
+      pin.directionText = words(key);
     if (const std::string_view key = levelKey(pin.level); !key.empty()) pin.levelText = words(key);
   }
   return pins;

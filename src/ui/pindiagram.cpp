@@ -5,8 +5,8 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
 
@@ -24,7 +24,7 @@ constexpr int kBodyRight = 640;
 constexpr int kBodyTop = kFirstPinY - 22;
 constexpr int kBodyBottom = kFirstPinY + (kPinsPerSide - 1) * kPitch + 22;
 constexpr int kLeg = 24;
-constexpr int kMark = 22;   // sign and level boxes
+constexpr int kMark = 22;  // sign and level boxes
 constexpr int kGap = 6;
 constexpr int kWordsWidth = kBodyLeft - kLeg - 2 * (kMark + kGap) - kGap - 8;  // 8: margin at the edge
 
@@ -73,7 +73,9 @@ void drawDirection(QPainter& p, PinDirection direction, QRectF box, bool pointsL
     path.lineTo(r.left(), r.bottom());
   }
   path.closeSubpath();
-  const QColor colour = output ? kOutputColour : direction == PinDirection::Input ? kInputColour : kUnsetColour;
+  const QColor colour = output                             ? kOutputColour
+                        : direction == PinDirection::Input ? kInputColour
+                                                           : kUnsetColour;
   p.setPen(QPen(colour, 1.5));
   p.setBrush(direction == PinDirection::Unconnected ? QBrush(Qt::white) : QBrush(colour));
   p.drawPath(path);
@@ -195,7 +197,7 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const
 
   // The body with its notch at the top, pin 1 below the notch on the left.
   p.setPen(QPen(kInk, 1.5));
-  p.setBrush(QColor(0x3A, 0x3A, 0x3A).lighter(330));
+  p.setBrush(QColor(0xC0, 0xC0, 0xC0));
   const QRectF body(kBodyLeft, kBodyTop, kBodyRight - kBodyLeft, kBodyBottom - kBodyTop);
   p.drawRoundedRect(body, 4, 4);
   p.setBrush(Qt::white);
@@ -259,8 +261,9 @@ void PinDiagram::setPins(const Pinout& pins, UiLanguage language) {
     for (std::size_t i = 0; i < pins.size(); ++i) {
       const PinRecord& was = pins_[i];
       const PinRecord& now = pins[i];
-      if (was.direction != now.direction || was.level != now.level || was.directionText != now.directionText ||
-          was.levelText != now.levelText || was.function != now.function || was.name != now.name)
+      if (was.direction != now.direction || was.level != now.level ||
+          was.directionText != now.directionText || was.levelText != now.levelText ||
+          was.function != now.function || was.name != now.name)
         update(pinRow(now.number));
     }
   }

@@ -93,7 +93,8 @@ class PinViewTest : public QObject {
   // F2 from the window in front, also while an edit field has the focus.
   void f2OpensItFromEveryWindow_data() {
     QTest::addColumn<int>("step");
-    for (int n = 1; n <= Wizard::kStepCount; ++n) QTest::newRow(qPrintable(QStringLiteral("step %1").arg(n))) << n;
+    for (int n = 1; n <= Wizard::kStepCount; ++n)
+      QTest::newRow(qPrintable(QStringLiteral("step %1").arg(n))) << n;
   }
 
   void f2OpensItFromEveryWindow() {
@@ -114,13 +115,13 @@ class PinViewTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<std::function<void(Program&)>>("change");
-    QTest::newRow("a choice in step 4") << 1 << QString::fromUtf8("non choisie||")
-                                        << QString::fromUtf8("sortie|non choisi|")
-                                        << std::function<void(Program&)>([](Program& program) {
-                                             goToStep(program, 4);
-                                             auto& form4 = static_cast<TForm4&>(program.step(4));
-                                             click(form4.RadioGroup1RA2, 0);
-                                           });
+    QTest::newRow("a choice in step 4")
+        << 1 << QString::fromUtf8("non choisie||") << QString::fromUtf8("sortie|non choisi|")
+        << std::function<void(Program&)>([](Program& program) {
+             goToStep(program, 4);
+             auto& form4 = static_cast<TForm4&>(program.step(4));
+             click(form4.RadioGroup1RA2, 0);
+           });
     QTest::newRow("an open") << 1 << QString::fromUtf8("non choisie||") << QString::fromUtf8("sortie|1 (H)|")
                              << std::function<void(Program&)>([](Program& program) {
                                   static QTemporaryDir folder;
@@ -131,8 +132,11 @@ class PinViewTest : public QObject {
                                 });
     // Picking the watchdog's rate takes the prescaler from Timer0.
     QTest::newRow("the prescaler rule")
-        << 3 << QString::fromUtf8("entrée||horloge du Timer0, active sur front descendant ; prescaler du Timer0 = 1:256")
-        << QString::fromUtf8("entrée||horloge du Timer0, active sur front descendant ; Timer0 sans prescaler (1:1)")
+        << 3
+        << QString::fromUtf8(
+               "entrée||horloge du Timer0, active sur front descendant ; prescaler du Timer0 = 1:256")
+        << QString::fromUtf8(
+               "entrée||horloge du Timer0, active sur front descendant ; Timer0 sans prescaler (1:1)")
         << std::function<void(Program&)>([](Program& program) {
              goToStep(program, 3);
              auto& form3 = static_cast<TForm3&>(program.step(3));
@@ -156,7 +160,8 @@ class PinViewTest : public QObject {
     QCOMPARE(readPin(view, pin), after);
     // The picture shows the same pin table.
     const Pinout shown = view.PinPicture->pins();
-    QCOMPARE(toQString(shown[static_cast<std::size_t>(pin - 1)].directionText), after.section(QLatin1Char('|'), 0, 0));
+    QCOMPARE(toQString(shown[static_cast<std::size_t>(pin - 1)].directionText),
+             after.section(QLatin1Char('|'), 0, 0));
   }
 
   // Hidden, it catches up when shown again; nothing is lost by closing it.
@@ -182,7 +187,8 @@ class PinViewTest : public QObject {
     const QStringList headers = {"Pin", "Name", "Direction", "Level", "Function"};
     for (int column = 0; column < 5; ++column) QCOMPARE(readHeader(view, column), headers[column]);
     QCOMPARE(readPin(view, 1), QStringLiteral("output|1 (H)|"));
-    QCOMPARE(readPin(view, 16), QStringLiteral("||XT oscillator (< 4 MHz) : crystal or resonator, or external clock"));
+    QCOMPARE(readPin(view, 16),
+             QStringLiteral("||XT oscillator (< 4 MHz) : crystal or resonator, or external clock"));
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view.PinPicture);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("PIC 16F84A 18-pin DIP package"));
     QCOMPARE(picture->text(QAccessible::Description),
@@ -235,7 +241,8 @@ class PinViewTest : public QObject {
     QCOMPARE(program.dialogs.messages.size(), std::size_t{0});
     QCOMPARE(program.dialogs.fileRequests.size(), std::size_t{2});
     QCOMPARE(program.dialogs.fileRequests[0].kind, FileDialog::Kind::Save);
-    QCOMPARE(program.dialogs.fileRequests[0].filter, QStringLiteral("Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png"));
+    QCOMPARE(program.dialogs.fileRequests[0].filter,
+             QStringLiteral("Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png"));
 
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QVERIFY2(!xmllint.isEmpty(), "xmllint (libxml2-utils) is needed");
@@ -271,9 +278,8 @@ class PinViewTest : public QObject {
 
     QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
     QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(program.dialogs.lastMessage(),
-             QStringLiteral("Error 1.3: Impossible to write the file !\n") + missing +
-                 QStringLiteral(": No such file or directory"));
+    QCOMPARE(program.dialogs.lastMessage(), QStringLiteral("Error 1.3: Impossible to write the file !\n") +
+                                                missing + QStringLiteral(": No such file or directory"));
     QVERIFY(!QFileInfo::exists(missing));
   }
 };

@@ -23,7 +23,9 @@ namespace tavrune {
 namespace {
 
 // "direction|level|function" of one pin, as the table shows it.
-std::string shown(const PinRecord& pin) { return pin.directionText + "|" + pin.levelText + "|" + pin.function; }
+std::string shown(const PinRecord& pin) {
+  return pin.directionText + "|" + pin.levelText + "|" + pin.function;
+}
 
 struct PinoutCase {
   std::string name;
@@ -187,9 +189,9 @@ TEST_P(PinoutTest, EveryPinShowsWhatTheProjectMakesOfIt) {
 INSTANTIATE_TEST_SUITE_P(HandWorked, PinoutTest, testing::ValuesIn(cases()), testing_support::RowName{});
 
 TEST(PinoutPlacesTest, PinsStandInThePackageOrder) {
-  const std::vector<std::string> names = {"RA2",        "RA3",   "RA4/T0CKI", "MCLR", "VSS", "RB0/INT",
-                                          "RB1",        "RB2",   "RB3",       "RB4",  "RB5", "RB6",
-                                          "RB7",        "VDD",   "OSC2/CLKOUT", "OSC1/CLKIN", "RA0", "RA1"};
+  const std::vector<std::string> names = {"RA2", "RA3", "RA4/T0CKI",   "MCLR",       "VSS", "RB0/INT",
+                                          "RB1", "RB2", "RB3",         "RB4",        "RB5", "RB6",
+                                          "RB7", "VDD", "OSC2/CLKOUT", "OSC1/CLKIN", "RA0", "RA1"};
   const Pinout pins = BuildPinout(ProjectConfig(), UiLanguage::French);
   for (std::size_t i = 0; i < pins.size(); ++i) {
     EXPECT_EQ(pins[i].number, static_cast<int>(i) + 1);
@@ -199,8 +201,8 @@ TEST(PinoutPlacesTest, PinsStandInThePackageOrder) {
 
 // The source, read as the chip reads it.
 struct SourceBits {
-  std::map<std::string, char> direction;  // pin label -> TRIS digit, from the direction comments
-  std::map<std::string, char> level;      // output label -> level digit, from the output comments
+  std::map<std::string, char> direction;     // pin label -> TRIS digit, from the direction comments
+  std::map<std::string, char> level;         // output label -> level digit, from the output comments
   std::string trisa, trisb, option, intcon;  // the movlw patterns
 };
 
@@ -291,8 +293,8 @@ TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedB
       const std::string phrase = "Timer0 rate = 1:" + std::to_string(rate);
       const std::string& words = pins[2].function;
       const std::size_t at = words.find(phrase);
-      const bool rated = at != std::string::npos &&
-                         (at + phrase.size() == words.size() || words[at + phrase.size()] == ' ');
+      const bool rated =
+          at != std::string::npos && (at + phrase.size() == words.size() || words[at + phrase.size()] == ' ');
       EXPECT_EQ(rated, t0cki) << words;
     }
     const bool intPin = pins[5].function.find("external interrupt") != std::string::npos;
