@@ -148,6 +148,8 @@ void TForm1::buildMenu() {
 
   Apropos1 = MainMenu1->addMenu(withMnemonic(QStringLiteral("?")));
   Apropos1->setObjectName(QStringLiteral("Apropos1"));
+  VuedesBroches1 = makeAction("VuedesBroches1", Apropos1);
+  VuedesBroches1->setShortcut(QKeySequence(Qt::Key_F2));
   AproposdeTavrune1 = makeAction("AproposdeTavrune1", Apropos1);
 
   connect(Nouveau1, &QAction::triggered, this, [this] { Nouveau1Click(); });
@@ -155,6 +157,7 @@ void TForm1::buildMenu() {
   connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
   connect(Francais, &QAction::triggered, this, [this] { FrancaisClick(); });
   connect(English, &QAction::triggered, this, [this] { EnglishClick(); });
+  connect(VuedesBroches1, &QAction::triggered, this, [this] { emit pinViewRequested(); });
   connect(AproposdeTavrune1, &QAction::triggered, this, [this] { AproposdeTavrune1Click(); });
 
   setMenuBar(MainMenu1);
@@ -183,6 +186,7 @@ void TForm1::retranslateMenu(UiLanguage language) {
   Nouveau1->setText(withMnemonic(catalogueText("Nouveau1", TextKind::Caption, language)));
   Ouvrir1->setText(withMnemonic(catalogueText("Ouvrir1", TextKind::Caption, language)));
   Quitter1->setText(withMnemonic(catalogueText("Quitter1", TextKind::Caption, language)));
+  VuedesBroches1->setText(withMnemonic(catalogueText("VuedesBroches1", TextKind::Caption, language)));
   AproposdeTavrune1->setText(withMnemonic(catalogueText("AproposdeTavrune1", TextKind::Caption, language)));
 }
 

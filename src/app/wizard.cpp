@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/form11.h"
+#include "app/pinviewwindow.h"
 #include "steps/form10.h"
 #include "steps/form2.h"
 #include "steps/form3.h"
@@ -91,13 +92,16 @@ void Wizard::connectSteps() {
   connect(form11_.get(), &TForm11::quitRequested, form1_.get(), [this] { form1_->close(); });
   connect(form1_.get(), &TForm1::languageChosen, this,
           [this](UiLanguage language) { ApplyLanguage(language); });
+  connect(form1_.get(), &TForm1::pinViewRequested, this, [this] { showPinView(); });
 
-  // The language shortcuts act from every step and picture window, not only
-  // from the menu of step 1; not from the About window, which blocks them.
+  // The language and pin view shortcuts act from every step and picture
+  // window, not only from the menu of step 1; not from the About window,
+  // which blocks them.
   for (QWidget* window : windows_) {
     if (window == formAPropos_.get()) continue;
     shortcutWindows_.push_back(window);
-    if (window != form1_.get()) window->addActions({form1_->Francais, form1_->English});
+    if (window != form1_.get())
+      window->addActions({form1_->Francais, form1_->English, form1_->VuedesBroches1});
   }
   // A line edit claims some Ctrl+letter keys for itself (on X11 Ctrl+E moves
   // to the end of the line, Ctrl+F one character on), which kept the language
@@ -113,7 +117,17 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
     return false;
   const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
   // Taken here and left unaccepted: no field claims the key, the shortcut acts.
-  return pressed == form1_->Francais->shortcut() || pressed == form1_->English->shortcut();
+  return pressed == form1_->Francais->shortcut() || pressed == form1_->English->shortcut() ||
+         pressed == form1_->VuedesBroches1->shortcut();
+}
+
+void Wizard::showPinView() {
+  if (!pinView_) {
+    pinView_ = std::make_unique<TFormPinView>(context_);
+    pinView_->addActions({form1_->Francais, form1_->English, form1_->VuedesBroches1});
+    shortcutWindows_.push_back(pinView_.get());
+  }
+  pinView_->open();
 }
 
 void Wizard::moveTo(int from, int to) {
@@ -132,6 +146,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   context_.language = language;
   form1_->setLanguageMarks(language);
   form1_->retranslateMenu(language);
+  if (pinView_) pinView_->retranslate(language);
 
   form1_->retranslate(language);
   form2_->retranslate(language);

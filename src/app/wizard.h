@@ -33,6 +33,7 @@ class TFormLogicInterrupt;
 class TFormOscExt;
 class TFormOscQuartz;
 class TFormOscRC;
+class TFormPinView;
 
 class Wizard : public QObject {
   Q_OBJECT
@@ -58,6 +59,9 @@ class Wizard : public QObject {
   TForm1* form1() const { return form1_.get(); }
   TForm11* form11() const { return form11_.get(); }
   TFormAPropos* about() const { return formAPropos_.get(); }
+  // The pin view, beside the seventeen: made when first asked for, then kept.
+  TFormPinView* pinView() const { return pinView_.get(); }
+  void showPinView();
 
  protected:
   // Lets the language shortcuts past the edit fields of the windows they act
@@ -87,10 +91,11 @@ class Wizard : public QObject {
   std::unique_ptr<TForm10> form10_;
   std::unique_ptr<TForm11> form11_;
   std::unique_ptr<TFormAPropos> formAPropos_;
+  std::unique_ptr<TFormPinView> pinView_;
 
   std::vector<QWidget*> windows_;
   std::vector<StepWindow*> steps_;
-  // Step 1 to 11 and the pictures: where Ctrl+F and Ctrl+E act.
+  // Step 1 to 11, the pictures and the pin view: where Ctrl+F, Ctrl+E and F2 act.
   std::vector<QWidget*> shortcutWindows_;
 };
 

@@ -284,12 +284,107 @@ std::vector<CatalogueRow> stepRows() {
   };
 }
 
+
+// The program's own texts. The words of the pin table are put together by
+// BuildPinout into the function of each pin.
+std::vector<CatalogueRow> ownTextRows() {
+  return {
+    {"Form1", "VuedesBroches1", TextKind::Caption, 0, {"Vue des broches"}, {"Pin view"}},
+
+    {"FormPinView", "FormPinView", TextKind::Title, 0, {"Vue des broches"}, {"Pin view"}},
+    {"FormPinView", "ButtonSavePicture", TextKind::Caption, 0,
+     {"Enregistrer l'image\x85"},
+     {"Save picture\x85"}},
+    {"FormPinView", "PinPicture", TextKind::Caption, 0,
+     {"Bo\xEEtier DIP 18 broches du PIC 16F84A"},
+     {"PIC 16F84A 18-pin DIP package"}},
+    {"FormPinView", "PinPictureDescription", TextKind::Caption, 0,
+     {"Le tableau des broches, sous l'image, donne les m\xEAmes informations broche par broche."},
+     {"The pin table below the picture gives the same facts pin by pin."}},
+    {"FormPinView", "TablePins", TextKind::Caption, 0, {"Tableau des broches"}, {"Pin table"}},
+    {"FormPinView", "TablePins", TextKind::Header, 0, {"Broche"}, {"Pin"}},
+    {"FormPinView", "TablePins", TextKind::Header, 1, {"Nom"}, {"Name"}},
+    {"FormPinView", "TablePins", TextKind::Header, 2, {"Direction"}, {"Direction"}},
+    {"FormPinView", "TablePins", TextKind::Header, 3, {"Niveau"}, {"Level"}},
+    {"FormPinView", "TablePins", TextKind::Header, 4, {"Fonction"}, {"Function"}},
+    {"FormPinView", "FilterSvg", TextKind::Caption, 0, {"Image SVG (*.svg)"}, {"SVG picture (*.svg)"}},
+    {"FormPinView", "FilterPng", TextKind::Caption, 0, {"Image PNG (*.png)"}, {"PNG picture (*.png)"}},
+
+    // Directions and levels of a port pin.
+    {"Pinout", "Output", TextKind::Caption, 0, {"sortie"}, {"output"}},
+    {"Pinout", "Input", TextKind::Caption, 0, {"entr\xE9" "e"}, {"input"}},
+    {"Pinout", "Unconnected", TextKind::Caption, 0,
+     {"entr\xE9" "e (non connect\xE9" "e)"},
+     {"input (not connected)"}},
+    {"Pinout", "DirectionNotSet", TextKind::Caption, 0, {"non choisie"}, {"not chosen"}},
+    {"Pinout", "LevelLow", TextKind::Caption, 0, {"0 (L)"}, {"0 (L)"}},
+    {"Pinout", "LevelHigh", TextKind::Caption, 0, {"1 (H)"}, {"1 (H)"}},
+    {"Pinout", "LevelNotSet", TextKind::Caption, 0, {"non choisi"}, {"not chosen"}},
+    // In the picture's words beside an output whose level is not chosen.
+    {"Pinout", "LevelNotSetBeside", TextKind::Caption, 0, {"niveau non choisi"}, {"level not chosen"}},
+
+    // What the project makes of a pin.
+    {"Pinout", "PullUp", TextKind::Caption, 0,
+     {"r\xE9" "sistance de pull-up activ\xE9" "e"},
+     {"pull-up enabled"}},
+    {"Pinout", "IntFalling", TextKind::Caption, 0,
+     {"interruption externe INT sur front descendant"},
+     {"external interrupt INT on falling edge"}},
+    {"Pinout", "IntRising", TextKind::Caption, 0,
+     {"interruption externe INT sur front montant"},
+     {"external interrupt INT on rising edge"}},
+    {"Pinout", "IntNoEdge", TextKind::Caption, 0,
+     {"interruption externe INT (front non choisi)"},
+     {"external interrupt INT (edge not chosen)"}},
+    {"Pinout", "ChangeInterrupt", TextKind::Caption, 0,
+     {"interruption sur changement d'\xE9tat (RBIE)"},
+     {"interrupt on change (RBIE)"}},
+    {"Pinout", "T0ckiRising", TextKind::Caption, 0,
+     {"horloge du Timer0, active sur front montant"},
+     {"Timer0 clock input, rising edge"}},
+    {"Pinout", "T0ckiFalling", TextKind::Caption, 0,
+     {"horloge du Timer0, active sur front descendant"},
+     {"Timer0 clock input, falling edge"}},
+    {"Pinout", "T0ckiNoEdge", TextKind::Caption, 0,
+     {"horloge du Timer0 (front non choisi)"},
+     {"Timer0 clock input (edge not chosen)"}},
+    {"Pinout", "Timer0Rate", TextKind::Caption, 0, {"prescaler du Timer0 = 1:"}, {"Timer0 rate = 1:"}},
+    {"Pinout", "Timer0NoPrescaler", TextKind::Caption, 0,
+     {"Timer0 sans prescaler (1:1)"},
+     {"Timer0 rate = 1:1"}},
+    {"Pinout", "OpenDrain", TextKind::Caption, 0, {"sortie \xE0 drain ouvert"}, {"open-drain output"}},
+    {"Pinout", "OscRC", TextKind::Caption, 0, {"oscillateur RC"}, {"RC oscillator"}},
+    {"Pinout", "OscHS", TextKind::Caption, 0, {"oscillateur HS (> 4 MHz)"}, {"HS oscillator (> 4 MHz)"}},
+    {"Pinout", "OscXT", TextKind::Caption, 0, {"oscillateur XT (< 4 MHz)"}, {"XT oscillator (< 4 MHz)"}},
+    {"Pinout", "OscLP", TextKind::Caption, 0, {"oscillateur LP (< 200 kHz)"}, {"LP oscillator (< 200 kHz)"}},
+    {"Pinout", "OscNotSet", TextKind::Caption, 0, {"oscillateur non choisi"}, {"oscillator not chosen"}},
+    {"Pinout", "RcOsc1", TextKind::Caption, 0,
+     {"r\xE9" "sistance et condensateur"},
+     {"resistor and capacitor"}},
+    {"Pinout", "RcOsc2", TextKind::Caption, 0,
+     {"sortie CLKOUT = f OSC1 / 4"},
+     {"CLKOUT output = f OSC1 / 4"}},
+    {"Pinout", "CrystalOsc1", TextKind::Caption, 0,
+     {"quartz ou r\xE9" "sonateur, ou horloge externe"},
+     {"crystal or resonator, or external clock"}},
+    {"Pinout", "CrystalOsc2", TextKind::Caption, 0, {"quartz ou r\xE9" "sonateur"}, {"crystal or resonator"}},
+    {"Pinout", "LpOsc1", TextKind::Caption, 0, {"quartz ou horloge externe"}, {"crystal or external clock"}},
+    {"Pinout", "LpOsc2", TextKind::Caption, 0, {"quartz"}, {"crystal"}},
+    {"Pinout", "Mclr", TextKind::Caption, 0,
+     {"reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)"},
+     {"reset, active low (tied to VDD for the program to run)"}},
+    {"Pinout", "Vss", TextKind::Caption, 0, {"masse (0 V)"}, {"ground (0 V)"}},
+    {"Pinout", "Vdd", TextKind::Caption, 0, {"alimentation (2 \xE0 5,5 V)"}, {"supply (2 to 5.5 V)"}},
+  };
+}
+
 // clang-format on
 
 struct Catalogue {
   std::vector<CatalogueRow> rows;
   std::size_t menuBegin = 0;
   std::size_t menuEnd = 0;
+  std::vector<CatalogueRow> own;
 };
 
 const Catalogue& catalogue() {
@@ -303,16 +398,19 @@ const Catalogue& catalogue() {
     append(mainMenuRows());
     c.menuEnd = c.rows.size();
     append(stepRows());
+    c.own = ownTextRows();
     return c;
   }();
   return kCatalogue;
 }
 
 const CatalogueRow* find(std::string_view window, std::string_view control, TextKind kind, int column) {
-  for (const CatalogueRow& row : catalogue().rows) {
-    if (row.window == window && row.control == control && row.kind == kind &&
-        (kind != TextKind::Header || row.column == column))
-      return &row;
+  for (const auto* table : {&catalogue().rows, &catalogue().own}) {
+    for (const CatalogueRow& row : *table) {
+      if (row.window == window && row.control == control && row.kind == kind &&
+          (kind != TextKind::Header || row.column == column))
+        return &row;
+    }
   }
   return nullptr;
 }
@@ -320,6 +418,8 @@ const CatalogueRow* find(std::string_view window, std::string_view control, Text
 }  // namespace
 
 std::span<const CatalogueRow> TextCatalogue::rows() { return catalogue().rows; }
+
+std::span<const CatalogueRow> TextCatalogue::ownRows() { return catalogue().own; }
 
 std::string_view TextCatalogue::text(std::string_view window, std::string_view control, TextKind kind,
                                      UiLanguage language, int column) {

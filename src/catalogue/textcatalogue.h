@@ -46,6 +46,11 @@ class TextCatalogue {
   // The rows of one window in switching order, its title first; for Form1 without
   // the main menu. Empty for a window that is not in the catalogue.
   static std::span<const CatalogueRow> windowRows(std::string_view window);
+
+  // The program's own texts, beyond the windows it reproduces: the pin view,
+  // its menu item and the words of the pin table (window "Pinout"). Not among
+  // rows(); text() finds them too.
+  static std::span<const CatalogueRow> ownRows();
 };
 
 }  // namespace tavrune

@@ -100,13 +100,15 @@ class Form1Test : public QObject {
     QCOMPARE(withoutMnemonic(form.Apropos1->title()), QStringLiteral("?"));
     QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1, form.Quitter1}));
     QCOMPARE(form.Langue1->actions(), (QList<QAction*>{form.Francais, form.English}));
-    QCOMPARE(form.Apropos1->actions(), QList<QAction*>{form.AproposdeTavrune1});
+    QCOMPARE(form.Apropos1->actions(), (QList<QAction*>{form.VuedesBroches1, form.AproposdeTavrune1}));
     QCOMPARE(withoutMnemonic(form.Nouveau1->text()), QStringLiteral("Nouveau projet (.mcq)"));
     QCOMPARE(withoutMnemonic(form.Ouvrir1->text()), QStringLiteral("Ouvrir un projet (.mcq)"));
     QCOMPARE(withoutMnemonic(form.Quitter1->text()), QStringLiteral("Quitter"));
     QCOMPARE(withoutMnemonic(form.Francais->text()), QString::fromUtf8("Fran\u00e7ais"));
     QCOMPARE(withoutMnemonic(form.English->text()), QStringLiteral("English"));
     QCOMPARE(withoutMnemonic(form.AproposdeTavrune1->text()), QStringLiteral("A propos de Tavrune"));
+    QCOMPARE(withoutMnemonic(form.VuedesBroches1->text()), QStringLiteral("Vue des broches"));
+    QCOMPARE(form.VuedesBroches1->shortcut(), QKeySequence(Qt::Key_F2));
   }
 
   void newProjectUnlocksStepOneForTheRun() {

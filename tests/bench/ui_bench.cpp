@@ -1,5 +1,6 @@
 // What a user waits for in the desktop program: the language switch, a step
-// change, opening the worked example, saving and generating. Each is timed
+// change, opening the worked example, saving and generating, opening the pin
+// view and its update after a change. Each is timed
 // from the command to the end of the repaint it causes, in the program's own
 // windows on the offscreen platform, with the file dialogs answered by the
 // fake dialog service. The aim is one frame, 16 ms.
@@ -11,12 +12,16 @@
 
 #include "app/appfixture.h"
 
+#include "app/pinviewwindow.h"
+#include "ui/pindiagram.h"
+
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -61,6 +66,16 @@ void timeEach(const std::function<void()>& setup, const std::function<void()>& a
   // In nanoseconds: Qt Test prints milliseconds as whole numbers.
   QTest::setBenchmarkResult(median * 1e6, QTest::WalltimeNanoseconds);
 }
+
+// Counts the paints of a widget, to be sure a timed run drew the picture.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -151,6 +166,53 @@ class UiBench : public QObject {
     QVERIFY(program->dialogs.messages.empty());
     QVERIFY(!program->form1().Ouvrir1->isEnabled());
     QVERIFY(program->context.project == exampleProject());
+  }
+
+  // From the menu item to the end of the first paint, the window made then.
+  void openPinView() {
+    std::unique_ptr<Program> program;
+    PaintCounter counter;
+    int runs = 0;
+    timeEach(
+        [&] {
+          program.reset();
+          program = programWithExample();
+        },
+        [&] {
+          program->form1().VuedesBroches1->trigger();
+          program->wizard->pinView()->PinPicture->installEventFilter(&counter);
+          ++runs;
+        });
+    settle();
+    QVERIFY(program->wizard->pinView()->isVisible());
+    QVERIFY(counter.paints >= runs);
+  }
+
+  // One pin's direction changed in the model, to the end of the repaint; with
+  // the view closed the same change costs only the step windows' share.
+  void pinViewUpdate_data() {
+    QTest::addColumn<bool>("viewOpen");
+    QTest::newRow("view open") << true;
+    QTest::newRow("view closed") << false;
+  }
+
+  void pinViewUpdate() {
+    QFETCH(bool, viewOpen);
+    const std::unique_ptr<Program> program = programWithExample();
+    program->form1().VuedesBroches1->trigger();
+    TFormPinView& view = *program->wizard->pinView();
+    if (!viewOpen) view.close();
+    settle();
+    PaintCounter counter;
+    view.PinPicture->installEventFilter(&counter);
+    ProjectConfig& project = program->context.project;
+    int runs = 0;
+    timeEach([] {},
+             [&] {
+               project.assign(Field::TRISB_RB7, project.choice(Field::TRISB_RB7) == 0 ? 1 : 0);
+               ++runs;
+             });
+    QCOMPARE(counter.paints >= runs, viewOpen);
   }
 
   void saveProject() {

@@ -90,9 +90,28 @@ TEST(TextCatalogueTest, WindowRowsCoverTheCatalogueOnceAndStartWithTheTitle) {
   EXPECT_TRUE(TextCatalogue::windowRows("Form12").empty());
 }
 
+// The rows the switch walks, then the program's own texts, which text() looks
+// up after them: a key in both would hide the own text.
+std::vector<CatalogueRow> everyRow() {
+  std::vector<CatalogueRow> all(TextCatalogue::rows().begin(), TextCatalogue::rows().end());
+  all.insert(all.end(), TextCatalogue::ownRows().begin(), TextCatalogue::ownRows().end());
+  return all;
+}
+
+TEST(TextCatalogueTest, OwnTextsAreFoundAndStayOutOfTheSwitchedRows) {
+  const auto own = TextCatalogue::ownRows();
+  ASSERT_FALSE(own.empty());
+  for (const CatalogueRow& row : own) {
+    if (row.kind == TextKind::Items) continue;
+    EXPECT_EQ(TextCatalogue::text(row.window, row.control, row.kind, kFr, row.column), row.french.front());
+    EXPECT_EQ(TextCatalogue::text(row.window, row.control, row.kind, kEn, row.column), row.english.front());
+  }
+  for (const CatalogueRow& row : TextCatalogue::rows()) EXPECT_NE(row.window, "FormPinView");
+}
+
 TEST(TextCatalogueTest, NoRowIsDuplicated) {
   std::set<std::tuple<std::string_view, std::string_view, TextKind, int>> keys;
-  for (const CatalogueRow& row : TextCatalogue::rows()) {
+  for (const CatalogueRow& row : everyRow()) {
     EXPECT_TRUE(keys.emplace(row.window, row.control, row.kind, row.column).second)
         << row.window << " " << row.control;
     if (row.kind != TextKind::Header) {
@@ -102,7 +121,7 @@ TEST(TextCatalogueTest, NoRowIsDuplicated) {
 }
 
 TEST(TextCatalogueTest, ListsHaveAsManyItemsInBothLanguagesAndOtherRowsOneText) {
-  for (const CatalogueRow& row : TextCatalogue::rows()) {
+  for (const CatalogueRow& row : everyRow()) {
     if (row.kind == TextKind::Items) {
       EXPECT_GE(row.french.size(), 2u) << row.window << " " << row.control;
       EXPECT_EQ(row.french.size(), row.english.size()) << row.window << " " << row.control;
@@ -123,7 +142,7 @@ bool isPrintable1252(std::string_view text) {
 }
 
 TEST(TextCatalogueTest, EveryTextIsPrintableWindows1252WithoutOuterBlanks) {
-  for (const CatalogueRow& row : TextCatalogue::rows()) {
+  for (const CatalogueRow& row : everyRow()) {
     for (const auto* texts : {&row.french, &row.english}) {
       for (std::string_view text : *texts) {
         ASSERT_FALSE(text.empty()) << row.window << " " << row.control;

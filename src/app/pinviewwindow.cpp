@@ -1,0 +1,184 @@
+#include "app/pinviewwindow.h"
+
+#include "app/filepath.h"
+#include "catalogue/textcatalogue.h"
+#include "fileio/fileio.h"
+#include "ui/pindiagram.h"
+#include "widgets/text1252.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tavrune {
+
+namespace {
+
+constexpr int kColumns = 5;
+
+QString ownText(std::string_view control, TextKind kind, UiLanguage language, int column = 0) {
+  return toQString(TextCatalogue::text("FormPinView", control, kind, language, column));
+}
+
+QString pictureFilter(UiLanguage language) {
+  return ownText("FilterSvg", TextKind::Caption, language) + QStringLiteral("|*.svg|") +
+         ownText("FilterPng", TextKind::Caption, language) + QStringLiteral("|*.png");
+}
+
+// The five cells of a pin's row.
+std::array<QString, kColumns> rowTexts(const PinRecord& pin) {
+  return {QString::number(pin.number),
+          QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size())),
+          toQString(pin.directionText), toQString(pin.levelText), toQString(pin.function)};
+}
+
+}  // namespace
+
+TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), language_(context.language) {
+  setObjectName(QStringLiteral("FormPinView"));
+
+  PinPicture = new PinDiagram(this);
+  PinPicture->setObjectName(QStringLiteral("PinPicture"));
+
+  TablePins = new QTableWidget(kPinCount, kColumns, this);
+  TablePins->setObjectName(QStringLiteral("TablePins"));
+  TablePins->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TablePins->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TablePins->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab moves on to the button; the arrows walk the cells.
+  TablePins->setTabKeyNavigation(false);
+  TablePins->verticalHeader()->hide();
+  TablePins->setWordWrap(false);
+  const int rowHeight = TablePins->fontMetrics().height() + 8;
+  TablePins->verticalHeader()->setMinimumSectionSize(rowHeight);
+  TablePins->verticalHeader()->setDefaultSectionSize(rowHeight);
+  // Widths are set for every word a column can hold when the language
+  // changes, not measured on every change of a cell.
+  TablePins->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  TablePins->horizontalHeader()->setStretchLastSection(true);
+  for (int row = 0; row < kPinCount; ++row)
+    for (int column = 0; column < kColumns; ++column) TablePins->setItem(row, column, new QTableWidgetItem);
+
+  ButtonSavePicture = new QPushButton(this);
+  ButtonSavePicture->setObjectName(QStringLiteral("ButtonSavePicture"));
+  connect(ButtonSavePicture, &QPushButton::clicked, this, [this] { ButtonSavePictureClick(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ButtonSavePicture);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PinPicture, 0, Qt::AlignHCenter);
+  layout->addWidget(TablePins, 1);
+  layout->addLayout(buttons);
+  setTabOrder(TablePins, ButtonSavePicture);
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { close(); });
+
+  SavePictureDialog.kind = FileDialog::Kind::Save;
+  subscription_ = context_.project.subscribe([this](const Change& change) { onProjectChange(change); });
+  retranslate(language_);
+  resize(PinPicture->width() + 24, PinPicture->height() + 400);
+}
+
+TFormPinView::~TFormPinView() { context_.project.unsubscribe(subscription_); }
+
+void TFormPinView::fitColumns(UiLanguage language) {
+  const QFontMetrics metrics(TablePins->font());
+  const auto word = [language](std::string_view key) {
+    return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
+  };
+  const std::array<QStringList, kColumns - 1> words = {
+      QStringList{QStringLiteral("18")}, QStringList{QStringLiteral("OSC2/CLKOUT")},
+      QStringList{word("Output"), word("Input"), word("Unconnected"), word("DirectionNotSet")},
+      QStringList{word("LevelLow"), word("LevelHigh"), word("LevelNotSet")}};
+  const QFontMetrics headerMetrics(TablePins->horizontalHeader()->font());
+  for (int column = 0; column + 1 < kColumns; ++column) {
+    int width = headerMetrics.horizontalAdvance(TablePins->horizontalHeaderItem(column)->text());
+    for (const QString& text : words[static_cast<std::size_t>(column)])
+      width = std::max(width, metrics.horizontalAdvance(text));
+    TablePins->setColumnWidth(column, width + 24);
+  }
+}
+
+void TFormPinView::retranslate(UiLanguage language) {
+  language_ = language;
+  setWindowTitle(ownText("FormPinView", TextKind::Title, language));
+  ButtonSavePicture->setText(ownText("ButtonSavePicture", TextKind::Caption, language));
+  PinPicture->setAccessibleName(ownText("PinPicture", TextKind::Caption, language));
+  PinPicture->setAccessibleDescription(ownText("PinPictureDescription", TextKind::Caption, language));
+  TablePins->setAccessibleName(ownText("TablePins", TextKind::Caption, language));
+  QStringList headers;
+  for (int column = 0; column < kColumns; ++column)
+    headers << ownText("TablePins", TextKind::Header, language, column);
+  TablePins->setHorizontalHeaderLabels(headers);
+  fitColumns(language);
+  refresh();
+}
+
+void TFormPinView::open() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormPinView::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) placement_.beforeShow(this);
+  if (stale_) rebuild();
+  QWidget::showEvent(event);
+}
+
+void TFormPinView::onProjectChange(const Change& change) {
+  if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled) refresh();
+}
+
+void TFormPinView::refresh() {
+  // A hidden window stays behind until it is shown.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  rebuild();
+}
+
+void TFormPinView::rebuild() {
+  stale_ = false;
+  const Pinout pins = BuildPinout(context_.project, language_);
+  PinPicture->setPins(pins, language_);
+  for (int row = 0; row < kPinCount; ++row) {
+    const std::array<QString, kColumns> texts = rowTexts(pins[static_cast<std::size_t>(row)]);
+    for (int column = 0; column < kColumns; ++column) {
+      QTableWidgetItem* cell = TablePins->item(row, column);
+      if (cell->text() != texts[static_cast<std::size_t>(column)])
+        cell->setText(texts[static_cast<std::size_t>(column)]);
+    }
+  }
+}
+
+void TFormPinView::ButtonSavePictureClick() {
+  SavePictureDialog.defaultSuffix = QStringLiteral("svg");
+  SavePictureDialog.filter = pictureFilter(language_);
+  const std::optional<QString> path = context_.dialogs->chooseFile(this, SavePictureDialog);
+  if (!path) return;
+  const Pinout pins = BuildPinout(context_.project, language_);
+  const bool png = QFileInfo(*path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+  const QByteArray bytes =
+      png ? pinDiagramPng(pins, language_) : pinDiagramSvg(pins, language_, windowTitle());
+  // The backup rule and the message of the other writes.
+  if (const FileResult written = replaceFileWithBackup(
+          toFilePath(*path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+          Waiting::Refused);
+      !written.ok()) {
+    context_.dialogs->message(this, QStringLiteral("Error 1.3"),
+                              QStringLiteral("Impossible to write the file !") + QLatin1Char('\n') +
+                                  failureLine(*path, written.error));
+  }
+}
+
+}  // namespace tavrune

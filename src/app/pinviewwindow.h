@@ -1,0 +1,60 @@
+#pragma once
+// The pin view: a window beside the wizard, not modal, that shows the pin
+// table of the core (BuildPinout) as the DIP package and as a table with the
+// same facts. It follows the project through the model's change listener and
+// the language through the switch, and saves its picture as SVG or PNG.
+
+#include "pinout/pinout.h"
+#include "steps/appcontext.h"
+#include "widgets/dialogs.h"
+#include "widgets/windowplacement.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+
+namespace tavrune {
+
+class PinDiagram;
+struct Change;
+
+class TFormPinView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormPinView(AppContext& context, QWidget* parent = nullptr);
+  ~TFormPinView() override;
+
+  void retranslate(UiLanguage language);
+
+  // Shows the window where the user left it (centred the first time) and
+  // brings it to the front.
+  void open();
+
+  PinDiagram* PinPicture = nullptr;
+  QTableWidget* TablePins = nullptr;
+  QPushButton* ButtonSavePicture = nullptr;
+
+  FileDialog SavePictureDialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void onProjectChange(const Change& change);
+  void fitColumns(UiLanguage language);
+  void refresh();
+  // Rebuilds the pin table and shows what differs.
+  void rebuild();
+  void ButtonSavePictureClick();
+
+  AppContext& context_;
+  UiLanguage language_;
+  int subscription_ = 0;
+  // A hidden window only notes that it is behind; showing it catches up.
+  bool stale_ = true;
+  WindowPlacement placement_;
+};
+
+}  // namespace tavrune

@@ -1,0 +1,199 @@
+#include "pinout/pinout.h"
+
+#include <optional>
+
+#include "catalogue/textcatalogue.h"
+
+namespace tavrune {
+
+namespace {
+
+struct PinPlace {
+  std::string_view name;
+  std::optional<Field> direction;  // the TRIS field of a port pin
+};
+
+// Pin 1 to 18 of the DIP package.
+const std::array<PinPlace, kPinCount>& pinPlaces() {
+  static const std::array<PinPlace, kPinCount> kPlaces = {{
+      {"RA2", trisA(2)},
+      {"RA3", trisA(1)},
+      {"RA4/T0CKI", trisA(0)},
+      {"MCLR", std::nullopt},
+      {"VSS", std::nullopt},
+      {"RB0/INT", trisB(7)},
+      {"RB1", trisB(6)},
+      {"RB2", trisB(5)},
+      {"RB3", trisB(4)},
+      {"RB4", trisB(3)},
+      {"RB5", trisB(2)},
+      {"RB6", trisB(1)},
+      {"RB7", trisB(0)},
+      {"VDD", std::nullopt},
+      {"OSC2/CLKOUT", std::nullopt},
+      {"OSC1/CLKIN", std::nullopt},
+      {"RA0", trisA(4)},
+      {"RA1", trisA(3)},
+  }};
+  return kPlaces;
+}
+
+class Words {
+ public:
+  explicit Words(UiLanguage language) : language_(language) {}
+  std::string_view operator()(std::string_view key) const {
+    return TextCatalogue::text("Pinout", key, TextKind::Caption, language_);
+  }
+
+ private:
+  UiLanguage language_;
+};
+
+void addPhrase(std::string& function, std::string_view phrase) {
+  if (!function.empty()) function += " ; ";
+  function += phrase;
+}
+
+// The direction as the TRIS bit of the source has it: "X" is an input too.
+PinDirection directionOf(int choice) {
+  switch (choice) {
+    case 0:
+      return PinDirection::Output;
+    case 1:
+      return PinDirection::Input;
+    case 2:
+      return PinDirection::Unconnected;
+    default:
+      return PinDirection::NotSet;
+  }
+}
+
+// The level digit of the source: the chosen level while the pin is an
+// output, 0 for a level the rules left disabled.
+PinLevel levelOf(const ProjectConfig& p, Field direction) {
+  const Field level = tavrune::levelOf(direction);
+  if (!p.levelEnabled(level)) return PinLevel::Low;
+  switch (p.choice(level)) {
+    case 0:
+      return PinLevel::Low;
+    case 1:
+      return PinLevel::High;
+    default:
+      return PinLevel::NotSet;
+  }
+}
+
+bool isInput(PinDirection d) { return d == PinDirection::Input || d == PinDirection::Unconnected; }
+
+// The OPTION_REG bit of a choice: "X" is the default 1.
+std::optional<int> bitOf(int choice) {
+  if (choice < 0) return std::nullopt;
+  return choice == 0 ? 0 : 1;
+}
+
+void portFunction(const ProjectConfig& p, const Words& words, Field direction, PinRecord& pin) {
+  const bool portB = index(direction) >= index(Field::TRISB_RB7);
+  if (direction == Field::TRISA_RA4) {
+    if (bitOf(p.choice(Field::T0CS)) == 1) {
+      const std::optional<int> edge = bitOf(p.choice(Field::T0SE));
+      addPhrase(pin.function, words(!edge ? "T0ckiNoEdge" : *edge == 0 ? "T0ckiRising" : "T0ckiFalling"));
+      // The rate the chip divides RA4's edges by, from PSA and PS2PS1PS0 as written.
+      const int psa = p.choice(Field::PSA);
+      const int rate = p.choice(Field::PS2PS1PS0);
+      if (psa == 1) addPhrase(pin.function, words("Timer0NoPrescaler"));
+      if (psa == 0 && rate >= 0)
+        addPhrase(pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
+    }
+    if (pin.direction == PinDirection::Output) addPhrase(pin.function, words("OpenDrain"));
+  }
+  if (direction == Field::TRISB_RB0 && p.choice(Field::INTE) == 1) {
+    const std::optional<int> edge = bitOf(p.choice(Field::INTEDG));
+    addPhrase(pin.function, words(!edge ? "IntNoEdge" : *edge == 0 ? "IntFalling" : "IntRising"));
+  }
+  // Only RB7 to RB4 take part, and an output is left out of the comparison.
+  const bool changePin = index(direction) <= index(Field::TRISB_RB4) && portB;
+  if (changePin && p.choice(Field::RBIE) == 1 && pin.direction != PinDirection::Output)
+    addPhrase(pin.function, words("ChangeInterrupt"));
+  // The weak pull-ups act on the inputs of port B only.
+  if (portB && isInput(pin.direction) && bitOf(p.choice(Field::NOT_RBPU)) == 0)
+    addPhrase(pin.function, words("PullUp"));
+}
+
+void oscillatorFunction(const ProjectConfig& p, const Words& words, bool osc1, PinRecord& pin) {
+  static constexpr std::array<std::string_view, 4> kModes{"OscRC", "OscHS", "OscXT", "OscLP"};
+  const int osc = p.choice(Field::OSC);
+  if (osc < 0) {
+    pin.function = words("OscNotSet");
+    return;
+  }
+  std::string_view role;
+  if (osc == 0)
+    role = osc1 ? "RcOsc1" : "RcOsc2";
+  else if (osc == 3)
+    role = osc1 ? "LpOsc1" : "LpOsc2";
+  else
+    role = osc1 ? "CrystalOsc1" : "CrystalOsc2";
+  pin.function = std::string(words(kModes[static_cast<std::size_t>(osc)])) + " : " + std::string(words(role));
+}
+
+std::string_view directionKey(PinDirection d) {
+  switch (d) {
+    case PinDirection::Output:
+      return "Output";
+    case PinDirection::Input:
+      return "Input";
+    case PinDirection::Unconnected:
+      return "Unconnected";
+    case PinDirection::NotSet:
+      return "DirectionNotSet";
+    case PinDirection::None:
+      break;
+  }
+  return {};
+}
+
+std::string_view levelKey(PinLevel l) {
+  switch (l) {
+    case PinLevel::Low:
+      return "LevelLow";
+    case PinLevel::High:
+      return "LevelHigh";
+    case PinLevel::NotSet:
+      return "LevelNotSet";
+    case PinLevel::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
+  const Words words(language);
+  Pinout pins;
+  for (std::size_t i = 0; i < pins.size(); ++i) {
+    const PinPlace& place = pinPlaces()[i];
+    PinRecord& pin = pins[i];
+    pin.number = static_cast<int>(i) + 1;
+    pin.name = place.name;
+    if (place.direction) {
+      pin.direction = directionOf(project.choice(*place.direction));
+      if (pin.direction == PinDirection::Output) pin.level = levelOf(project, *place.direction);
+      portFunction(project, words, *place.direction, pin);
+    } else if (pin.name == "MCLR") {
+      pin.function = words("Mclr");
+    } else if (pin.name == "VSS") {
+      pin.function = words("Vss");
+    } else if (pin.name == "VDD") {
+      pin.function = words("Vdd");
+    } else {
+      oscillatorFunction(project, words, pin.name == "OSC1/CLKIN", pin);
+    }
+    if (const std::string_view key = directionKey(pin.direction); !key.empty())
+      pin.directionText = words(key);
+    if (const std::string_view key = levelKey(pin.level); !key.empty()) pin.levelText = words(key);
+  }
+  return pins;
+}
+
+}  // namespace tavrune

@@ -1,0 +1,38 @@
+#pragma once
+// The 18 pins of the 16F84A as this project uses them: one record per pin,
+// a pure function of the project and the language, read from the same bits
+// the generated source writes (TRIS, the levels, OPTION_REG, INTCON, the
+// oscillator fuse). The pin view draws and lists these records and nothing else.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/projectconfig.h"
+
+namespace tavrune {
+
+inline constexpr int kPinCount = 18;
+
+// Power, reset and oscillator pins have no direction.
+enum class PinDirection { None, NotSet, Output, Input, Unconnected };
+// Only an output has a level.
+enum class PinLevel { None, NotSet, Low, High };
+
+struct PinRecord {
+  int number = 0;         // 1 to 18, counter-clockwise from the notch
+  std::string_view name;  // "RA2", "RA4/T0CKI", "MCLR", "OSC1/CLKIN" ...
+  PinDirection direction = PinDirection::None;
+  PinLevel level = PinLevel::None;
+  // Windows-1252 words in the language asked for; empty where nothing applies.
+  std::string directionText;
+  std::string levelText;
+  std::string function;  // what the project makes of the pin, phrases joined by " ; "
+};
+
+using Pinout = std::array<PinRecord, kPinCount>;
+
+// Pin 1 first.
+Pinout BuildPinout(const ProjectConfig& project, UiLanguage language);
+
+}  // namespace tavrune

@@ -1,0 +1,290 @@
+// The pin view: opened by its menu item or F2 from every window, it follows
+// the project (a click, an open, a rule) and the language, as a screen reader
+// reads it; the keyboard reaches its table; its picture is saved as SVG or
+// PNG through the file layer.
+
+#include "appfixture.h"
+
+#include "app/pinviewwindow.h"
+#include "projectfile/projectfile.h"
+#include "steps/form3.h"
+#include "steps/form4.h"
+#include "support/exampleproject.h"
+#include "ui/pindiagram.h"
+#include "widgets/accessiblenames.h"
+#include "widgets/radiogroup.h"
+#include "widgets/text1252.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace tavrune {
+
+using testing_support::exampleProject;
+using testing_support::Program;
+using testing_support::writeBytes;
+
+namespace {
+
+TFormPinView& openedView(Program& program) {
+  program.form1().VuedesBroches1->trigger();
+  return *program.wizard->pinView();
+}
+
+// A cell of the table as an assistive tool reads it; row and column 0-based.
+QString readCell(const TFormPinView& view, int row, int column) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view.TablePins);
+  if (!table || !table->tableInterface()) return QStringLiteral("(no table)");
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+  return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+QString readHeader(const TFormPinView& view, int column) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view.TablePins);
+  if (!table || !table->tableInterface()) return QStringLiteral("(no table)");
+  return table->tableInterface()->columnDescription(column);
+}
+
+// Direction, level and function of pin n, as read.
+QString readPin(const TFormPinView& view, int number) {
+  const int row = number - 1;
+  return readCell(view, row, 2) + QLatin1Char('|') + readCell(view, row, 3) + QLatin1Char('|') +
+         readCell(view, row, 4);
+}
+
+void click(RadioGroup* group, int item) { QTest::mouseClick(group->button(item), Qt::LeftButton); }
+
+// A new project, then ">>" up to the step.
+void goToStep(Program& program, int step) {
+  program.form1().Nouveau1->trigger();
+  for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+}
+
+}  // namespace
+
+class PinViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theMenuItemOpensItBesideTheWizard() {
+    Program program;
+    QVERIFY(!program.wizard->pinView());
+    TFormPinView& view = openedView(program);
+    QVERIFY(view.isVisible());
+    QVERIFY(view.isWindow());
+    QVERIFY(!view.isModal());
+    QVERIFY(program.form1().isVisible());
+    QCOMPARE(view.windowTitle(), QStringLiteral("Vue des broches"));
+    // Steps stay usable while it is open.
+    program.form1().Nouveau1->trigger();
+    QVERIFY(program.form1().EditNom->isEnabled());
+    QCOMPARE(readCell(view, 0, 1), QStringLiteral("RA2"));
+    QCOMPARE(readCell(view, 17, 0), QStringLiteral("18"));
+  }
+
+  // F2 from the window in front, also while an edit field has the focus.
+  void f2OpensItFromEveryWindow_data() {
+    QTest::addColumn<int>("step");
+    for (int n = 1; n <= Wizard::kStepCount; ++n)
+      QTest::newRow(qPrintable(QStringLiteral("step %1").arg(n))) << n;
+  }
+
+  void f2OpensItFromEveryWindow() {
+    QFETCH(int, step);
+    Program program;
+    goToStep(program, step);
+    StepWindow& window = program.step(step);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, Qt::Key_F2);
+    QVERIFY(program.wizard->pinView());
+    QVERIFY(program.wizard->pinView()->isVisible());
+  }
+
+  void itFollowsEveryChange_data() {
+    QTest::addColumn<int>("pin");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<std::function<void(Program&)>>("change");
+    QTest::newRow("a choice in step 4")
+        << 1 << QString::fromUtf8("non choisie||") << QString::fromUtf8("sortie|non choisi|")
+        << std::function<void(Program&)>([](Program& program) {
+             goToStep(program, 4);
+             auto& form4 = static_cast<TForm4&>(program.step(4));
+             click(form4.RadioGroup1RA2, 0);
+           });
+    QTest::newRow("an open") << 1 << QString::fromUtf8("non choisie||") << QString::fromUtf8("sortie|1 (H)|")
+                             << std::function<void(Program&)>([](Program& program) {
+                                  static QTemporaryDir folder;
+                                  const QString path = folder.filePath(QStringLiteral("blink.mcq"));
+                                  writeBytes(path, writeProjectFile(exampleProject()));
+                                  program.dialogs.fileAnswers.push_back(path);
+                                  program.form1().Ouvrir1->trigger();
+                                });
+    // Picking the watchdog's rate takes the prescaler from Timer0.
+    QTest::newRow("the prescaler rule")
+        << 3
+        << QString::fromUtf8(
+               "entrée||horloge du Timer0, active sur front descendant ; prescaler du Timer0 = 1:256")
+        << QString::fromUtf8(
+               "entrée||horloge du Timer0, active sur front descendant ; Timer0 sans prescaler (1:1)")
+        << std::function<void(Program&)>([](Program& program) {
+             goToStep(program, 3);
+             auto& form3 = static_cast<TForm3&>(program.step(3));
+             click(form3.RadioGroup1prescalerWDT, 7);
+           });
+  }
+
+  void itFollowsEveryChange() {
+    QFETCH(int, pin);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(std::function<void(Program&)>, change);
+    Program program;
+    program.context.project.assign(Field::T0CS, 1);
+    program.context.project.assign(Field::T0SE, 1);
+    program.context.project.assign(Field::TRISA_RA4, 1);
+    program.context.project.assign(Field::prescalerTmr0, 8);
+    TFormPinView& view = openedView(program);
+    QCOMPARE(readPin(view, pin), before);
+    change(program);
+    QCOMPARE(readPin(view, pin), after);
+    // The picture shows the same pin table.
+    const Pinout shown = view.PinPicture->pins();
+    QCOMPARE(toQString(shown[static_cast<std::size_t>(pin - 1)].directionText),
+             after.section(QLatin1Char('|'), 0, 0));
+  }
+
+  // Hidden, it catches up when shown again; nothing is lost by closing it.
+  void aChangeWhileClosedShowsOnReopening() {
+    Program program;
+    TFormPinView& view = openedView(program);
+    view.close();
+    QVERIFY(!view.isVisible());
+    program.context.project.assign(Field::TRISB_RB7, 1);
+    program.context.project.assign(Field::NOT_RBPU, 0);
+    program.form1().VuedesBroches1->trigger();
+    QCOMPARE(program.wizard->pinView(), &view);
+    QCOMPARE(readPin(view, 13), QString::fromUtf8("entrée||résistance de pull-up activée"));
+  }
+
+  void theLanguageSwitchReachesEveryText() {
+    Program program;
+    program.context.project = exampleProject();
+    TFormPinView& view = openedView(program);
+    program.form1().English->trigger();
+    QCOMPARE(view.windowTitle(), QStringLiteral("Pin view"));
+    QCOMPARE(view.ButtonSavePicture->text(), QString::fromUtf8("Save picture…"));
+    const QStringList headers = {"Pin", "Name", "Direction", "Level", "Function"};
+    for (int column = 0; column < 5; ++column) QCOMPARE(readHeader(view, column), headers[column]);
+    QCOMPARE(readPin(view, 1), QStringLiteral("output|1 (H)|"));
+    QCOMPARE(readPin(view, 16),
+             QStringLiteral("||XT oscillator (< 4 MHz) : crystal or resonator, or external clock"));
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view.PinPicture);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("PIC 16F84A 18-pin DIP package"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("The pin table below the picture gives the same facts pin by pin."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(view.TablePins)->text(QAccessible::Name),
+             QStringLiteral("Pin table"));
+    QCOMPARE(withoutMnemonic(program.form1().VuedesBroches1->text()), QStringLiteral("Pin view"));
+    QCOMPARE(view.PinPicture->language(), UiLanguage::English);
+
+    // Made after a switch, it starts in the language in force.
+    Program second;
+    second.form1().English->trigger();
+    QCOMPARE(openedView(second).windowTitle(), QStringLiteral("Pin view"));
+    QCOMPARE(readPin(*second.wizard->pinView(), 1), QStringLiteral("not chosen||"));
+  }
+
+  void theKeyboardReachesTheTableAndEscapeCloses() {
+    Program program;
+    TFormPinView& view = openedView(program);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.ButtonSavePicture->setFocus();
+    QTest::keyClick(view.ButtonSavePicture, Qt::Key_Tab);
+    QVERIFY(view.TablePins->hasFocus());
+    QTest::keyClick(view.TablePins, Qt::Key_Tab);
+    QVERIFY(view.ButtonSavePicture->hasFocus());
+    // F2 from the view itself only brings it forward.
+    QTest::keyClick(view.ButtonSavePicture, Qt::Key_F2);
+    QVERIFY(view.isVisible());
+    view.move(40, 60);
+    const QPoint placed = view.pos();
+    QTest::keyClick(view.TablePins, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+    program.form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.form1()));
+    QTest::keyClick(&program.form1(), Qt::Key_F2);
+    QVERIFY(view.isVisible());
+    QCOMPARE(view.pos(), placed);
+  }
+
+  void theSvgIsWellFormedAndThePngHasThePictureSize() {
+    Program program;
+    program.context.project = exampleProject();
+    TFormPinView& view = openedView(program);
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("pins.svg"));
+    const QString png = folder.filePath(QStringLiteral("pins.png"));
+    program.dialogs.fileAnswers = {svg, png};
+    QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
+    QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
+    QCOMPARE(program.dialogs.messages.size(), std::size_t{0});
+    QCOMPARE(program.dialogs.fileRequests.size(), std::size_t{2});
+    QCOMPARE(program.dialogs.fileRequests[0].kind, FileDialog::Kind::Save);
+    QCOMPARE(program.dialogs.fileRequests[0].filter,
+             QStringLiteral("Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png"));
+
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    QVERIFY2(!xmllint.isEmpty(), "xmllint (libxml2-utils) is needed");
+    QProcess check;
+    check.start(xmllint, {QStringLiteral("--noout"), svg});
+    QVERIFY(check.waitForFinished());
+    QCOMPARE(check.exitCode(), 0);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("RB0/INT"));
+    QVERIFY(text.contains("<title>Vue des broches</title>"));
+
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), view.PinPicture->size());
+  }
+
+  // As the other writes: the old file becomes the .BAK once, a failure says why.
+  void aSecondSaveKeepsTheBackupAndAFailedWriteShowsTheError() {
+    Program program;
+    TFormPinView& view = openedView(program);
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("pins.svg"));
+    QVERIFY(writeBytes(svg, "old"));
+    const QString missing = folder.filePath(QStringLiteral("no/such/folder/pins.png"));
+    program.dialogs.fileAnswers = {svg, missing};
+    QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
+    QFile backup(folder.filePath(QStringLiteral("pins.BAK")));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), QByteArray("old"));
+    QVERIFY(QFileInfo(svg).size() > 1000);
+
+    QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
+    QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.lastMessage(), QStringLiteral("Error 1.3: Impossible to write the file !\n") +
+                                                missing + QStringLiteral(": No such file or directory"));
+    QVERIFY(!QFileInfo::exists(missing));
+  }
+};
+
+}  // namespace tavrune
+
+TAVRUNE_APP_TEST_MAIN(tavrune::PinViewTest)
+#include "pinview_test.moc"

@@ -1,0 +1,310 @@
+// The pin table against cases worked out by hand from the chip's behaviour,
+// and against the generated source over many random projects: wherever the
+// table states a direction, a level or a function, the source's bits agree.
+
+#include "pinout/pinout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "generator/asmsource.h"
+#include "support/exampleproject.h"
+#include "support/paramname.h"
+
+namespace tavrune {
+namespace {
+
+// "direction|level|function" of one pin, as the table shows it.
+std::string shown(const PinRecord& pin) {
+  return pin.directionText + "|" + pin.levelText + "|" + pin.function;
+}
+
+struct PinoutCase {
+  std::string name;
+  std::function<ProjectConfig()> project;
+  UiLanguage language;
+  std::vector<std::string> pins;  // pin 1 to 18
+};
+
+void setAll(ProjectConfig& p, Field (*pin)(int), int count, int value) {
+  for (int i = 0; i < count; ++i) p.assign(pin(i), value);
+}
+
+ProjectConfig allInputsWithPullUpsAndRbInterrupts() {
+  ProjectConfig p;
+  p.assign(Field::OSC, 1);
+  p.assign(Field::NOT_RBPU, 0);
+  p.assign(Field::INTEDG, 1);
+  p.assign(Field::T0CS, 0);
+  setAll(p, trisA, kPortAPins, 1);
+  setAll(p, trisB, kPortBPins, 1);
+  p.assign(Field::GIE, 1);
+  p.assign(Field::INTE, 1);
+  p.assign(Field::RBIE, 1);
+  return p;
+}
+
+// RA4 an open-drain output at 1 that also clocks Timer0 on falling edges, at 1:8.
+ProjectConfig timer0FromRa4() {
+  ProjectConfig p;
+  p.assign(Field::OSC, 3);
+  p.assign(Field::T0CS, 1);
+  p.assign(Field::T0SE, 1);
+  p.assign(Field::TRISA_RA4, 0);
+  p.assign(Field::PORTA_RA4, 1);
+  p.assign(Field::prescalerTmr0, 3);
+  return p;
+}
+
+// "X" for T0CS and T0SE still writes the bits 1 and 0: the clock comes from
+// RA4, undivided while the watchdog has the prescaler.
+ProjectConfig timer0FromRa4ByDefaultBit() {
+  ProjectConfig p;
+  p.assign(Field::T0CS, 2);
+  p.assign(Field::T0SE, 0);
+  p.assign(Field::TRISA_RA4, 1);
+  p.assign(Field::prescalerWDT, 7);
+  return p;
+}
+
+// Pull-ups and the change interrupt leave the outputs out.
+ProjectConfig rcOscillatorWithOutputsOnPortB() {
+  ProjectConfig p;
+  p.assign(Field::OSC, 0);
+  p.assign(Field::NOT_RBPU, 0);
+  p.assign(Field::INTEDG, 0);
+  setAll(p, trisB, kPortBPins, 0);
+  p.assign(Field::TRISB_RB5, 2);
+  p.assign(Field::TRISB_RB0, 1);
+  p.assign(Field::PORTB_RB7, 1);
+  p.assign(Field::INTE, 1);
+  p.assign(Field::RBIE, 1);
+  return p;
+}
+
+// Enables chosen before the bits and levels they depend on.
+ProjectConfig enablesBeforeTheirBits() {
+  ProjectConfig p;
+  p.assign(Field::TRISA_RA2, 0);
+  p.assign(Field::T0CS, 1);
+  p.assign(Field::INTE, 1);
+  p.assign(Field::RBIE, 1);
+  return p;
+}
+
+const std::string kMclr = "||reset, active low (tied to VDD for the program to run)";
+const std::string kVss = "||ground (0 V)";
+const std::string kVdd = "||supply (2 to 5.5 V)";
+
+// clang-format off
+const std::vector<PinoutCase>& cases() {
+  static const std::vector<PinoutCase> rows = {
+    {"WorkedExampleEnglish", testing_support::exampleProject, UiLanguage::English, {
+      "output|1 (H)|", "input||", "input (not connected)||", kMclr, kVss,
+      "input||", "output|0 (L)|", "output|0 (L)|", "output|0 (L)|",
+      "input||", "input (not connected)||", "input||", "input||", kVdd,
+      "||XT oscillator (< 4 MHz) : crystal or resonator",
+      "||XT oscillator (< 4 MHz) : crystal or resonator, or external clock",
+      "output|0 (L)|", "output|0 (L)|"}},
+    {"WorkedExampleFrench", testing_support::exampleProject, UiLanguage::French, {
+      "sortie|1 (H)|", "entr\xE9" "e||", "entr\xE9" "e (non connect\xE9" "e)||",
+      "||reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)", "||masse (0 V)",
+      "entr\xE9" "e||", "sortie|0 (L)|", "sortie|0 (L)|", "sortie|0 (L)|",
+      "entr\xE9" "e||", "entr\xE9" "e (non connect\xE9" "e)||", "entr\xE9" "e||", "entr\xE9" "e||",
+      "||alimentation (2 \xE0 5,5 V)",
+      "||oscillateur XT (< 4 MHz) : quartz ou r\xE9" "sonateur",
+      "||oscillateur XT (< 4 MHz) : quartz ou r\xE9" "sonateur, ou horloge externe",
+      "sortie|0 (L)|", "sortie|0 (L)|"}},
+    {"AllInputsWithPullUpsAndRbInterrupts", allInputsWithPullUpsAndRbInterrupts, UiLanguage::English, {
+      "input||", "input||", "input||", kMclr, kVss,
+      "input||external interrupt INT on rising edge ; pull-up enabled",
+      "input||pull-up enabled", "input||pull-up enabled", "input||pull-up enabled",
+      "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
+      "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
+      kVdd,
+      "||HS oscillator (> 4 MHz) : crystal or resonator",
+      "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
+      "input||", "input||"}},
+    {"Timer0FromRa4", timer0FromRa4, UiLanguage::English, {
+      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge ; Timer0 rate = 1:8 ; open-drain output", kMclr, kVss,
+      "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
+      "not chosen||", "not chosen||", kVdd,
+      "||LP oscillator (< 200 kHz) : crystal", "||LP oscillator (< 200 kHz) : crystal or external clock",
+      "not chosen||", "not chosen||"}},
+    {"Timer0FromRa4ByDefaultBit", timer0FromRa4ByDefaultBit, UiLanguage::English, {
+      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge ; Timer0 rate = 1:1", kMclr, kVss,
+      "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
+      "not chosen||", "not chosen||", kVdd, "||oscillator not chosen", "||oscillator not chosen",
+      "not chosen||", "not chosen||"}},
+    {"RcOscillatorWithOutputsOnPortB", rcOscillatorWithOutputsOnPortB, UiLanguage::English, {
+      "not chosen||", "not chosen||", "not chosen||", kMclr, kVss,
+      "input||external interrupt INT on falling edge ; pull-up enabled",
+      "output|not chosen|", "output|not chosen|", "output|not chosen|", "output|not chosen|",
+      "input (not connected)||interrupt on change (RBIE) ; pull-up enabled",
+      "output|not chosen|", "output|1 (H)|", kVdd,
+      "||RC oscillator : CLKOUT output = f OSC1 / 4", "||RC oscillator : resistor and capacitor",
+      "not chosen||", "not chosen||"}},
+    {"EnablesBeforeTheirBits", enablesBeforeTheirBits, UiLanguage::English, {
+      "output|not chosen|", "not chosen||", "not chosen||Timer0 clock input (edge not chosen)", kMclr, kVss,
+      "not chosen||external interrupt INT (edge not chosen)", "not chosen||", "not chosen||", "not chosen||",
+      "not chosen||interrupt on change (RBIE)", "not chosen||interrupt on change (RBIE)",
+      "not chosen||interrupt on change (RBIE)", "not chosen||interrupt on change (RBIE)", kVdd,
+      "||oscillator not chosen", "||oscillator not chosen", "not chosen||", "not chosen||"}},
+    {"NothingChosen", [] { return ProjectConfig(); }, UiLanguage::English, {
+      "not chosen||", "not chosen||", "not chosen||", kMclr, kVss,
+      "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
+      "not chosen||", "not chosen||", kVdd, "||oscillator not chosen", "||oscillator not chosen",
+      "not chosen||", "not chosen||"}},
+    {"NothingChosenFrench", [] { return ProjectConfig(); }, UiLanguage::French, {
+      "non choisie||", "non choisie||", "non choisie||",
+      "||reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)", "||masse (0 V)",
+      "non choisie||", "non choisie||", "non choisie||", "non choisie||", "non choisie||", "non choisie||",
+      "non choisie||", "non choisie||", "||alimentation (2 \xE0 5,5 V)",
+      "||oscillateur non choisi", "||oscillateur non choisi", "non choisie||", "non choisie||"}},
+  };
+  return rows;
+}
+// clang-format on
+
+void PrintTo(const PinoutCase& c, std::ostream* os) { *os << c.name; }
+
+class PinoutTest : public testing::TestWithParam<PinoutCase> {};
+
+TEST_P(PinoutTest, EveryPinShowsWhatTheProjectMakesOfIt) {
+  const PinoutCase& c = GetParam();
+  ASSERT_EQ(c.pins.size(), static_cast<std::size_t>(kPinCount));
+  const Pinout pins = BuildPinout(c.project(), c.language);
+  for (std::size_t i = 0; i < pins.size(); ++i)
+    EXPECT_EQ(shown(pins[i]), c.pins[i]) << "pin " << pins[i].number << " " << pins[i].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWorked, PinoutTest, testing::ValuesIn(cases()), testing_support::RowName{});
+
+TEST(PinoutPlacesTest, PinsStandInThePackageOrder) {
+  const std::vector<std::string> names = {"RA2", "RA3", "RA4/T0CKI",   "MCLR",       "VSS", "RB0/INT",
+                                          "RB1", "RB2", "RB3",         "RB4",        "RB5", "RB6",
+                                          "RB7", "VDD", "OSC2/CLKOUT", "OSC1/CLKIN", "RA0", "RA1"};
+  const Pinout pins = BuildPinout(ProjectConfig(), UiLanguage::French);
+  for (std::size_t i = 0; i < pins.size(); ++i) {
+    EXPECT_EQ(pins[i].number, static_cast<int>(i) + 1);
+    EXPECT_EQ(pins[i].name, names[i]);
+  }
+}
+
+// The source, read as the chip reads it.
+struct SourceBits {
+  std::map<std::string, char> direction;     // pin label -> TRIS digit, from the direction comments
+  std::map<std::string, char> level;         // output label -> level digit, from the output comments
+  std::string trisa, trisb, option, intcon;  // the movlw patterns
+};
+
+SourceBits readSource(const std::vector<std::string>& lines) {
+  SourceBits bits;
+  const std::map<std::string, std::string*> patterns = {{"\tmovwf TRISA", &bits.trisa},
+                                                        {"\tmovwf TRISB", &bits.trisb},
+                                                        {"\tmovwf OPTION_REG", &bits.option},
+                                                        {"\tmovwf INTCON", &bits.intcon}};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (const auto found = patterns.find(line); found != patterns.end() && i > 0) {
+      const std::string& load = lines[i - 1];  // "\tmovlw B'........'"
+      *found->second = load.substr(9, load.size() - 10);
+    }
+    // "\t; port A bit 4 (RA4/T0CKI) = 1 : ..."
+    if (line.starts_with("\t; port ") && line.find('(') != std::string::npos) {
+      const std::size_t open = line.find('(');
+      const std::size_t close = line.find(") = ", open);
+      bits.direction[line.substr(open + 1, close - open - 1)] = line[close + 4];
+    }
+    // "\t; Output : RB0/INT = 0"
+    if (line.starts_with("\t; Output : ")) {
+      const std::size_t equals = line.rfind(" = ");
+      bits.level[line.substr(12, equals - 12)] = line[equals + 3];
+    }
+  }
+  return bits;
+}
+
+// The digit of a pin in a complete port pattern, or 0 when the pattern is short.
+char patternDigit(const SourceBits& bits, std::string_view name) {
+  const std::string& pattern = name[1] == 'A' ? bits.trisa : bits.trisb;
+  if (pattern.size() != 8) return 0;
+  return pattern[static_cast<std::size_t>(7 - (name[2] - '0'))];
+}
+
+ProjectConfig randomProject(std::mt19937& random) {
+  ProjectConfig p;
+  std::array<Field, kChoiceCount> order = allFields();
+  std::shuffle(order.begin(), order.end(), random);
+  for (Field f : order) p.assign(f, std::uniform_int_distribution<int>(-1, itemCount(f) - 1)(random));
+  return p;
+}
+
+TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedBits) {
+  std::mt19937 random(19);
+  int compared = 0;
+  for (int run = 0; run < 3000; ++run) {
+    const ProjectConfig project = randomProject(random);
+    const SourceBits bits = readSource(BuildAsmSource(project, UiLanguage::English).lines);
+    const Pinout pins = BuildPinout(project, UiLanguage::English);
+    for (const PinRecord& pin : pins) {
+      if (!pin.name.starts_with("RA") && !pin.name.starts_with("RB")) continue;
+      const std::string label(pin.name);
+      const auto comment = bits.direction.find(label);
+      if (pin.direction == PinDirection::NotSet) {
+        EXPECT_EQ(comment, bits.direction.end()) << label;
+        continue;
+      }
+      ASSERT_NE(comment, bits.direction.end()) << label;
+      const char expected = pin.direction == PinDirection::Output ? '0' : '1';
+      EXPECT_EQ(comment->second, expected) << label << " run " << run;
+      if (const char digit = patternDigit(bits, pin.name); digit != 0) {
+        EXPECT_EQ(digit, expected) << label;
+      }
+      ++compared;
+
+      const auto level = bits.level.find(label);
+      if (pin.level == PinLevel::Low || pin.level == PinLevel::High) {
+        ASSERT_NE(level, bits.level.end()) << label;
+        EXPECT_EQ(level->second, pin.level == PinLevel::High ? '1' : '0') << label;
+      }
+      if (pin.direction != PinDirection::Output) {
+        EXPECT_EQ(level, bits.level.end()) << label;
+      }
+
+      const bool pullUp = pin.function.find("pull-up") != std::string::npos;
+      if (bits.option.size() == 8 && pin.name.starts_with("RB")) {
+        EXPECT_EQ(pullUp, bits.option[0] == '0' && expected == '1') << label;
+      }
+    }
+    const bool t0cki = pins[2].function.find("Timer0 clock") != std::string::npos;
+    if (bits.option.size() == 8) {
+      EXPECT_EQ(t0cki, bits.option[2] == '1');
+      // PSA 1: no division; else 1:2 to 1:256 from PS2 PS1 PS0.
+      const int rate = bits.option[4] == '1' ? 1 : 2 << std::stoi(bits.option.substr(5), nullptr, 2);
+      const std::string phrase = "Timer0 rate = 1:" + std::to_string(rate);
+      const std::string& words = pins[2].function;
+      const std::size_t at = words.find(phrase);
+      const bool rated =
+          at != std::string::npos && (at + phrase.size() == words.size() || words[at + phrase.size()] == ' ');
+      EXPECT_EQ(rated, t0cki) << words;
+    }
+    const bool intPin = pins[5].function.find("external interrupt") != std::string::npos;
+    if (bits.intcon.size() == 8) {
+      EXPECT_EQ(intPin, bits.intcon[3] == '1');
+    }
+  }
+  // Most pins of most projects have a direction: the check is not empty.
+  EXPECT_GT(compared, 3000 * 13 / 2);
+}
+
+}  // namespace
+}  // namespace tavrune
