@@ -4,6 +4,7 @@
 // Texts are Windows-1252 bytes, like all text of the program. No toolkit here:
 // the windows look their texts up by window, control and kind.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ struct CatalogueRow {
 
 class TextCatalogue {
  public:
-  // The rows in switching order: picture titles, About window, menu, steps 1 to 11.
+  // The rows in switching order: picture titles, About window, menu, steps 1 to
+  // 11; then the program's own windows, which are made when they are shown.
   static std::span<const CatalogueRow> rows();
 
   // The one text of a title, caption or header cell; empty when there is no such row.
@@ -47,5 +49,9 @@ class TextCatalogue {
   // the main menu. Empty for a window that is not in the catalogue.
   static std::span<const CatalogueRow> windowRows(std::string_view window);
 };
+
+// text with %1, %2, ... replaced by the values in order; a % followed by
+// anything else stays as it is.
+std::string formatText(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace tavrune
