@@ -10,6 +10,10 @@
 #include "support/exampleproject.h"
 #include "widgets/text1252.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,8 +21,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -96,6 +103,19 @@ Shown look(QDialog* dialog) {
     if (button->isDefault()) shown.defaultButton = button->objectName();
   }
   return shown;
+}
+
+// The plan of generating the changed project over the example with the user's
+// code in it, or, renamed, over one whose main label cannot be found.
+Regeneration planFor(UiLanguage l, bool renamedLabel = false) {
+  std::string existing = withUserCode(exampleProject(), l);
+  if (renamedLabel) existing = replaced(existing, "\r\n" + mainLabel(l) + "\r\n", "\r\nmain\r\n");
+  return planRegeneration(existing, withRb0Output(), sourceOf(withRb0Output(), l));
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(kind) : QStringLiteral("(no interface)");
 }
 
 }  // namespace
@@ -232,6 +252,97 @@ class RegenerateTest : public QObject {
       QCOMPARE(program.dialogs.lastMessage(), elevenZero ? kErrorElevenZero : QString());
       QCOMPARE(program.form11().ButtonGenererCode->isEnabled(), cancelled);
     }
+  }
+
+  // What an assistive tool reads: the names of the buttons and the view, and
+  // the kind of each line in the text itself.
+  void windowThroughAccessibility_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("viewName");
+    QTest::newRow("French") << kFr << "Modifications du fichier";
+    QTest::newRow("English") << kEn << "Changes to the file";
+  }
+
+  void windowThroughAccessibility() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, viewName);
+    RegenerateWindow window(planFor(language), language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QPushButton* button : {window.ButtonConserver, window.ButtonRemplacer, window.ButtonAnnuler})
+      QCOMPARE(accessibleText(button, QAccessible::Name), button->text());
+    QCOMPARE(accessibleText(window.MemoDifferences, QAccessible::Name), viewName);
+    QCOMPARE(accessibleText(window.LabelResume, QAccessible::Name), window.LabelResume->text());
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.MemoDifferences);
+    QVERIFY(face && face->textInterface());
+    const QString text = face->textInterface()->text(0, face->textInterface()->characterCount());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("= \tbsf PORTB,3\t; the user's loop")));
+    QVERIFY(lines.contains(QStringLiteral("= \tbcf INTCON,T0IF\t; the user's interrupt code")));
+    QVERIFY(lines.contains(QStringLiteral("- \tmovlw B'11110001'")));
+    QVERIFY(lines.contains(QStringLiteral("+ \tmovlw B'11110000'")));
+    QVERIFY(lines.contains(QStringLiteral("  \tmovwf TRISB")));
+    // Every line starts with its sign and a blank.
+    for (const QString& line : lines)
+      QVERIFY2(QRegularExpression(QStringLiteral("^[-+= ] ")).match(line).hasMatch(), qPrintable(line));
+  }
+
+  // Focus on the default button; Tab reaches the view and every button;
+  // Escape is Cancel, Return the default; the view opens at the first change.
+  void windowFromTheKeyboard_data() {
+    QTest::addColumn<bool>("renamedLabel");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<int>("returnResult");
+    QTest::newRow("code can be kept") << false << "ButtonConserver" << int(RegenerateWindow::KeepCode);
+    // Return alone must not drop the user's code.
+    QTest::newRow("a place cannot be found") << true << "ButtonAnnuler" << int(RegenerateWindow::Cancel);
+  }
+
+  void windowFromTheKeyboard() {
+    QFETCH(bool, renamedLabel);
+    QFETCH(QString, defaultButton);
+    QFETCH(int, returnResult);
+    const Regeneration plan = planFor(kFr, renamedLabel);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      RegenerateWindow window(plan, kFr);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      QCOMPARE(QApplication::focusWidget()->objectName(), defaultButton);
+
+      // Tab round the window: the view and every button, back to the start.
+      QStringList reached;
+      for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString name = QApplication::focusWidget()->objectName();
+        if (name == defaultButton) break;
+        reached << name;
+      }
+      QStringList everyOther{"MemoDifferences", "ButtonConserver", "ButtonRemplacer", "ButtonAnnuler"};
+      if (renamedLabel) everyOther.removeOne(QStringLiteral("ButtonConserver"));
+      everyOther.removeOne(defaultButton);
+      std::sort(reached.begin(), reached.end());
+      std::sort(everyOther.begin(), everyOther.end());
+      QCOMPARE(reached, everyOther);
+
+      // From the view, whose text the key does not change.
+      window.MemoDifferences->setFocus();
+      const QString before = window.MemoDifferences->toPlainText();
+      QTest::keyClick(window.MemoDifferences, key);
+      QCOMPARE(window.MemoDifferences->toPlainText(), before);
+      QVERIFY(window.isHidden());
+      QCOMPARE(window.result(), key == Qt::Key_Escape ? int(RegenerateWindow::Cancel) : returnResult);
+    }
+
+    RegenerateWindow window(plan, kFr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int first = window.firstChangeLine();
+    QVERIFY(first > 0);
+    QCOMPARE(window.MemoDifferences->textCursor().blockNumber(), first);
+    const int top = window.MemoDifferences->cursorForPosition(QPoint(0, 0)).blockNumber();
+    QVERIFY2(top <= first && top >= first - 3, qPrintable(QString::number(top)));
+    QVERIFY(window.MemoDifferences->document()->findBlockByNumber(first).text().startsWith(QLatin1Char('-')));
   }
 
   // Keep my code, then the result assembles and the user's code runs with the new TRISB.
