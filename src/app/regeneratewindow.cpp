@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -47,19 +49,44 @@ QString summary(const Regeneration& plan, UiLanguage language) {
   return toQString(formatText(own("SummaryJoin", language), {kept, changed}));
 }
 
-QColor markColour(LineMark mark) {
-  switch (mark) {
-    case LineMark::Added:
+// The colour of a line, told by its sign; none for an unchanged line.
+QColor signColour(QChar sign) {
+  switch (sign.unicode()) {
+    case '+':
       return QColor(0xd8, 0xf5, 0xd8);
-    case LineMark::Removed:
+    case '-':
       return QColor(0xfa, 0xdc, 0xdc);
-    case LineMark::Kept:
+    case '=':
       return QColor(0xdc, 0xe8, 0xfa);
-    case LineMark::Unchanged:
-      break;
+    default:
+      return {};
   }
-  return {};
 }
+
+// The view paints each visible line's colour from the sign that starts it.
+// A colour per line set in the document (an extra selection or a block
+// format each) made Qt lay out all of a long file's lines before the window
+// could show; this way only the lines on screen cost anything.
+class DiffView : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter painter(viewport());
+      const QPointF offset = contentOffset();
+      const int width = viewport()->width();
+      for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF r = blockBoundingGeometry(block).translated(offset);
+        if (r.top() > event->rect().bottom()) break;
+        const QColor colour = signColour(block.text().isEmpty() ? QChar() : block.text().front());
+        if (colour.isValid()) painter.fillRect(QRectF(0, r.top(), width, r.height()), colour);
+      }
+    }
+    QPlainTextEdit::paintEvent(event);
+  }
+};
 
 QPushButton* makeButton(const char* name, std::string_view control, UiLanguage language, QWidget* parent) {
   auto* button = new QPushButton(ownText(control, language), parent);
@@ -101,7 +128,7 @@ RegenerateWindow::RegenerateWindow(const Regeneration& plan, UiLanguage language
         ownText(plan.kept.language == UiLanguage::French ? "FileInFrench" : "FileInEnglish", language));
   LabelLangue->setVisible(!LabelLangue->text().isEmpty());
 
-  MemoDifferences = new QPlainTextEdit(this);
+  MemoDifferences = new DiffView(this);
   MemoDifferences->setObjectName(QStringLiteral("MemoDifferences"));
   MemoDifferences->setAccessibleName(ownText("MemoDifferences", language));
   MemoDifferences->setReadOnly(true);
@@ -126,19 +153,6 @@ RegenerateWindow::RegenerateWindow(const Regeneration& plan, UiLanguage language
     text += toQString(line.text);
   }
   MemoDifferences->setPlainText(text);
-  QList<QTextEdit::ExtraSelection> colours;
-  QTextBlock block = MemoDifferences->document()->begin();
-  for (const MarkedLine& line : plan.diff.lines) {
-    if (line.mark != LineMark::Unchanged) {
-      QTextEdit::ExtraSelection selection;
-      selection.cursor = QTextCursor(block);
-      selection.format.setBackground(markColour(line.mark));
-      selection.format.setProperty(QTextFormat::FullWidthSelection, true);
-      colours.append(selection);
-    }
-    block = block.next();
-  }
-  MemoDifferences->setExtraSelections(colours);
   if (plan.diff.firstChange) {
     firstChange_ = static_cast<int>(*plan.diff.firstChange);
     MemoDifferences->setTextCursor(
