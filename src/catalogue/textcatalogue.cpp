@@ -352,6 +352,7 @@ struct Catalogue {
   std::vector<CatalogueRow> rows;
   std::size_t menuBegin = 0;
   std::size_t menuEnd = 0;
+  std::size_t ownBegin = 0;
 };
 
 const Catalogue& catalogue() {
@@ -365,6 +366,7 @@ const Catalogue& catalogue() {
     append(mainMenuRows());
     c.menuEnd = c.rows.size();
     append(stepRows());
+    c.ownBegin = c.rows.size();
     append(ownRows());
     return c;
   }();
@@ -383,6 +385,10 @@ const CatalogueRow* find(std::string_view window, std::string_view control, Text
 }  // namespace
 
 std::span<const CatalogueRow> TextCatalogue::rows() { return catalogue().rows; }
+
+std::span<const CatalogueRow> TextCatalogue::switchedRows() {
+  return std::span<const CatalogueRow>(catalogue().rows).first(catalogue().ownBegin);
+}
 
 std::string_view TextCatalogue::text(std::string_view window, std::string_view control, TextKind kind,
                                      UiLanguage language, int column) {

@@ -35,6 +35,9 @@ class TextCatalogue {
   // The rows in switching order: picture titles, About window, menu, steps 1 to
   // 11; then the program's own windows, which are made when they are shown.
   static std::span<const CatalogueRow> rows();
+  // The rows a language switch sets: those of the windows that live for the
+  // whole run, without the windows made in the current language when shown.
+  static std::span<const CatalogueRow> switchedRows();
 
   // The one text of a title, caption or header cell; empty when there is no such row.
   static std::string_view text(std::string_view window, std::string_view control, TextKind kind,

@@ -155,14 +155,14 @@ class LanguageSwitchTest : public QObject {
   void atStartEveryWindowShowsTheFrenchColumn() {
     Program program;
     int checked = 0;
-    for (const CatalogueRow& row : TextCatalogue::rows()) {
+    for (const CatalogueRow& row : TextCatalogue::switchedRows()) {
       const std::string where = std::string(row.window) + " " + std::string(row.control);
       const std::optional<QString> shown = shownText(program, row);
       QVERIFY2(shown, where.c_str());
       QCOMPARE(*shown, startupText(row));
       ++checked;
     }
-    QCOMPARE(checked, static_cast<int>(TextCatalogue::rows().size()));
+    QCOMPARE(checked, static_cast<int>(TextCatalogue::switchedRows().size()));
     QVERIFY(checked > 100);
   }
 
@@ -182,7 +182,7 @@ class LanguageSwitchTest : public QObject {
     }
     const UiLanguage language = switches.back();
     QCOMPARE(program.context.language, language);
-    for (const CatalogueRow& row : TextCatalogue::rows()) {
+    for (const CatalogueRow& row : TextCatalogue::switchedRows()) {
       const std::string where = std::string(row.window) + " " + std::string(row.control);
       const std::optional<QString> shown = shownText(program, row);
       QVERIFY2(shown, where.c_str());
