@@ -3,13 +3,13 @@
 #include "app/filefilters.h"
 #include "app/filepath.h"
 #include "app/regeneratewindow.h"
+#include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
 #include "generator/sourcediff.h"
-#include "rules/completeness.h"
 #include "model/projectinfo.h"
 #include "projectfile/projectfile.h"
-#include "catalogue/textcatalogue.h"
+#include "rules/completeness.h"
 #include "widgets/text1252.h"
 
 #include <QGroupBox>

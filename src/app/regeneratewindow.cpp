@@ -39,13 +39,12 @@ std::string counted(std::size_t n, std::string_view many, std::string_view one, 
 QString summary(const Regeneration& plan, UiLanguage language) {
   if (plan.offer == RegenerationOffer::ReplaceOnly)
     return toQString(formatText(own("CannotKeep", language), {keepCodeMessage(plan.kept, language)}));
-  const std::string kept = counted(plan.diff.keptLines, own("SummaryKept", language),
-                                   own("SummaryKeptOne", language), language);
-  const std::string changed =
-      plan.diff.changedLines == 0
-          ? std::string(own("SummaryUnchanged", language))
-          : counted(plan.diff.changedLines, own("SummaryChanged", language), own("SummaryChangedOne", language),
-                    language);
+  const std::string kept =
+      counted(plan.diff.keptLines, own("SummaryKept", language), own("SummaryKeptOne", language), language);
+  const std::string changed = plan.diff.changedLines == 0
+                                  ? std::string(own("SummaryUnchanged", language))
+                                  : counted(plan.diff.changedLines, own("SummaryChanged", language),
+                                            own("SummaryChangedOne", language), language);
   return toQString(formatText(own("SummaryJoin", language), {kept, changed}));
 }
 
@@ -155,8 +154,7 @@ RegenerateWindow::RegenerateWindow(const Regeneration& plan, UiLanguage language
   MemoDifferences->setPlainText(text);
   if (plan.diff.firstChange) {
     firstChange_ = static_cast<int>(*plan.diff.firstChange);
-    MemoDifferences->setTextCursor(
-        QTextCursor(MemoDifferences->document()->findBlockByNumber(firstChange_)));
+    MemoDifferences->setTextCursor(QTextCursor(MemoDifferences->document()->findBlockByNumber(firstChange_)));
   }
 
   // Keeping is offered only when the code can be kept; then it is the default.
@@ -192,7 +190,8 @@ RegenerateWindow::RegenerateWindow(const Regeneration& plan, UiLanguage language
 void RegenerateWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Opens at the first change, with a few lines before it; the scroll bar counts lines without wrapping.
-  if (firstChange_ >= 0) MemoDifferences->verticalScrollBar()->setValue(std::max(0, firstChange_ - kContextAbove));
+  if (firstChange_ >= 0)
+    MemoDifferences->verticalScrollBar()->setValue(std::max(0, firstChange_ - kContextAbove));
 }
 
 }  // namespace tavrune

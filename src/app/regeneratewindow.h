@@ -25,8 +25,8 @@ class RegenerateWindow : public QDialog {
 
   RegenerateWindow(const Regeneration& plan, UiLanguage language, QWidget* parent = nullptr);
 
-  QLabel* LabelResume = nullptr;           // what is kept and what changes, or why nothing can be kept
-  QLabel* LabelLangue = nullptr;           // the file's language, when it is not the interface's
+  QLabel* LabelResume = nullptr;  // what is kept and what changes, or why nothing can be kept
+  QLabel* LabelLangue = nullptr;  // the file's language, when it is not the interface's
   QPlainTextEdit* MemoDifferences = nullptr;
   QPushButton* ButtonConserver = nullptr;  // null when the code cannot be kept
   QPushButton* ButtonRemplacer = nullptr;

@@ -10,8 +10,8 @@
 #include "generator/asmsource.h"
 #include "generator/keepcode.h"
 #include "generator/sourcediff.h"
-#include "rules/completeness.h"
 #include "projectfile/projectfile.h"
+#include "rules/completeness.h"
 
 namespace tavrune::cli {
 
@@ -85,8 +85,8 @@ int generate(const GenerateRequest& request) {
     }
   }
   if (request.keepCode && existing) {
-    KeptCode kept =
-        keepUserCode(*existing, project, request.languageSet ? std::optional(request.language) : std::nullopt);
+    KeptCode kept = keepUserCode(*existing, project,
+                                 request.languageSet ? std::optional(request.language) : std::nullopt);
     if (kept.fault != KeepCodeFault::None) {
       printError("tavrune-asm: " + request.output + ": " + kept.message + "; nothing written");
       return kFailure;

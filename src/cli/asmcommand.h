@@ -15,11 +15,11 @@
 namespace tavrune::cli {
 
 enum ExitStatus : int {
-  kComplete = 0,    // source written, project complete
-  kIncomplete = 1,  // source written, project incomplete
-  kFailure = 2,     // bad arguments, unreadable or invalid project, output not written
-  kUpToDate = 0,    // --check: the output is what the command would write
-  kWouldChange = 1, // --check: it is not, or it does not exist
+  kComplete = 0,     // source written, project complete
+  kIncomplete = 1,   // source written, project incomplete
+  kFailure = 2,      // bad arguments, unreadable or invalid project, output not written
+  kUpToDate = 0,     // --check: the output is what the command would write
+  kWouldChange = 1,  // --check: it is not, or it does not exist
 };
 
 struct GenerateRequest {

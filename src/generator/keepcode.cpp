@@ -91,7 +91,8 @@ std::string_view ownText(std::string_view control, UiLanguage language) {
 }
 
 std::string_view placeName(CodePlace place, UiLanguage language) {
-  return ownText(place == CodePlace::InterruptRoutine ? "PlaceInterruptRoutine" : "PlaceMainProgram", language);
+  return ownText(place == CodePlace::InterruptRoutine ? "PlaceInterruptRoutine" : "PlaceMainProgram",
+                 language);
 }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -169,7 +170,8 @@ std::string keepCodeMessage(const KeptCode& kept, UiLanguage language) {
       return formatText(ownText(label ? "LabelRepeated" : "LineRepeated", language),
                         {place, quoted(kept.anchor), std::to_string(kept.occurrences)});
     case KeepCodeFault::AnchorsOutOfOrder:
-      return formatText(ownText("OutOfOrder", language), {place, quoted(kRestoreAnchor), quoted(kSaveAnchor)});
+      return formatText(ownText("OutOfOrder", language),
+                        {place, quoted(kRestoreAnchor), quoted(kSaveAnchor)});
     case KeepCodeFault::None:
     case KeepCodeFault::NotGenerated:
     case KeepCodeFault::OtherLanguage:
@@ -221,7 +223,8 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   const std::vector<std::size_t> restores = find(old, 0, labelAt, kRestoreAnchor, isInstruction);
   if (auto f = notUnique(restores, CodePlace::InterruptRoutine, kRestoreAnchor)) return *f;
   if (restores.front() < saves.front())
-    return anchorFault(KeepCodeFault::AnchorsOutOfOrder, CodePlace::InterruptRoutine, std::string(kRestoreAnchor));
+    return anchorFault(KeepCodeFault::AnchorsOutOfOrder, CodePlace::InterruptRoutine,
+                       std::string(kRestoreAnchor));
 
   Bounds from{saves.front() + 1, restores.front(), labelAt + 1, old.size()};
   const std::vector<std::size_t> ends = find(old, from.afterLabel, old.size(), kEndAnchor, isInstruction);
@@ -245,7 +248,8 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
     return lines.begin() + static_cast<std::ptrdiff_t>(i);
   };
   // A place holds the user's code when its lines are not those the generator writes there.
-  const auto written = [&](std::size_t oldFirst, std::size_t oldLast, std::size_t newFirst, std::size_t newLast) {
+  const auto written = [&](std::size_t oldFirst, std::size_t oldLast, std::size_t newFirst,
+                           std::size_t newLast) {
     return !std::equal(at(old, oldFirst), at(old, oldLast), at(generated, newFirst), at(generated, newLast));
   };
   KeptCode result;

@@ -109,11 +109,20 @@ std::string headerName(std::string_view name) {
   std::string quoted = "\"";
   for (char c : name) {
     switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\t': quoted += "\\t"; break;
-      case '\n': quoted += "\\n"; break;
-      default: quoted += c;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      default:
+        quoted += c;
     }
   }
   return quoted + "\"";
@@ -121,10 +130,12 @@ std::string headerName(std::string_view name) {
 
 }  // namespace
 
-SourceDiff diffSource(std::string_view existing, std::string_view written, std::span<const LineRange> userLines) {
+SourceDiff diffSource(std::string_view existing, std::string_view written,
+                      std::span<const LineRange> userLines) {
   const EditScript script = editScript(existing, written);
   const auto isUsers = [userLines](std::size_t line) {
-    return std::any_of(userLines.begin(), userLines.end(), [line](const LineRange& r) { return r.contains(line); });
+    return std::any_of(userLines.begin(), userLines.end(),
+                       [line](const LineRange& r) { return r.contains(line); });
   };
   SourceDiff diff;
   diff.lines.reserve(script.edits.size());
@@ -224,7 +235,8 @@ std::string unifiedDiff(std::string_view existing, std::string_view written, std
   return out;
 }
 
-Regeneration planRegeneration(std::string_view existing, const ProjectConfig& project, std::string_view plain) {
+Regeneration planRegeneration(std::string_view existing, const ProjectConfig& project,
+                              std::string_view plain) {
   Regeneration plan;
   plan.kept = keepUserCode(existing, project);
   if (plan.kept.fault == KeepCodeFault::NotGenerated) return plan;

@@ -72,6 +72,7 @@ struct Regeneration {
 // For the bytes of an existing file: whether it is a source this program
 // wrote whose places hold the user's code, and if so the merge and its diff.
 // plain is the plain generation's bytes, in the interface language.
-Regeneration planRegeneration(std::string_view existing, const ProjectConfig& project, std::string_view plain);
+Regeneration planRegeneration(std::string_view existing, const ProjectConfig& project,
+                              std::string_view plain);
 
 }  // namespace tavrune

@@ -20,8 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -42,7 +42,9 @@ constexpr UiLanguage kEn = UiLanguage::English;
 
 std::string mainLabel(UiLanguage l) { return l == kFr ? "debut_programme" : "main_program"; }
 
-std::string sourceOf(const ProjectConfig& p, UiLanguage l) { return joinAsmLines(BuildAsmSource(p, l).lines); }
+std::string sourceOf(const ProjectConfig& p, UiLanguage l) {
+  return joinAsmLines(BuildAsmSource(p, l).lines);
+}
 
 // The worked example after the user changed it: RB0 an output at level 1.
 ProjectConfig withRb0Output() {
@@ -155,13 +157,19 @@ class RegenerateTest : public QObject {
 
     const QStringList all{"ButtonConserver", "ButtonRemplacer", "ButtonAnnuler"};
     const QStringList noKeep{"ButtonRemplacer", "ButtonAnnuler"};
-    const QString keptFr = QString::fromUtf8("3 lignes de votre code sont conservées ; 5 lignes de la configuration changent");
-    const QString keptEn = QStringLiteral("3 lines of your code are kept; 5 lines of the configuration change");
-    QTest::newRow("no existing file") << "none" << kFr << kFr << "" << false << QStringList{} << "" << "";
-    QTest::newRow("a foreign .asm") << "foreign" << kFr << kFr << "" << false << QStringList{} << "" << "";
+    const QString keptFr =
+        QString::fromUtf8("3 lignes de votre code sont conservées ; 5 lignes de la configuration changent");
+    const QString keptEn =
+        QStringLiteral("3 lines of your code are kept; 5 lines of the configuration change");
+    QTest::newRow("no existing file") << "none" << kFr << kFr << "" << false << QStringList{} << ""
+                                      << "";
+    QTest::newRow("a foreign .asm") << "foreign" << kFr << kFr << "" << false << QStringList{} << ""
+                                    << "";
     QTest::newRow("an untouched generated source")
-        << "untouched" << kEn << kFr << "" << false << QStringList{} << "" << "";
-    QTest::newRow("code, French file, French interface") << "code" << kFr << kFr << "" << false << all << keptFr << "";
+        << "untouched" << kEn << kFr << "" << false << QStringList{} << ""
+        << "";
+    QTest::newRow("code, French file, French interface")
+        << "code" << kFr << kFr << "" << false << all << keptFr << "";
     QTest::newRow("code, English file, English interface")
         << "code" << kEn << kEn << "" << false << all << keptEn << "";
     QTest::newRow("code, French file, English interface")
@@ -172,17 +180,20 @@ class RegenerateTest : public QObject {
         << QString::fromUtf8("Le fichier est en anglais : le code conservé reste en anglais.");
     QTest::newRow("a renamed label")
         << "code" << kFr << kFr << "renamed label" << false << noKeep
-        << QString::fromUtf8("Votre code ne peut pas être conservé : impossible de trouver le programme "
-                             "principal : aucune étiquette \"debut_programme\".")
+        << QString::fromUtf8(
+               "Votre code ne peut pas être conservé : impossible de trouver le programme "
+               "principal : aucune étiquette \"debut_programme\".")
         << "";
     QTest::newRow("a repeated anchor")
         << "code" << kEn << kEn << "repeated anchor" << false << noKeep
-        << QStringLiteral("Your code cannot be kept: cannot find the interrupt routine: the line "
-                          "\"movwf STATUS_TEMP\" occurs 2 times.")
+        << QStringLiteral(
+               "Your code cannot be kept: cannot find the interrupt routine: the line "
+               "\"movwf STATUS_TEMP\" occurs 2 times.")
         << "";
     QTest::newRow("an incomplete project") << "code" << kFr << kFr << "" << true << all
-                                           << QString::fromUtf8("3 lignes de votre code sont conservées ; 6 lignes "
-                                                                "de la configuration changent")
+                                           << QString::fromUtf8(
+                                                  "3 lignes de votre code sont conservées ; 6 lignes "
+                                                  "de la configuration changent")
                                            << "";
   }
 
@@ -200,7 +211,8 @@ class RegenerateTest : public QObject {
     if (existing == QLatin1String("foreign")) before = "\tlist p=16F84A\r\nmain\r\n\tbsf PORTB,3\r\n\tEND";
     if (existing == QLatin1String("untouched")) before = sourceOf(exampleProject(), fileLanguage);
     if (existing == QLatin1String("code")) before = withUserCode(exampleProject(), fileLanguage);
-    if (edit == QLatin1String("renamed label")) before = replaced(*before, "\r\ndebut_programme\r\n", "\r\ndebut\r\n");
+    if (edit == QLatin1String("renamed label"))
+      before = replaced(*before, "\r\ndebut_programme\r\n", "\r\ndebut\r\n");
     if (edit == QLatin1String("repeated anchor"))
       before = replaced(*before, "\tbcf INTCON,T0IF", "\tmovwf STATUS_TEMP");
 
@@ -231,11 +243,11 @@ class RegenerateTest : public QObject {
         QCOMPARE(shown.title, interface == kFr ? QString::fromUtf8("Régénérer le code source")
                                                : QStringLiteral("Regenerate the source"));
         QCOMPARE(shown.buttons, buttons);
-        QCOMPARE(shown.defaultButton, buttons.size() == 3 ? QStringLiteral("ButtonConserver")
-                                                          : QStringLiteral("ButtonAnnuler"));
-        const QStringList captions = interface == kFr
-            ? QStringList{"Conserver mon code", "Remplacer le fichier", "Annuler"}
-            : QStringList{"Keep my code", "Replace the file", "Cancel"};
+        QCOMPARE(shown.defaultButton,
+                 buttons.size() == 3 ? QStringLiteral("ButtonConserver") : QStringLiteral("ButtonAnnuler"));
+        const QStringList captions =
+            interface == kFr ? QStringList{"Conserver mon code", "Remplacer le fichier", "Annuler"}
+                             : QStringList{"Keep my code", "Replace the file", "Cancel"};
         QCOMPARE(shown.captions, captions.mid(3 - buttons.size()));
         QCOMPARE(shown.summary, summary);
         QCOMPARE(shown.languageLine, languageLine);
@@ -244,7 +256,8 @@ class RegenerateTest : public QObject {
       const bool cancelled = choice == QLatin1String("ButtonAnnuler");
       std::optional<std::string> expected = before;
       if (choice == QLatin1String("ButtonConserver")) expected = withUserCode(project, fileLanguage);
-      if (choice.isEmpty() || choice == QLatin1String("ButtonRemplacer")) expected = sourceOf(project, interface);
+      if (choice.isEmpty() || choice == QLatin1String("ButtonRemplacer"))
+        expected = sourceOf(project, interface);
       QCOMPARE(fileBytes(source), expected);
       // The backup rule as always: the old content, only when something was written over it.
       QCOMPARE(fileBytes(path(QStringLiteral("p.BAK"))), cancelled ? std::nullopt : before);
@@ -365,7 +378,8 @@ class RegenerateTest : public QObject {
     assembler.setWorkingDirectory(folder_.path());
     assembler.start(gpasm, {QStringLiteral("prog.asm")});
     QVERIFY(assembler.waitForFinished(30000));
-    const QString asmOutput = QString::fromLocal8Bit(assembler.readAllStandardOutput() + assembler.readAllStandardError());
+    const QString asmOutput =
+        QString::fromLocal8Bit(assembler.readAllStandardOutput() + assembler.readAllStandardError());
     QVERIFY2(assembler.exitCode() == 0 && !asmOutput.contains(QLatin1String("Error")), qPrintable(asmOutput));
 
     // At the main label RB3 is at the project's level 0; two steps later the user's loop has set it.
@@ -385,12 +399,14 @@ class RegenerateTest : public QObject {
                         .toLatin1());
     simulator.closeWriteChannel();
     QVERIFY(simulator.waitForFinished(60000));
-    const QString sim = QString::fromLocal8Bit(simulator.readAllStandardOutput() + simulator.readAllStandardError());
+    const QString sim =
+        QString::fromLocal8Bit(simulator.readAllStandardOutput() + simulator.readAllStandardError());
     QVERIFY2(sim.contains(QLatin1String("Hit a Breakpoint!")), qPrintable(sim));
     const auto values = [&sim](const QString& name) {
       QList<int> found;
-      const QRegularExpression re(QStringLiteral("^(?:\\*\\*gpsim> )?") + name + QStringLiteral(" = 0x([0-9a-fA-F]+)\\s*$"),
-                                  QRegularExpression::MultilineOption);
+      const QRegularExpression re(
+          QStringLiteral("^(?:\\*\\*gpsim> )?") + name + QStringLiteral(" = 0x([0-9a-fA-F]+)\\s*$"),
+          QRegularExpression::MultilineOption);
       for (auto it = re.globalMatch(sim); it.hasNext();) found << it.next().captured(1).toInt(nullptr, 16);
       return found;
     };

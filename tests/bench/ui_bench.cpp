@@ -13,8 +13,8 @@
 
 #include "app/regeneratewindow.h"
 #include "generator/asmsource.h"
-#include "support/bigsource.h"
 #include "projectfile/projectfile.h"
+#include "support/bigsource.h"
 #include "support/exampleproject.h"
 
 #include <QElapsedTimer>

@@ -116,24 +116,31 @@ TEST_P(FormatTextTest, FillsTheNumberedPlaces) {
   std::vector<std::string_view> views(row.values.begin(), row.values.end());
   std::string filled;
   switch (views.size()) {
-    case 0: filled = formatText(row.text, {}); break;
-    case 1: filled = formatText(row.text, {views[0]}); break;
-    case 2: filled = formatText(row.text, {views[0], views[1]}); break;
-    default: filled = formatText(row.text, {views[0], views[1], views[2]}); break;
+    case 0:
+      filled = formatText(row.text, {});
+      break;
+    case 1:
+      filled = formatText(row.text, {views[0]});
+      break;
+    case 2:
+      filled = formatText(row.text, {views[0], views[1]});
+      break;
+    default:
+      filled = formatText(row.text, {views[0], views[1], views[2]});
+      break;
   }
   EXPECT_EQ(filled, row.filled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextCatalogue, FormatTextTest,
-    testing::Values(FormatRow{"InOrder", "%1 ; %2", {"a", "b"}, "a ; b"},
-                    FormatRow{"OutOfOrder", "%2 before %1", {"x", "y"}, "y before x"},
-                    // A value holding a place marker is not filled again.
-                    FormatRow{"ValueWithAMarker", "%1 and %2", {"%2", "b"}, "%2 and b"},
-                    FormatRow{"PlaceWithoutAValue", "%1 %3", {"a", "b"}, "a %3"},
-                    FormatRow{"PercentAlone", "100% %", {}, "100% %"},
-                    FormatRow{"PercentAtTheEnd", "%1%", {"a"}, "a%"}),
-    [](const testing::TestParamInfo<FormatRow>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(TextCatalogue, FormatTextTest,
+                         testing::Values(FormatRow{"InOrder", "%1 ; %2", {"a", "b"}, "a ; b"},
+                                         FormatRow{"OutOfOrder", "%2 before %1", {"x", "y"}, "y before x"},
+                                         // A value holding a place marker is not filled again.
+                                         FormatRow{"ValueWithAMarker", "%1 and %2", {"%2", "b"}, "%2 and b"},
+                                         FormatRow{"PlaceWithoutAValue", "%1 %3", {"a", "b"}, "a %3"},
+                                         FormatRow{"PercentAlone", "100% %", {}, "100% %"},
+                                         FormatRow{"PercentAtTheEnd", "%1%", {"a"}, "a%"}),
+                         [](const testing::TestParamInfo<FormatRow>& row) { return row.param.name; });
 
 TEST(TextCatalogueTest, NoRowIsDuplicated) {
   std::set<std::tuple<std::string_view, std::string_view, TextKind, int>> keys;

@@ -119,26 +119,49 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CheckTest,
     testing::Values(
         CheckRow{"MissingFileAddsEveryLine", std::nullopt, {}, 1, sourceOf(withRb0Output(), kFr)},
-        CheckRow{"MissingFileWithKeepCode", std::nullopt, {"--keep-code", "--lang", "en"}, 1,
+        CheckRow{"MissingFileWithKeepCode",
+                 std::nullopt,
+                 {"--keep-code", "--lang", "en"},
+                 1,
                  sourceOf(withRb0Output(), kEn)},
         CheckRow{"UpToDate", sourceOf(withRb0Output(), kFr), {}, 0, sourceOf(withRb0Output(), kFr)},
-        CheckRow{"UpToDateWithTheUsersCode", editedSource(withRb0Output(), kEn), {"--keep-code"}, 0,
+        CheckRow{"UpToDateWithTheUsersCode",
+                 editedSource(withRb0Output(), kEn),
+                 {"--keep-code"},
+                 0,
                  editedSource(withRb0Output(), kEn)},
         CheckRow{"BehindTheProject", sourceOf(exampleProject(), kFr), {}, 1, sourceOf(withRb0Output(), kFr)},
         // Without --keep-code the comparison is with the plain source, code or not.
-        CheckRow{"BehindTheProjectDroppingTheCode", editedSource(exampleProject(), kFr), {}, 1,
+        CheckRow{"BehindTheProjectDroppingTheCode",
+                 editedSource(exampleProject(), kFr),
+                 {},
+                 1,
                  sourceOf(withRb0Output(), kFr)},
-        CheckRow{"BehindTheProjectKeepingTheCode", editedSource(exampleProject(), kFr), {"--keep-code"}, 1,
+        CheckRow{"BehindTheProjectKeepingTheCode",
+                 editedSource(exampleProject(), kFr),
+                 {"--keep-code"},
+                 1,
                  editedSource(withRb0Output(), kFr)},
-        CheckRow{"OtherLanguage", sourceOf(withRb0Output(), kEn), {"--lang", "en"}, 0,
+        CheckRow{"OtherLanguage",
+                 sourceOf(withRb0Output(), kEn),
+                 {"--lang", "en"},
+                 0,
                  sourceOf(withRb0Output(), kEn)},
-        CheckRow{"LfLineEndsChangeEveryLine", withLf(editedSource(withRb0Output(), kFr)), {"--keep-code"}, 1,
+        CheckRow{"LfLineEndsChangeEveryLine",
+                 withLf(editedSource(withRb0Output(), kFr)),
+                 {"--keep-code"},
+                 1,
                  editedSource(withRb0Output(), kFr)},
         CheckRow{"RenamedLabel",
                  testing_support::replaceOnce(editedSource(exampleProject(), kFr), "\r\ndebut_programme\r\n",
                                               "\r\ndebut\r\n"),
-                 {"--keep-code"}, 2, {}},
-        CheckRow{"OtherLanguageAsked", editedSource(exampleProject(), kFr), {"--keep-code", "--lang", "en"}, 2,
+                 {"--keep-code"},
+                 2,
+                 {}},
+        CheckRow{"OtherLanguageAsked",
+                 editedSource(exampleProject(), kFr),
+                 {"--keep-code", "--lang", "en"},
+                 2,
                  {}}),
     testing_support::RowName{});
 
@@ -151,10 +174,12 @@ TEST(CheckCommandTest, KeepCodeMessagesAndUsage) {
   ASSERT_TRUE(testing_support::putFile(
       prog, testing_support::replaceOnce(editedSource(exampleProject(), kFr), "\r\ndebut_programme\r\n",
                                          "\r\ndebut\r\n")));
-  const ProcessResult refused = runProcess(TAVRUNE_ASM_PROGRAM, {"--keep-code", "--check", "-o", prog, project});
+  const ProcessResult refused =
+      runProcess(TAVRUNE_ASM_PROGRAM, {"--keep-code", "--check", "-o", prog, project});
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_EQ(refused.err, "tavrune-asm: " + prog +
-                             ": cannot find the main program: no label \"debut_programme\"; nothing written\n");
+  EXPECT_EQ(refused.err,
+            "tavrune-asm: " + prog +
+                ": cannot find the main program: no label \"debut_programme\"; nothing written\n");
 
   const ProcessResult noOutput = runProcess(TAVRUNE_ASM_PROGRAM, {"--check", project});
   EXPECT_EQ(noOutput.exitCode, 2);

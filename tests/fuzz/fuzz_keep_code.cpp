@@ -27,11 +27,11 @@ void check(bool holds) {
   if (!holds) std::abort();
 }
 
-bool sameLines(const std::vector<std::string>& a, LineRange ra, const std::vector<std::string>& b, LineRange rb) {
-  return ra.size() == rb.size() &&
-         std::equal(a.begin() + static_cast<std::ptrdiff_t>(ra.first),
-                    a.begin() + static_cast<std::ptrdiff_t>(ra.last),
-                    b.begin() + static_cast<std::ptrdiff_t>(rb.first));
+bool sameLines(const std::vector<std::string>& a, LineRange ra, const std::vector<std::string>& b,
+               LineRange rb) {
+  return ra.size() == rb.size() && std::equal(a.begin() + static_cast<std::ptrdiff_t>(ra.first),
+                                              a.begin() + static_cast<std::ptrdiff_t>(ra.last),
+                                              b.begin() + static_cast<std::ptrdiff_t>(rb.first));
 }
 
 std::vector<std::string> textsWithout(const SourceDiff& diff, LineMark left) {
@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const KeptCode own = keepUserCode(joinAsmLines(plain), project);
   check(own.fault == KeepCodeFault::None && own.lines == plain && !own.holdsUserCode());
   const std::vector<std::string>& merged = kept.lines;
-  check(kept.interruptLines.first <= kept.interruptLines.last && kept.interruptLines.last <= kept.mainLines.first &&
-        kept.mainLines.first <= kept.mainLines.last && kept.mainLines.last + 1 == kept.trailingLines.first &&
-        kept.trailingLines.last == merged.size());
+  check(kept.interruptLines.first <= kept.interruptLines.last &&
+        kept.interruptLines.last <= kept.mainLines.first && kept.mainLines.first <= kept.mainLines.last &&
+        kept.mainLines.last + 1 == kept.trailingLines.first && kept.trailingLines.last == merged.size());
   check(sameLines(merged, {0, kept.interruptLines.first}, plain, {0, own.interruptLines.first}));
   check(sameLines(merged, {kept.interruptLines.last, kept.mainLines.first}, plain,
                   {own.interruptLines.last, own.mainLines.first}));

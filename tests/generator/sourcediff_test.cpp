@@ -71,25 +71,28 @@ TEST_P(RegenerationMarksTest, OnePinDirectionChangesExactlyItsLinesAndKeepsTheUs
   ASSERT_TRUE(plan.diff.firstChange);
   EXPECT_EQ(plan.diff.lines[*plan.diff.firstChange].text, row.removed.front());
   // Every line of either file is there once.
-  const std::size_t oldLines = BuildAsmSource(exampleProject(), l).lines.size() - 8 + users.size();  // 3 + 5 placeholder lines
+  const std::size_t oldLines =
+      BuildAsmSource(exampleProject(), l).lines.size() - 8 + users.size();  // 3 + 5 placeholder lines
   EXPECT_EQ(plan.diff.lines.size(), oldLines + row.added.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SourceDiff, RegenerationMarksTest,
-    testing::Values(MarksRow{"French",
-                             kFr,
-                             {"\tmovlw B'11110001'",
-                              "\t; bit 0 du port B (RB0/INT) = 1 : configuration en entr\xE9" "e",
-                              "\tclrf PORTB"},
-                             {"\tmovlw B'11110000'", "\t; bit 0 du port B (RB0/INT) = 0 : configuration en sortie",
-                              "\tmovlw B'00000001'", "\tmovwf PORTB", "\t; sortie RB0/INT du port B au niveau 1"}},
-                    MarksRow{"English",
-                             kEn,
-                             {"\tmovlw B'11110001'", "\t; port B bit 0 (RB0/INT) = 1 : configured as an input",
-                              "\tclrf PORTB"},
-                             {"\tmovlw B'11110000'", "\t; port B bit 0 (RB0/INT) = 0 : configured as an output",
-                              "\tmovlw B'00000001'", "\tmovwf PORTB", "\t; Output : RB0/INT = 1"}}),
+    testing::Values(
+        MarksRow{"French",
+                 kFr,
+                 {"\tmovlw B'11110001'",
+                  "\t; bit 0 du port B (RB0/INT) = 1 : configuration en entr\xE9"
+                  "e",
+                  "\tclrf PORTB"},
+                 {"\tmovlw B'11110000'", "\t; bit 0 du port B (RB0/INT) = 0 : configuration en sortie",
+                  "\tmovlw B'00000001'", "\tmovwf PORTB", "\t; sortie RB0/INT du port B au niveau 1"}},
+        MarksRow{"English",
+                 kEn,
+                 {"\tmovlw B'11110001'", "\t; port B bit 0 (RB0/INT) = 1 : configured as an input",
+                  "\tclrf PORTB"},
+                 {"\tmovlw B'11110000'", "\t; port B bit 0 (RB0/INT) = 0 : configured as an output",
+                  "\tmovlw B'00000001'", "\tmovwf PORTB", "\t; Output : RB0/INT = 1"}}),
     testing_support::RowName{});
 
 // --- What the generate command offers for an existing file ---------------------------------------------
@@ -125,36 +128,44 @@ TEST_P(RegenerationOfferTest, FollowsTheFileAndTheCodeInIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     SourceDiff, RegenerationOfferTest,
-    testing::Values(
-        OfferRow{"ForeignSource", [] { return std::string("\tlist p=16F84A\r\n\tEND"); },
-                 RegenerationOffer::Replace, KeepCodeFault::NotGenerated},
-        OfferRow{"EmptyFile", [] { return std::string(); }, RegenerationOffer::Replace,
-                 KeepCodeFault::NotGenerated},
-        OfferRow{"UntouchedFrench", [] { return sourceOf(exampleProject(), kFr); }, RegenerationOffer::Replace,
-                 KeepCodeFault::None},
-        // In the other language, with LF line ends: still no code of the user's.
-        OfferRow{"UntouchedEnglishWithLf",
-                 [] {
-                   std::string s = sourceOf(exampleProject(), kEn);
-                   for (std::size_t at = 0; (at = s.find("\r\n", at)) != std::string::npos;) s.erase(at, 1);
-                   return s;
-                 },
-                 RegenerationOffer::Replace, KeepCodeFault::None},
-        OfferRow{"CodeInBothPlaces", [] { return editedSource(exampleProject(), kFr); },
-                 RegenerationOffer::KeepOrReplace, KeepCodeFault::None},
-        OfferRow{"CodeInTheMainProgramOnly",
-                 [] { return withUserCode(sourceOf(exampleProject(), kEn), kEn, {"", "\t; Interrupt routine", ""},
-                                          userMain(kEn)); },
-                 RegenerationOffer::KeepOrReplace, KeepCodeFault::None},
-        OfferRow{"LinesAfterEndOnly", [] { return sourceOf(exampleProject(), kFr) + "\r\n; notes"; },
-                 RegenerationOffer::KeepOrReplace, KeepCodeFault::None},
-        OfferRow{"RenamedLabel",
-                 [] { return replaceOnce(editedSource(exampleProject(), kFr), "\r\ndebut_programme\r\n", "\r\ndebut\r\n"); },
-                 RegenerationOffer::ReplaceOnly, KeepCodeFault::AnchorMissing},
-        OfferRow{"RepeatedAnchor",
-                 [] { return replaceOnce(editedSource(exampleProject(), kEn), "\tincf counter,f\r\n",
-                                         "\tmovwf STATUS_TEMP\r\n"); },
-                 RegenerationOffer::ReplaceOnly, KeepCodeFault::AnchorRepeated}),
+    testing::Values(OfferRow{"ForeignSource", [] { return std::string("\tlist p=16F84A\r\n\tEND"); },
+                             RegenerationOffer::Replace, KeepCodeFault::NotGenerated},
+                    OfferRow{"EmptyFile", [] { return std::string(); }, RegenerationOffer::Replace,
+                             KeepCodeFault::NotGenerated},
+                    OfferRow{"UntouchedFrench", [] { return sourceOf(exampleProject(), kFr); },
+                             RegenerationOffer::Replace, KeepCodeFault::None},
+                    // In the other language, with LF line ends: still no code of the user's.
+                    OfferRow{"UntouchedEnglishWithLf",
+                             [] {
+                               std::string s = sourceOf(exampleProject(), kEn);
+                               for (std::size_t at = 0; (at = s.find("\r\n", at)) != std::string::npos;)
+                                 s.erase(at, 1);
+                               return s;
+                             },
+                             RegenerationOffer::Replace, KeepCodeFault::None},
+                    OfferRow{"CodeInBothPlaces", [] { return editedSource(exampleProject(), kFr); },
+                             RegenerationOffer::KeepOrReplace, KeepCodeFault::None},
+                    OfferRow{"CodeInTheMainProgramOnly",
+                             [] {
+                               return withUserCode(sourceOf(exampleProject(), kEn), kEn,
+                                                   {"", "\t; Interrupt routine", ""}, userMain(kEn));
+                             },
+                             RegenerationOffer::KeepOrReplace, KeepCodeFault::None},
+                    OfferRow{"LinesAfterEndOnly",
+                             [] { return sourceOf(exampleProject(), kFr) + "\r\n; notes"; },
+                             RegenerationOffer::KeepOrReplace, KeepCodeFault::None},
+                    OfferRow{"RenamedLabel",
+                             [] {
+                               return replaceOnce(editedSource(exampleProject(), kFr),
+                                                  "\r\ndebut_programme\r\n", "\r\ndebut\r\n");
+                             },
+                             RegenerationOffer::ReplaceOnly, KeepCodeFault::AnchorMissing},
+                    OfferRow{"RepeatedAnchor",
+                             [] {
+                               return replaceOnce(editedSource(exampleProject(), kEn), "\tincf counter,f\r\n",
+                                                  "\tmovwf STATUS_TEMP\r\n");
+                             },
+                             RegenerationOffer::ReplaceOnly, KeepCodeFault::AnchorRepeated}),
     testing_support::RowName{});
 
 TEST(RegenerationTest, KeptLinesAreOnlyThoseOfAPlaceTheUserWroteIn) {
@@ -228,11 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnifiedDiffNameTest, NamesThatWouldBreakTheHeaderAreQuoted) {
   EXPECT_EQ(unifiedDiff("a\n", "b\n", "my\tp.asm", "c:\\p.asm"),
             "--- \"my\\tp.asm\"\n+++ \"c:\\\\p.asm\"\n@@ -1 +1 @@\n-a\n+b\n");
-  EXPECT_EQ(unifiedDiff("a\n", "b\n", "my p.asm", "my p.asm"), "--- my p.asm\n+++ my p.asm\n@@ -1 +1 @@\n-a\n+b\n");
+  EXPECT_EQ(unifiedDiff("a\n", "b\n", "my p.asm", "my p.asm"),
+            "--- my p.asm\n+++ my p.asm\n@@ -1 +1 @@\n-a\n+b\n");
 }
 
 TEST(SourceDiffTest, MarksBothFilesLinesInOrderWithoutLineEnds) {
-  const SourceDiff diff = diffSource("a\r\nb\r\nc\r\nd", "a\r\nB\r\nc\r\nx\r\nd", std::vector<LineRange>{{2, 3}});
+  const SourceDiff diff =
+      diffSource("a\r\nb\r\nc\r\nd", "a\r\nB\r\nc\r\nx\r\nd", std::vector<LineRange>{{2, 3}});
   std::vector<std::pair<LineMark, std::string>> marks;
   for (const MarkedLine& line : diff.lines) marks.emplace_back(line.mark, line.text);
   const std::vector<std::pair<LineMark, std::string>> expected{
