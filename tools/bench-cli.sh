@@ -4,7 +4,9 @@
 # standard output, and against `cat`, for the worked example and for a project
 # with all 68 variables. The three are timed in turn, in rounds, so that a
 # change in the machine's load falls on all of them alike. It also checks that
-# the command links no Qt library.
+# the command links no Qt library. Then it times --keep-code --check on the
+# 68-variable project's source holding 2000 lines of user code, after RB0 became
+# an output, against the plain run of the same project.
 # Usage: tools/bench-cli.sh [path/to/tavrune-asm] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,3 +82,35 @@ for name in example full; do
     "$(awk -v a="$asmTotal" -v c="$copyTotal" 'BEGIN { printf "%.2f", a / c }')"
 done
 echo "($runs runs each, in rounds of $batch taken in turn; mean wall time per run; ratio: tavrune-asm / C++ copy)"
+
+# --check: the 68-variable source with 1900 user lines in the main program and
+# 100 in the interrupt routine, compared with what the changed project gives.
+"$program" "$work/full.mcq" | awk '
+  { print }
+  /^\tmovwf STATUS_TEMP\r$/ && !isr { for (i = 0; i < 100; i++) printf "\tincf variable_%d,f\r\n", 2 + i % 66; isr = 1 }
+  /^debut_programme\r$/ { for (i = 0; i < 1900; i++) printf (i % 2 ? "\tdecfsz variable_%d,f\r\n" : "\tnop\r\n"), 2 + i % 66 }
+' | head -c -2 >"$work/prog.asm"
+sed -e 's/\[6\.8\]1/[6.8]0/' -e 's/\[7\.8\]-1/[7.8]1/' "$work/full.mcq" >"$work/changed.mcq"
+set +e
+"$program" --keep-code --check -o "$work/prog.asm" "$work/changed.mcq" >"$work/check.diff"
+status=$?
+set -e
+[[ $status -eq 1 ]] || { echo "--check gave status $status, not 1 (would change)" >&2; exit 1; }
+echo
+echo "--keep-code --check, 68 variables, 2000 lines of user code ($(wc -l <"$work/prog.asm") lines, diff of $(wc -l <"$work/check.diff") lines):"
+checkTotal=0 plainTotal=0
+checkBatch() {
+  local start end
+  start=$(date +%s%N)
+  for ((i = 0; i < batch; i++)); do "$program" --keep-code --check -o "$work/prog.asm" "$work/changed.mcq" >/dev/null || true; done
+  end=$(date +%s%N)
+  echo $((end - start))
+}
+for ((round = 0; round < runs / batch; round++)); do
+  checkTotal=$((checkTotal + $(checkBatch)))
+  plainTotal=$((plainTotal + $(timeBatch "$program" "$work/changed.mcq")))
+done
+done=$((runs / batch * batch))
+printf '%-22s %11d us\n%-22s %11d us\nratio %s\n' "tavrune-asm --check" $((checkTotal / done / 1000)) \
+  "tavrune-asm (plain)" $((plainTotal / done / 1000)) \
+  "$(awk -v a="$checkTotal" -v c="$plainTotal" 'BEGIN { printf "%.2f", a / c }')"

@@ -2,12 +2,14 @@
 
 #include "app/filefilters.h"
 #include "app/filepath.h"
+#include "app/regeneratewindow.h"
+#include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
-#include "rules/completeness.h"
+#include "generator/sourcediff.h"
 #include "model/projectinfo.h"
 #include "projectfile/projectfile.h"
-#include "catalogue/textcatalogue.h"
+#include "rules/completeness.h"
 #include "widgets/text1252.h"
 
 #include <QGroupBox>
@@ -119,9 +121,22 @@ void TForm11::ButtonGenererCodeClick() {
     return;
   }
   const AsmSource source = BuildAsmSource(context_.project, context_.language);
+  std::string bytes = joinAsmLines(source.lines);
+  // A source of ours that holds the user's code is not replaced without asking.
+  if (const ReadResult existing = readWholeFile(toFilePath(*path), Waiting::Refused); existing.ok()) {
+    Regeneration plan = planRegeneration(existing.bytes, context_.project, bytes);
+    if (plan.offer != RegenerationOffer::Replace) {
+      RegenerateWindow window(plan, context_.language, this);
+      const int choice = context_.dialogs->execModal(&window);
+      if (choice == RegenerateWindow::KeepCode && plan.offer == RegenerationOffer::KeepOrReplace) {
+        bytes = std::move(plan.written);
+      } else if (choice != RegenerateWindow::Replace) {
+        return;
+      }
+    }
+  }
   // Nothing was generated, so the user may try another place at once.
-  if (const FileResult written =
-          replaceFileWithBackup(toFilePath(*path), joinAsmLines(source.lines), Waiting::Refused);
+  if (const FileResult written = replaceFileWithBackup(toFilePath(*path), bytes, Waiting::Refused);
       !written.ok()) {
     context_.dialogs->message(this, QStringLiteral("Error 11.3"),
                               kWriteFailed + QLatin1Char('\n') + failureLine(*path, written.error));

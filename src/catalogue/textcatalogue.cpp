@@ -284,9 +284,11 @@ std::vector<CatalogueRow> stepRows() {
   };
 }
 
-
-// The program's own texts. The words of the pin table are put together by
-// BuildPinout into the function of each pin.
+// The program's own texts, beyond those of the eleven steps: the pin view,
+// whose words BuildPinout puts together into the function of each pin, and
+// the window that shows what regenerating an existing source changes, with
+// the reasons for which the user's code cannot be kept (tavrune-asm prints
+// them in English). %1, %2, %3 stand for the values filled in (formatText).
 std::vector<CatalogueRow> ownTextRows() {
   return {
     {"Form1", "VuedesBroches1", TextKind::Caption, 0, {"Vue des broches"}, {"Pin view"}},
@@ -375,6 +377,60 @@ std::vector<CatalogueRow> ownTextRows() {
      {"reset, active low (tied to VDD for the program to run)"}},
     {"Pinout", "Vss", TextKind::Caption, 0, {"masse (0 V)"}, {"ground (0 V)"}},
     {"Pinout", "Vdd", TextKind::Caption, 0, {"alimentation (2 \xE0 5,5 V)"}, {"supply (2 to 5.5 V)"}},
+
+    {"FormRegenerer", "FormRegenerer", TextKind::Title, 0,
+     {"R\xE9" "g\xE9" "n\xE9" "rer le code source"},
+     {"Regenerate the source"}},
+    {"FormRegenerer", "ButtonConserver", TextKind::Caption, 0, {"Conserver mon code"}, {"Keep my code"}},
+    {"FormRegenerer", "ButtonRemplacer", TextKind::Caption, 0, {"Remplacer le fichier"}, {"Replace the file"}},
+    {"FormRegenerer", "ButtonAnnuler", TextKind::Caption, 0, {"Annuler"}, {"Cancel"}},
+    {"FormRegenerer", "MemoDifferences", TextKind::Caption, 0,
+     {"Modifications du fichier"},
+     {"Changes to the file"}},
+    {"FormRegenerer", "SummaryKept", TextKind::Caption, 0,
+     {"%1 lignes de votre code sont conserv\xE9" "es"},
+     {"%1 lines of your code are kept"}},
+    {"FormRegenerer", "SummaryKeptOne", TextKind::Caption, 0,
+     {"%1 ligne de votre code est conserv\xE9" "e"},
+     {"%1 line of your code is kept"}},
+    {"FormRegenerer", "SummaryChanged", TextKind::Caption, 0,
+     {"%1 lignes de la configuration changent"},
+     {"%1 lines of the configuration change"}},
+    {"FormRegenerer", "SummaryChangedOne", TextKind::Caption, 0,
+     {"%1 ligne de la configuration change"},
+     {"%1 line of the configuration changes"}},
+    {"FormRegenerer", "SummaryUnchanged", TextKind::Caption, 0,
+     {"la configuration ne change pas"},
+     {"the configuration does not change"}},
+    {"FormRegenerer", "SummaryJoin", TextKind::Caption, 0, {"%1 ; %2"}, {"%1; %2"}},
+    {"FormRegenerer", "FileInFrench", TextKind::Caption, 0,
+     {"Le fichier est en fran\xE7" "ais : le code conserv\xE9" " reste en fran\xE7" "ais."},
+     {"The file is in French: the kept source stays in French."}},
+    {"FormRegenerer", "FileInEnglish", TextKind::Caption, 0,
+     {"Le fichier est en anglais : le code conserv\xE9" " reste en anglais."},
+     {"The file is in English: the kept source stays in English."}},
+    {"FormRegenerer", "CannotKeep", TextKind::Caption, 0,
+     {"Votre code ne peut pas \xEA" "tre conserv\xE9" " : %1."},
+     {"Your code cannot be kept: %1."}},
+    {"FormRegenerer", "PlaceInterruptRoutine", TextKind::Caption, 0,
+     {"la routine d'interruption"},
+     {"the interrupt routine"}},
+    {"FormRegenerer", "PlaceMainProgram", TextKind::Caption, 0, {"le programme principal"}, {"the main program"}},
+    {"FormRegenerer", "NoLabel", TextKind::Caption, 0,
+     {"impossible de trouver %1 : aucune \xE9" "tiquette %2"},
+     {"cannot find %1: no label %2"}},
+    {"FormRegenerer", "NoLine", TextKind::Caption, 0,
+     {"impossible de trouver %1 : aucune ligne %2"},
+     {"cannot find %1: no line %2"}},
+    {"FormRegenerer", "LabelRepeated", TextKind::Caption, 0,
+     {"impossible de trouver %1 : l'\xE9" "tiquette %2 figure %3 fois"},
+     {"cannot find %1: the label %2 occurs %3 times"}},
+    {"FormRegenerer", "LineRepeated", TextKind::Caption, 0,
+     {"impossible de trouver %1 : la ligne %2 figure %3 fois"},
+     {"cannot find %1: the line %2 occurs %3 times"}},
+    {"FormRegenerer", "OutOfOrder", TextKind::Caption, 0,
+     {"impossible de trouver %1 : %2 vient avant %3"},
+     {"cannot find %1: %2 comes before %3"}},
   };
 }
 
@@ -434,6 +490,21 @@ std::vector<std::string_view> TextCatalogue::items(std::string_view window, std:
   const CatalogueRow* row = find(window, control, TextKind::Items, 0);
   if (!row) return {};
   return language == UiLanguage::French ? row->french : row->english;
+}
+
+std::string formatText(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : values.size();
+    if (text[i] == '%' && n < values.size()) {
+      filled += *(values.begin() + static_cast<std::ptrdiff_t>(n));
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
 }
 
 std::span<const CatalogueRow> TextCatalogue::menuRows() {

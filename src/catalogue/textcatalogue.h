@@ -4,6 +4,7 @@
 // Texts are Windows-1252 bytes, like all text of the program. No toolkit here:
 // the windows look their texts up by window, control and kind.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,9 +49,14 @@ class TextCatalogue {
   static std::span<const CatalogueRow> windowRows(std::string_view window);
 
   // The program's own texts, beyond the windows it reproduces: the pin view,
-  // its menu item and the words of the pin table (window "Pinout"). Not among
+  // its menu item and the words of the pin table (window "Pinout"), and the
+  // regenerate window (made in the current language when shown). Not among
   // rows(); text() finds them too.
   static std::span<const CatalogueRow> ownRows();
 };
+
+// text with %1, %2, ... replaced by the values in order; a % followed by
+// anything else stays as it is.
+std::string formatText(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace tavrune

@@ -9,8 +9,9 @@
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
 #include "generator/keepcode.h"
-#include "rules/completeness.h"
+#include "generator/sourcediff.h"
 #include "projectfile/projectfile.h"
+#include "rules/completeness.h"
 
 namespace tavrune::cli {
 
@@ -73,28 +74,44 @@ int generate(const GenerateRequest& request) {
   }
 
   AsmSource source = BuildAsmSource(project, request.language);
-  if (request.keepCode) {
+  // The output as it is now, for the code it holds or to compare with.
+  std::optional<std::string> existing;
+  if (request.keepCode || request.check) {
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::status(request.output, ignored);
     if (std::filesystem::exists(status)) {
       // Only a file can hold the user's code; a device or FIFO would be consumed.
-      const ReadResult existing = std::filesystem::is_regular_file(status)
-                                      ? readWholeFile(request.output, Waiting::Refused)
-                                      : ReadResult{{}, notARegularFile()};
-      KeptCode kept;
-      if (existing.ok())
-        kept = keepUserCode(existing.bytes, project,
-                            request.languageSet ? std::optional(request.language) : std::nullopt);
-      if (!existing.ok() || kept.fault != KeepCodeFault::None) {
-        printError("tavrune-asm: " + request.output + ": " +
-                   (existing.ok() ? kept.message : "cannot read it: " + existing.error.message()) +
+      ReadResult current = std::filesystem::is_regular_file(status)
+                               ? readWholeFile(request.output, Waiting::Refused)
+                               : ReadResult{{}, notARegularFile()};
+      if (!current.ok()) {
+        printError("tavrune-asm: " + request.output + ": cannot read it: " + current.error.message() +
                    "; nothing written");
         return kFailure;
       }
-      source.lines = std::move(kept.lines);
+      existing = std::move(current.bytes);
     }
   }
+  if (request.keepCode && existing) {
+    KeptCode kept = keepUserCode(*existing, project,
+                                 request.languageSet ? std::optional(request.language) : std::nullopt);
+    if (kept.fault != KeepCodeFault::None) {
+      printError("tavrune-asm: " + request.output + ": " + kept.message + "; nothing written");
+      return kFailure;
+    }
+    source.lines = std::move(kept.lines);
+  }
   const std::string text = joinAsmLines(source.lines);
+  if (request.check) {
+    const std::string diff =
+        unifiedDiff(existing.value_or(""), text, existing ? request.output : "/dev/null", request.output);
+    if (const FileResult written = writeStandardOutput(diff); !written.ok()) {
+      printError("tavrune-asm: cannot write to standard output: " + written.error.message());
+      return kFailure;
+    }
+    if (source.incomplete) printError("incomplete project: missing " + joined(missingFields(project)));
+    return existing == text ? kUpToDate : kWouldChange;
+  }
   if (request.output.empty()) {
     if (const FileResult written = writeStandardOutput(text); !written.ok()) {
       printError("tavrune-asm: cannot write to standard output: " + written.error.message());
@@ -117,6 +134,7 @@ int generate(const GenerateRequest& request) {
 std::string usageText() {
   return "Usage: tavrune-asm [--lang fr|en] [-o OUT.asm] PROJECT.mcq\n"
          "       tavrune-asm --keep-code [--lang fr|en] -o OUT.asm PROJECT.mcq\n"
+         "       tavrune-asm [--keep-code] --check [--lang fr|en] -o OUT.asm PROJECT.mcq\n"
          "Writes the assembler source of a Tavrune project file.\n"
          "  --lang fr|en  language of the comments and labels (default fr)\n"
          "  -o OUT.asm    write to OUT.asm, keeping an existing file as OUT.BAK\n"
@@ -127,11 +145,16 @@ std::string usageText() {
          "                program's label; OUT.asm stays in its language (a --lang\n"
          "                that differs is an error), and when a place is not found\n"
          "                nothing is written\n"
+         "  --check       write nothing: print as a unified diff (diff -u) what writing\n"
+         "                OUT.asm would change, and exit 0 when it is up to date, 1\n"
+         "                when it would change (or does not exist), 2 on an error;\n"
+         "                patch --binary OUT.asm applies the diff\n"
          "  --help        show this text\n"
          "  --version     show the version\n"
          "PROJECT.mcq may be - for standard input.\n"
          "Exit status: 0 complete project, 1 source written but project incomplete,\n"
-         "2 error (arguments, project file or output).\n";
+         "2 error (arguments, project file or output). With --check: 0 up to date,\n"
+         "1 would change, 2 error.\n";
 }
 
 Request parseArguments(const std::vector<std::string>& arguments) {
@@ -155,6 +178,9 @@ Request parseArguments(const std::vector<std::string>& arguments) {
       help = true;
     } else if (a == "--version") {
       version = true;
+    } else if (a == "--check") {
+      if (request.check) return UsageError{"--check given twice"};
+      request.check = true;
     } else if (a == "--keep-code") {
       if (request.keepCode) return UsageError{"--keep-code given twice"};
       request.keepCode = true;
@@ -186,6 +212,7 @@ Request parseArguments(const std::vector<std::string>& arguments) {
   if (request.project.empty()) return UsageError{"no project file"};
   if (request.keepCode && !outputSet)
     return UsageError{"--keep-code needs -o OUT.asm, the source whose code it keeps"};
+  if (request.check && !outputSet) return UsageError{"--check needs -o OUT.asm, the source it compares"};
   return request;
 }
 

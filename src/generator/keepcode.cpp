@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "generator/asmtexts.h"
 
@@ -85,18 +86,35 @@ constexpr std::string_view kEndAnchor = "END";
 
 constexpr std::size_t kInterruptSection = 7;  // in file order, from 0
 
-std::string_view placeName(CodePlace place) {
-  return place == CodePlace::InterruptRoutine ? "the interrupt routine" : "the main program";
+std::string_view ownText(std::string_view control, UiLanguage language) {
+  return TextCatalogue::text("FormRegenerer", control, TextKind::Caption, language);
+}
+
+std::string_view placeName(CodePlace place, UiLanguage language) {
+  return ownText(place == CodePlace::InterruptRoutine ? "PlaceInterruptRoutine" : "PlaceMainProgram",
+                 language);
 }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-KeptCode fault(KeepCodeFault kind, CodePlace place, std::string message) {
+KeptCode fault(KeepCodeFault kind, CodePlace place, std::string anchor = {}, std::size_t occurrences = 0) {
   KeptCode result;
   result.fault = kind;
   result.place = place;
-  result.message = std::move(message);
+  result.anchor = std::move(anchor);
+  result.occurrences = occurrences;
   return result;
+}
+
+KeptCode withMessage(KeptCode kept, std::string message) {
+  kept.message = std::move(message);
+  return kept;
+}
+
+KeptCode anchorFault(KeepCodeFault kind, CodePlace place, std::string anchor, std::size_t occurrences = 0) {
+  KeptCode kept = fault(kind, place, std::move(anchor), occurrences);
+  kept.message = keepCodeMessage(kept, UiLanguage::English);
+  return kept;
 }
 
 // The indexes of the lines in [first, last) that are the anchor.
@@ -111,15 +129,10 @@ std::vector<std::size_t> find(const std::vector<std::string_view>& lines, std::s
 
 // A place is told by the one line that must be there exactly once.
 std::optional<KeptCode> notUnique(const std::vector<std::size_t>& found, CodePlace place,
-                                  std::string_view what, std::string_view anchor) {
+                                  std::string_view anchor) {
   if (found.size() == 1) return std::nullopt;
-  if (found.empty())
-    return fault(
-        KeepCodeFault::AnchorMissing, place,
-        "cannot find " + std::string(placeName(place)) + ": no " + std::string(what) + " " + quoted(anchor));
-  return fault(KeepCodeFault::AnchorRepeated, place,
-               "cannot find " + std::string(placeName(place)) + ": the " + std::string(what) + " " +
-                   quoted(anchor) + " occurs " + std::to_string(found.size()) + " times");
+  return anchorFault(found.empty() ? KeepCodeFault::AnchorMissing : KeepCodeFault::AnchorRepeated, place,
+                     std::string(anchor), found.size());
 }
 
 // The two places of one source: [afterSave, restore) and [afterLabel, end).
@@ -137,6 +150,35 @@ std::size_t indexOf(const std::vector<std::string>& lines, std::size_t from, std
 }
 
 }  // namespace
+
+std::vector<LineRange> KeptCode::userLines() const {
+  std::vector<LineRange> ranges;
+  if (interruptWritten) ranges.push_back(interruptLines);
+  if (mainWritten) ranges.push_back(mainLines);
+  if (trailingLines.size() > 0) ranges.push_back(trailingLines);
+  return ranges;
+}
+
+std::string keepCodeMessage(const KeptCode& kept, UiLanguage language) {
+  const std::string place(placeName(kept.place, language));
+  // The main program is told by its label, the interrupt routine by lines.
+  const bool label = kept.place == CodePlace::MainProgram;
+  switch (kept.fault) {
+    case KeepCodeFault::AnchorMissing:
+      return formatText(ownText(label ? "NoLabel" : "NoLine", language), {place, quoted(kept.anchor)});
+    case KeepCodeFault::AnchorRepeated:
+      return formatText(ownText(label ? "LabelRepeated" : "LineRepeated", language),
+                        {place, quoted(kept.anchor), std::to_string(kept.occurrences)});
+    case KeepCodeFault::AnchorsOutOfOrder:
+      return formatText(ownText("OutOfOrder", language),
+                        {place, quoted(kRestoreAnchor), quoted(kSaveAnchor)});
+    case KeepCodeFault::None:
+    case KeepCodeFault::NotGenerated:
+    case KeepCodeFault::OtherLanguage:
+      break;
+  }
+  return kept.message;
+}
 
 std::string_view languageName(UiLanguage language) {
   return language == UiLanguage::French ? "French" : "English";
@@ -160,30 +202,29 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
                       std::optional<UiLanguage> asked) {
   const std::optional<UiLanguage> found = generatedSourceLanguage(existing);
   if (!found)
-    return fault(KeepCodeFault::NotGenerated, CodePlace::InterruptRoutine,
-                 "not a source that Tavrune wrote (no header of one in French or English)");
+    return withMessage(fault(KeepCodeFault::NotGenerated, CodePlace::InterruptRoutine),
+                       "not a source that Tavrune wrote (no header of one in French or English)");
   const UiLanguage language = *found;
   if (asked && *asked != language)
-    return fault(KeepCodeFault::OtherLanguage, CodePlace::InterruptRoutine,
-                 "the source is in " + std::string(languageName(language)) + ", " +
-                     std::string(languageName(*asked)) + " was asked for");
+    return withMessage(fault(KeepCodeFault::OtherLanguage, CodePlace::InterruptRoutine),
+                       "the source is in " + std::string(languageName(language)) + ", " +
+                           std::string(languageName(*asked)) + " was asked for");
 
   // The main label first: the interrupt routine is looked for before it only,
   // so that nothing the user wrote in the main program is taken for it.
   const std::vector<std::string_view> old = splitLines(existing);
   const std::string_view label = asmtext::in(asmtext::kMainLabel, language);
   const std::vector<std::size_t> labels = find(old, 0, old.size(), label, isLabel);
-  if (auto f = notUnique(labels, CodePlace::MainProgram, "label", label)) return *f;
+  if (auto f = notUnique(labels, CodePlace::MainProgram, label)) return *f;
   const std::size_t labelAt = labels.front();
 
   const std::vector<std::size_t> saves = find(old, 0, labelAt, kSaveAnchor, isInstruction);
-  if (auto f = notUnique(saves, CodePlace::InterruptRoutine, "line", kSaveAnchor)) return *f;
+  if (auto f = notUnique(saves, CodePlace::InterruptRoutine, kSaveAnchor)) return *f;
   const std::vector<std::size_t> restores = find(old, 0, labelAt, kRestoreAnchor, isInstruction);
-  if (auto f = notUnique(restores, CodePlace::InterruptRoutine, "line", kRestoreAnchor)) return *f;
+  if (auto f = notUnique(restores, CodePlace::InterruptRoutine, kRestoreAnchor)) return *f;
   if (restores.front() < saves.front())
-    return fault(KeepCodeFault::AnchorsOutOfOrder, CodePlace::InterruptRoutine,
-                 "cannot find the interrupt routine: " + quoted(kRestoreAnchor) + " comes before " +
-                     quoted(kSaveAnchor));
+    return anchorFault(KeepCodeFault::AnchorsOutOfOrder, CodePlace::InterruptRoutine,
+                       std::string(kRestoreAnchor));
 
   Bounds from{saves.front() + 1, restores.front(), labelAt + 1, old.size()};
   const std::vector<std::size_t> ends = find(old, from.afterLabel, old.size(), kEndAnchor, isInstruction);
@@ -206,19 +247,33 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   const auto at = [](const auto& lines, std::size_t i) {
     return lines.begin() + static_cast<std::ptrdiff_t>(i);
   };
+  // A place holds the user's code when its lines are not those the generator writes there.
+  const auto written = [&](std::size_t oldFirst, std::size_t oldLast, std::size_t newFirst,
+                           std::size_t newLast) {
+    return !std::equal(at(old, oldFirst), at(old, oldLast), at(generated, newFirst), at(generated, newLast));
+  };
+  KeptCode result;
+  result.language = language;
+  result.interruptWritten = written(from.afterSave, from.restore, to.afterSave, to.restore);
+  result.mainWritten = written(from.afterLabel, from.end, to.afterLabel, to.end);
+
   take(generated.cbegin(), at(generated, to.afterSave));
+  result.interruptLines.first = merged.size();
   take(at(old, from.afterSave), at(old, from.restore));
+  result.interruptLines.last = merged.size();
   take(at(generated, to.restore), at(generated, to.afterLabel));
+  result.mainLines.first = merged.size();
   take(at(old, from.afterLabel), at(old, from.end));
+  result.mainLines.last = merged.size();
   merged.push_back(generated.back());  // END
 
   // Whatever follows the old END goes after the new one, but not a trailing run of empty lines.
   std::size_t tailEnd = old.size();
   while (tailEnd > from.end + 1 && withoutTrailingBlanks(old[tailEnd - 1]).empty()) --tailEnd;
+  result.trailingLines.first = result.trailingLines.last = merged.size();
   if (from.end < old.size()) take(at(old, from.end + 1), at(old, tailEnd));
+  result.trailingLines.last = merged.size();
 
-  KeptCode result;
-  result.language = language;
   result.lines = std::move(merged);
   return result;
 }

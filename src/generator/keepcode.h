@@ -4,6 +4,7 @@
 // source and put into the newly generated one. Bytes in, lines out; reading and
 // writing the files is the caller's business.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,12 +29,36 @@ enum class KeepCodeFault {
   AnchorsOutOfOrder  // the line that ends a place comes before the one that opens it
 };
 
+// Lines [first, last) of a source, counted from 0.
+struct LineRange {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::size_t size() const { return last - first; }
+  bool contains(std::size_t line) const { return line >= first && line < last; }
+};
+
 struct KeptCode {
   KeepCodeFault fault = KeepCodeFault::None;
   CodePlace place = CodePlace::InterruptRoutine;  // for the anchor faults
+  std::string anchor;                             // the anchor faults: the line looked for
+  std::size_t occurrences = 0;                    // AnchorRepeated: how often it is there
   std::string message;                            // one line of English, empty without a fault
   UiLanguage language = UiLanguage::French;       // of the merged source
   std::vector<std::string> lines;                 // the merged source, only without a fault
+
+  // Where the carried lines lie in lines: the two places, and what followed
+  // the old END (after the new one).
+  LineRange interruptLines;
+  LineRange mainLines;
+  LineRange trailingLines;
+  // Which of those hold something a plain generation would not put there.
+  bool interruptWritten = false;
+  bool mainWritten = false;
+
+  // Whether there is code of the user's to keep at all.
+  bool holdsUserCode() const { return interruptWritten || mainWritten || trailingLines.size() > 0; }
+  // The ranges of the user's own lines, in file order.
+  std::vector<LineRange> userLines() const;
 };
 
 // The language of a source this program wrote, told by its header; nullopt
@@ -49,6 +74,10 @@ std::optional<UiLanguage> generatedSourceLanguage(std::string_view source);
 // Lines that an existing source has after its final END follow the new END.
 KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
                       std::optional<UiLanguage> asked = std::nullopt);
+
+// The reason of an anchor fault in the interface language, with the words
+// that message holds in English; message itself for the other faults.
+std::string keepCodeMessage(const KeptCode& kept, UiLanguage language);
 
 // "French" or "English".
 std::string_view languageName(UiLanguage language);

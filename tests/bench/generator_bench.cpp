@@ -3,19 +3,35 @@
 #include <benchmark/benchmark.h>
 
 #include "generator/asmsource.h"
+#include "generator/sourcediff.h"
+#include "support/bigsource.h"
 #include "support/exampleproject.h"
 
 namespace tavrune {
 namespace {
 
-ProjectConfig sixtyEightVariables() {
-  ProjectConfig p = testing_support::exampleProject();
-  p.setNbVariables(kGprRows);
-  for (int r = 2; r < kGprRows; ++r) {
-    p.setGprName(r, "variable_" + std::to_string(r));
-    p.setGprValue(r, hex2(r));
-  }
+using testing_support::sixtyEightVariables;
+
+// RB0 made an output after the source was written: what the regenerate window
+// computes before it opens (merge and diff), and the diff of --check.
+ProjectConfig changed68() {
+  ProjectConfig p = sixtyEightVariables();
+  p.assign(trisB(kPortBPins - 1), 0);
+  p.assign(portB(kPortBPins - 1), 1);
   return p;
+}
+
+void BM_PlanRegeneration2000UserLines(benchmark::State& state) {
+  const std::string existing = testing_support::sourceWithUserCode(sixtyEightVariables());
+  const ProjectConfig p = changed68();
+  const std::string plain = joinAsmLines(BuildAsmSource(p, UiLanguage::French).lines);
+  for (auto _ : state) benchmark::DoNotOptimize(planRegeneration(existing, p, plain));
+}
+
+void BM_UnifiedDiff2000UserLines(benchmark::State& state) {
+  const std::string existing = testing_support::sourceWithUserCode(sixtyEightVariables());
+  const std::string written = joinAsmLines(keepUserCode(existing, changed68()).lines);
+  for (auto _ : state) benchmark::DoNotOptimize(unifiedDiff(existing, written, "prog.asm", "prog.asm"));
 }
 
 void build(benchmark::State& state, const ProjectConfig& p, UiLanguage language) {
@@ -45,6 +61,8 @@ BENCHMARK(BM_BuildExampleEnglish);
 BENCHMARK(BM_Build68Variables);
 BENCHMARK(BM_FileBytesExample);
 BENCHMARK(BM_FileBytes68Variables);
+BENCHMARK(BM_PlanRegeneration2000UserLines);
+BENCHMARK(BM_UnifiedDiff2000UserLines);
 
 }  // namespace
 }  // namespace tavrune

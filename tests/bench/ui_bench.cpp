@@ -13,15 +13,17 @@
 #include "app/appfixture.h"
 
 #include "app/pinviewwindow.h"
-#include "ui/pindiagram.h"
-
+#include "app/regeneratewindow.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
+#include "support/bigsource.h"
 #include "support/exampleproject.h"
+#include "ui/pindiagram.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -251,6 +253,47 @@ class UiBench : public QObject {
     QCOMPARE(
         generated.readAll(),
         QByteArray::fromStdString(joinAsmLines(BuildAsmSource(exampleProject(), UiLanguage::French).lines)));
+  }
+
+  // From the click on generate to the window "Regenerate the source" painted,
+  // over the 68-variable project's source holding 2000 lines of user code,
+  // after RB0 became an output. The window is cancelled, which leaves the
+  // file and the enabled button as they were for the next run.
+  void regenerateWindowOnScreen() {
+    Program program;
+    program.context.project = testing_support::sixtyEightVariables();
+    const QString source = folder_.filePath(QStringLiteral("regenerate.asm"));
+    QVERIFY(writeBytes(source, testing_support::sourceWithUserCode(program.context.project)));
+    program.context.project.assign(trisB(kPortBPins - 1), 0);
+    program.context.project.assign(portB(kPortBPins - 1), 1);
+    goTo(program, Wizard::kStepCount);
+    TForm11& form = program.form11();
+    program.dialogs.fileAnswers = {folder_.filePath(QStringLiteral("regenerate.mcq"))};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QVERIFY(form.ButtonGenererCode->isEnabled());
+
+    QElapsedTimer timer;
+    double shownAfter = 0;
+    program.dialogs.whileModalShown = [&](QDialog* window) {
+      window->show();
+      settle();
+      shownAfter = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      window->findChild<QPushButton*>(QStringLiteral("ButtonAnnuler"))->click();
+    };
+    std::vector<double> times;
+    for (int run = 0; run < kWarmUps + kRuns; ++run) {
+      program.dialogs.fileAnswers = {source};
+      settle();
+      timer.start();
+      QTest::mouseClick(form.ButtonGenererCode, Qt::LeftButton);
+      if (run >= kWarmUps) times.push_back(shownAfter);
+    }
+    QCOMPARE(program.dialogs.modalWindows.size(), std::size_t{kWarmUps + kRuns});
+    QVERIFY(form.ButtonGenererCode->isEnabled());
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    qInfo("median %.3f ms, slowest %.3f ms of %d runs", median, times.back(), kRuns);
+    QTest::setBenchmarkResult(median * 1e6, QTest::WalltimeNanoseconds);
   }
 };
 

@@ -154,6 +154,28 @@ const std::vector<WindowText>& windowTexts() {
     {"Form11", "ButtonGenererCode", TextKind::Caption, 0, {"Générer le code source (.asm)"}, {"Create the source code (.asm)"}},
     {"Form11", "ButtonSauvegardeConfig", TextKind::Caption, 0, {"Sauvegarder le projet (.mcq)"}, {"Save project (.mcq)"}},
     {"Form11", "ButtonQuitter", TextKind::Caption, 0, {"Quitter"}, {"Exit"}},
+    // The program's own texts: the regenerate window and the reasons a place cannot be found.
+    {"FormRegenerer", "FormRegenerer", TextKind::Title, 0, {"Régénérer le code source"}, {"Regenerate the source"}},
+    {"FormRegenerer", "ButtonConserver", TextKind::Caption, 0, {"Conserver mon code"}, {"Keep my code"}},
+    {"FormRegenerer", "ButtonRemplacer", TextKind::Caption, 0, {"Remplacer le fichier"}, {"Replace the file"}},
+    {"FormRegenerer", "ButtonAnnuler", TextKind::Caption, 0, {"Annuler"}, {"Cancel"}},
+    {"FormRegenerer", "MemoDifferences", TextKind::Caption, 0, {"Modifications du fichier"}, {"Changes to the file"}},
+    {"FormRegenerer", "SummaryKept", TextKind::Caption, 0, {"%1 lignes de votre code sont conservées"}, {"%1 lines of your code are kept"}},
+    {"FormRegenerer", "SummaryKeptOne", TextKind::Caption, 0, {"%1 ligne de votre code est conservée"}, {"%1 line of your code is kept"}},
+    {"FormRegenerer", "SummaryChanged", TextKind::Caption, 0, {"%1 lignes de la configuration changent"}, {"%1 lines of the configuration change"}},
+    {"FormRegenerer", "SummaryChangedOne", TextKind::Caption, 0, {"%1 ligne de la configuration change"}, {"%1 line of the configuration changes"}},
+    {"FormRegenerer", "SummaryUnchanged", TextKind::Caption, 0, {"la configuration ne change pas"}, {"the configuration does not change"}},
+    {"FormRegenerer", "SummaryJoin", TextKind::Caption, 0, {"%1 ; %2"}, {"%1; %2"}},
+    {"FormRegenerer", "FileInFrench", TextKind::Caption, 0, {"Le fichier est en français : le code conservé reste en français."}, {"The file is in French: the kept source stays in French."}},
+    {"FormRegenerer", "FileInEnglish", TextKind::Caption, 0, {"Le fichier est en anglais : le code conservé reste en anglais."}, {"The file is in English: the kept source stays in English."}},
+    {"FormRegenerer", "CannotKeep", TextKind::Caption, 0, {"Votre code ne peut pas être conservé : %1."}, {"Your code cannot be kept: %1."}},
+    {"FormRegenerer", "PlaceInterruptRoutine", TextKind::Caption, 0, {"la routine d'interruption"}, {"the interrupt routine"}},
+    {"FormRegenerer", "PlaceMainProgram", TextKind::Caption, 0, {"le programme principal"}, {"the main program"}},
+    {"FormRegenerer", "NoLabel", TextKind::Caption, 0, {"impossible de trouver %1 : aucune étiquette %2"}, {"cannot find %1: no label %2"}},
+    {"FormRegenerer", "NoLine", TextKind::Caption, 0, {"impossible de trouver %1 : aucune ligne %2"}, {"cannot find %1: no line %2"}},
+    {"FormRegenerer", "LabelRepeated", TextKind::Caption, 0, {"impossible de trouver %1 : l'étiquette %2 figure %3 fois"}, {"cannot find %1: the label %2 occurs %3 times"}},
+    {"FormRegenerer", "LineRepeated", TextKind::Caption, 0, {"impossible de trouver %1 : la ligne %2 figure %3 fois"}, {"cannot find %1: the line %2 occurs %3 times"}},
+    {"FormRegenerer", "OutOfOrder", TextKind::Caption, 0, {"impossible de trouver %1 : %2 vient avant %3"}, {"cannot find %1: %2 comes before %3"}},
   };
   return texts;
 }
@@ -224,8 +246,11 @@ TEST_P(CatalogueTextTest, StandsInTheCatalogueWithBothTextsInFull) {
   const std::vector<std::string> french = to1252(expected.french);
   const std::vector<std::string> english = to1252(expected.english);
 
+  // The switched rows, then the program's own texts, where its own windows are.
+  std::vector<CatalogueRow> rows(TextCatalogue::rows().begin(), TextCatalogue::rows().end());
+  rows.insert(rows.end(), TextCatalogue::ownRows().begin(), TextCatalogue::ownRows().end());
   int found = 0;
-  for (const CatalogueRow& row : TextCatalogue::rows()) {
+  for (const CatalogueRow& row : rows) {
     if (!sameKey(expected, row)) continue;
     ++found;
     EXPECT_EQ(copies(row.french), french);
@@ -255,7 +280,7 @@ std::string rowName(const testing::TestParamInfo<WindowText>& row) {
 
 INSTANTIATE_TEST_SUITE_P(EveryText, CatalogueTextTest, testing::ValuesIn(windowTexts()), rowName);
 
-// The other direction: the catalogue holds nothing the table does not.
+// The other direction: the switched rows hold nothing the table does not.
 TEST(CatalogueTextTableTest, EveryCatalogueRowIsOneRowOfTheTableWithTheSameTexts) {
   for (const CatalogueRow& row : TextCatalogue::rows()) {
     SCOPED_TRACE(keyOf(row.window, row.control, row.kind, row.column));

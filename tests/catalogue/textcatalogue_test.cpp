@@ -36,10 +36,11 @@ std::size_t countKind(std::span<const CatalogueRow> rows, TextKind kind) {
 TEST(TextCatalogueTest, HoldsEveryTextOfEachKind) {
   const auto rows = TextCatalogue::rows();
   const auto menu = TextCatalogue::menuRows();
-  EXPECT_EQ(countKind(rows, TextKind::Title), 17u);
+  // The seventeen windows of the steps and the help, and the regenerate window.
+  EXPECT_EQ(countKind(rows, TextKind::Title), 18u);
   EXPECT_EQ(countKind(menu, TextKind::Caption), 6u);
   EXPECT_EQ(menu.size(), 6u);
-  EXPECT_EQ(countKind(rows, TextKind::Caption) - menu.size(), 73u);
+  EXPECT_EQ(countKind(rows, TextKind::Caption) - menu.size(), 73u + 20u);
   EXPECT_EQ(countKind(rows, TextKind::Items), 25u);
   EXPECT_EQ(itemCount(rows), 82u);
   EXPECT_EQ(countKind(rows, TextKind::Header), 5u);
@@ -51,7 +52,7 @@ TEST(TextCatalogueTest, WindowsComeInSwitchingOrder) {
     if (order.empty() || order.back() != row.window) order.push_back(row.window);
   EXPECT_THAT(order, ElementsAre("FormBrochage", "FormLogicInterrupt", "FormOscExt", "FormOscQuartz",
                                  "FormOscRC", "FormAPropos", "Form1", "Form2", "Form3", "Form4", "Form5",
-                                 "Form6", "Form7", "Form8", "Form9", "Form10", "Form11"));
+                                 "Form6", "Form7", "Form8", "Form9", "Form10", "Form11", "FormRegenerer"));
 }
 
 TEST(TextCatalogueTest, MenuStandsBetweenAboutWindowAndStepOne) {
@@ -106,8 +107,53 @@ TEST(TextCatalogueTest, OwnTextsAreFoundAndStayOutOfTheSwitchedRows) {
     EXPECT_EQ(TextCatalogue::text(row.window, row.control, row.kind, kFr, row.column), row.french.front());
     EXPECT_EQ(TextCatalogue::text(row.window, row.control, row.kind, kEn, row.column), row.english.front());
   }
-  for (const CatalogueRow& row : TextCatalogue::rows()) EXPECT_NE(row.window, "FormPinView");
+  for (const CatalogueRow& row : TextCatalogue::rows()) {
+    EXPECT_NE(row.window, "FormPinView");
+    EXPECT_NE(row.window, "FormRegenerer");
+  }
 }
+
+struct FormatRow {
+  std::string name;
+  std::string text;
+  std::vector<std::string> values;
+  std::string filled;
+};
+
+void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
+
+class FormatTextTest : public testing::TestWithParam<FormatRow> {};
+
+TEST_P(FormatTextTest, FillsTheNumberedPlaces) {
+  const FormatRow& row = GetParam();
+  std::vector<std::string_view> views(row.values.begin(), row.values.end());
+  std::string filled;
+  switch (views.size()) {
+    case 0:
+      filled = formatText(row.text, {});
+      break;
+    case 1:
+      filled = formatText(row.text, {views[0]});
+      break;
+    case 2:
+      filled = formatText(row.text, {views[0], views[1]});
+      break;
+    default:
+      filled = formatText(row.text, {views[0], views[1], views[2]});
+      break;
+  }
+  EXPECT_EQ(filled, row.filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextCatalogue, FormatTextTest,
+                         testing::Values(FormatRow{"InOrder", "%1 ; %2", {"a", "b"}, "a ; b"},
+                                         FormatRow{"OutOfOrder", "%2 before %1", {"x", "y"}, "y before x"},
+                                         // A value holding a place marker is not filled again.
+                                         FormatRow{"ValueWithAMarker", "%1 and %2", {"%2", "b"}, "%2 and b"},
+                                         FormatRow{"PlaceWithoutAValue", "%1 %3", {"a", "b"}, "a %3"},
+                                         FormatRow{"PercentAlone", "100% %", {}, "100% %"},
+                                         FormatRow{"PercentAtTheEnd", "%1%", {"a"}, "a%"}),
+                         [](const testing::TestParamInfo<FormatRow>& row) { return row.param.name; });
 
 TEST(TextCatalogueTest, NoRowIsDuplicated) {
   std::set<std::tuple<std::string_view, std::string_view, TextKind, int>> keys;

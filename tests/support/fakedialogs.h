@@ -36,6 +36,10 @@ class FakeDialogService : public DialogService {
   std::function<void()> whileMessageShown;
   // Runs while the confirmation box would be on screen, before it is answered.
   std::function<void()> whileQuestionShown;
+  // Runs instead of the modal loop of a window: it may look at the window and
+  // press one of its buttons, whose result is then the answer. Unset, every
+  // window is closed with Accepted.
+  std::function<void(QDialog*)> whileModalShown;
   std::deque<bool> confirmAnswers;
   std::deque<QString> fileAnswers;  // an empty text cancels the dialog
 
@@ -83,7 +87,10 @@ class FakeDialogService : public DialogService {
 
   int execModal(QDialog* window) override {
     modalWindows.push_back(window);
-    return QDialog::Accepted;
+    if (!whileModalShown) return QDialog::Accepted;
+    window->setResult(QDialog::Rejected);  // as a window closed without a button
+    whileModalShown(window);
+    return window->result();
   }
 
   // The last message as "title: text", or an empty text when none was shown.

@@ -1,0 +1,256 @@
+#include "generator/sourcediff.h"
+
+#include <dtl/dtl.hpp>
+
+#include <algorithm>
+
+#include "generator/asmsource.h"
+
+namespace tavrune {
+
+namespace {
+
+// Lines as diff takes them: each up to and with its LF; the last may lack one.
+std::vector<std::string_view> diffLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', start);
+    const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+std::string_view withoutLineEnd(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+struct Edit {
+  LineMark mark;         // Unchanged, Removed or Added
+  std::size_t oldIndex;  // Unchanged and Removed
+  std::size_t newIndex;  // Unchanged and Added
+};
+
+struct EditScript {
+  std::vector<std::string_view> oldLines;
+  std::vector<std::string_view> newLines;
+  std::vector<Edit> edits;  // in file order, the removals of a change first
+};
+
+EditScript editScript(std::string_view existing, std::string_view written) {
+  EditScript script{diffLines(existing), diffLines(written), {}};
+  const auto& a = script.oldLines;
+  const auto& b = script.newLines;
+  // Common first and last lines need no search; most of a regenerated file is such.
+  std::size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+    ++tail;
+  for (std::size_t i = 0; i < head; ++i) script.edits.push_back({LineMark::Unchanged, i, i});
+
+  const std::vector<std::string_view> middleA(a.begin() + static_cast<std::ptrdiff_t>(head),
+                                              a.end() - static_cast<std::ptrdiff_t>(tail));
+  const std::vector<std::string_view> middleB(b.begin() + static_cast<std::ptrdiff_t>(head),
+                                              b.end() - static_cast<std::ptrdiff_t>(tail));
+  std::vector<Edit> removed;
+  std::vector<Edit> added;
+  const auto flush = [&] {
+    script.edits.insert(script.edits.end(), removed.begin(), removed.end());
+    script.edits.insert(script.edits.end(), added.begin(), added.end());
+    removed.clear();
+    added.clear();
+  };
+  if (middleA.empty() || middleB.empty()) {
+    for (std::size_t i = 0; i < middleA.size(); ++i) removed.push_back({LineMark::Removed, head + i, 0});
+    for (std::size_t i = 0; i < middleB.size(); ++i) added.push_back({LineMark::Added, 0, head + i});
+  } else {
+    dtl::Diff<std::string_view> diff(middleA, middleB);
+    diff.compose();
+    // dtl counts lines from 1 in each sequence.
+    const auto index = [head](long long n) { return head + static_cast<std::size_t>(n - 1); };
+    for (const auto& [line, info] : diff.getSes().getSequence()) {
+      if (info.type == dtl::SES_DELETE) {
+        removed.push_back({LineMark::Removed, index(info.beforeIdx), 0});
+      } else if (info.type == dtl::SES_ADD) {
+        added.push_back({LineMark::Added, 0, index(info.afterIdx)});
+      } else {
+        flush();
+        script.edits.push_back({LineMark::Unchanged, index(info.beforeIdx), index(info.afterIdx)});
+      }
+    }
+  }
+  flush();
+  for (std::size_t i = tail; i > 0; --i)
+    script.edits.push_back({LineMark::Unchanged, a.size() - i, b.size() - i});
+  return script;
+}
+
+constexpr std::size_t kContext = 3;
+
+// "start,count" of a hunk's side, as diff -u writes it: the count left out
+// when it is 1, and an empty side starting at the line before it.
+std::string hunkRange(std::size_t first, std::size_t count) {
+  const std::size_t start = count == 0 ? first : first + 1;
+  return count == 1 ? std::to_string(start) : std::to_string(start) + "," + std::to_string(count);
+}
+
+// diff quotes a file name that would not survive the header line as it is.
+std::string headerName(std::string_view name) {
+  const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || c == '"' || c == '\\';
+  });
+  if (plain) return std::string(name);
+  std::string quoted = "\"";
+  for (char c : name) {
+    switch (c) {
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      default:
+        quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+SourceDiff diffSource(std::string_view existing, std::string_view written,
+                      std::span<const LineRange> userLines) {
+  const EditScript script = editScript(existing, written);
+  const auto isUsers = [userLines](std::size_t line) {
+    return std::any_of(userLines.begin(), userLines.end(),
+                       [line](const LineRange& r) { return r.contains(line); });
+  };
+  SourceDiff diff;
+  diff.lines.reserve(script.edits.size());
+  std::size_t runRemoved = 0;
+  std::size_t runAdded = 0;
+  const auto endRun = [&] {
+    diff.changedLines += std::max(runRemoved, runAdded);
+    runRemoved = runAdded = 0;
+  };
+  for (const Edit& edit : script.edits) {
+    MarkedLine line{edit.mark, {}};
+    if (edit.mark == LineMark::Added) {
+      line.text = withoutLineEnd(script.newLines[edit.newIndex]);
+      ++runAdded;
+    } else {
+      line.text = withoutLineEnd(script.oldLines[edit.oldIndex]);
+      if (edit.mark == LineMark::Removed) {
+        ++runRemoved;
+      } else {
+        endRun();
+        if (isUsers(edit.newIndex)) {
+          line.mark = LineMark::Kept;
+          ++diff.keptLines;
+        }
+      }
+    }
+    if (line.mark == LineMark::Added || line.mark == LineMark::Removed)
+      diff.firstChange = diff.firstChange.value_or(diff.lines.size());
+    diff.lines.push_back(std::move(line));
+  }
+  endRun();
+  return diff;
+}
+
+std::string unifiedDiff(std::string_view existing, std::string_view written, std::string_view oldName,
+                        std::string_view newName) {
+  const EditScript script = editScript(existing, written);
+  const std::vector<Edit>& edits = script.edits;
+  std::string out;
+  // Hunks: the changes with their context, joined when the context between them would overlap.
+  std::size_t i = 0;
+  while (i < edits.size()) {
+    while (i < edits.size() && edits[i].mark == LineMark::Unchanged) ++i;
+    if (i == edits.size()) break;
+    const std::size_t begin = i >= kContext ? i - kContext : 0;
+    std::size_t end = i;
+    for (;;) {
+      while (end < edits.size() && edits[end].mark != LineMark::Unchanged) ++end;
+      std::size_t next = end;
+      while (next < edits.size() && edits[next].mark == LineMark::Unchanged) ++next;
+      if (next < edits.size() && next - end <= 2 * kContext) {
+        end = next;
+        continue;
+      }
+      end = std::min(end + kContext, edits.size());
+      break;
+    }
+    if (out.empty()) out = "--- " + headerName(oldName) + "\n+++ " + headerName(newName) + "\n";
+
+    // Where each side of the hunk starts: the first line of that side at or after begin.
+    std::size_t oldFirst = script.oldLines.size();
+    std::size_t newFirst = script.newLines.size();
+    std::size_t oldCount = 0;
+    std::size_t newCount = 0;
+    for (std::size_t e = begin; e < end; ++e) {
+      if (edits[e].mark != LineMark::Added) {
+        oldFirst = std::min(oldFirst, edits[e].oldIndex);
+        ++oldCount;
+      }
+      if (edits[e].mark != LineMark::Removed) {
+        newFirst = std::min(newFirst, edits[e].newIndex);
+        ++newCount;
+      }
+    }
+    // An empty side starts after the lines of that side before the hunk.
+    if (oldCount == 0) {
+      oldFirst = 0;
+      for (std::size_t e = 0; e < begin; ++e)
+        if (edits[e].mark != LineMark::Added) oldFirst = edits[e].oldIndex + 1;
+    }
+    if (newCount == 0) {
+      newFirst = 0;
+      for (std::size_t e = 0; e < begin; ++e)
+        if (edits[e].mark != LineMark::Removed) newFirst = edits[e].newIndex + 1;
+    }
+    out += "@@ -" + hunkRange(oldFirst, oldCount) + " +" + hunkRange(newFirst, newCount) + " @@\n";
+    for (std::size_t e = begin; e < end; ++e) {
+      const Edit& edit = edits[e];
+      const std::string_view line =
+          edit.mark == LineMark::Added ? script.newLines[edit.newIndex] : script.oldLines[edit.oldIndex];
+      out += edit.mark == LineMark::Added ? '+' : edit.mark == LineMark::Removed ? '-' : ' ';
+      out += line;
+      if (line.empty() || line.back() != '\n') out += "\n\\ No newline at end of file\n";
+    }
+    i = end;
+  }
+  return out;
+}
+
+Regeneration planRegeneration(std::string_view existing, const ProjectConfig& project,
+                              std::string_view plain) {
+  Regeneration plan;
+  plan.kept = keepUserCode(existing, project);
+  if (plan.kept.fault == KeepCodeFault::NotGenerated) return plan;
+  if (plan.kept.fault != KeepCodeFault::None) {
+    plan.offer = RegenerationOffer::ReplaceOnly;
+    plan.diff = diffSource(existing, plain);
+    return plan;
+  }
+  if (!plan.kept.holdsUserCode()) return plan;
+  plan.offer = RegenerationOffer::KeepOrReplace;
+  plan.written = joinAsmLines(plan.kept.lines);
+  const std::vector<LineRange> userLines = plan.kept.userLines();
+  plan.diff = diffSource(existing, plan.written, userLines);
+  return plan;
+}
+
+}  // namespace tavrune
