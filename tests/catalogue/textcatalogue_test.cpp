@@ -36,11 +36,10 @@ std::size_t countKind(std::span<const CatalogueRow> rows, TextKind kind) {
 TEST(TextCatalogueTest, HoldsEveryTextOfEachKind) {
   const auto rows = TextCatalogue::rows();
   const auto menu = TextCatalogue::menuRows();
-  // The seventeen windows of the steps and the help, and the regenerate window.
-  EXPECT_EQ(countKind(rows, TextKind::Title), 18u);
+  EXPECT_EQ(countKind(rows, TextKind::Title), 17u);
   EXPECT_EQ(countKind(menu, TextKind::Caption), 6u);
   EXPECT_EQ(menu.size(), 6u);
-  EXPECT_EQ(countKind(rows, TextKind::Caption) - menu.size(), 73u + 20u);
+  EXPECT_EQ(countKind(rows, TextKind::Caption) - menu.size(), 73u);
   EXPECT_EQ(countKind(rows, TextKind::Items), 25u);
   EXPECT_EQ(itemCount(rows), 82u);
   EXPECT_EQ(countKind(rows, TextKind::Header), 5u);
@@ -52,7 +51,7 @@ TEST(TextCatalogueTest, WindowsComeInSwitchingOrder) {
     if (order.empty() || order.back() != row.window) order.push_back(row.window);
   EXPECT_THAT(order, ElementsAre("FormBrochage", "FormLogicInterrupt", "FormOscExt", "FormOscQuartz",
                                  "FormOscRC", "FormAPropos", "Form1", "Form2", "Form3", "Form4", "Form5",
-                                 "Form6", "Form7", "Form8", "Form9", "Form10", "Form11", "FormRegenerer"));
+                                 "Form6", "Form7", "Form8", "Form9", "Form10", "Form11"));
 }
 
 TEST(TextCatalogueTest, MenuStandsBetweenAboutWindowAndStepOne) {
