@@ -16,14 +16,50 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace tavrune {
 
 namespace {
+
+// Tells when a window's first frame is on screen: Qt paints it while it
+// handles the expose event.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(QWindow* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+// A window that never comes on screen (minimized, an unusual window manager)
+// must not hold the start.
+constexpr int kOnScreenWaitMs = 2000;
+
+// Shows the window and returns once its first frame is painted. Input that
+// arrives meanwhile stays queued for the event loop, so that nothing the user
+// does is handled before the other windows exist.
+void showOnScreenAlone(QWidget& window) {
+  window.show();
+  QWindow* handle = window.windowHandle();
+  if (!handle || handle->isExposed()) return;
+  QEventLoop loop;
+  const ExposeWatch watch(handle, loop);
+  QTimer::singleShot(kOnScreenWaitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 template <typename Window, typename... Args>
 Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Args&... args) {
@@ -34,9 +70,12 @@ Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Ar
 
 }  // namespace
 
-Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {
+Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {}
+
+void Wizard::start(FirstShown first) {
   // The order of creation is the program's own, steps and pictures interleaved.
   create(form1_, windows_, context_);
+  if (first == FirstShown::StepOne) showOnScreenAlone(*form1_);
   create(form2_, windows_, context_);
   create(form3_, windows_, context_);
   create(form4_, windows_, context_);
@@ -64,14 +103,13 @@ Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_
   form1_->setAboutWindow(formAPropos_.get());
 
   connectSteps();
+  form1_->show();
 }
 
 Wizard::~Wizard() {
   // The windows go before this object does: no filtering while they close.
   if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
 }
-
-void Wizard::start() { form1_->show(); }
 
 StepWindow* Wizard::step(int number) const {
   if (number < 1 || number > kStepCount) return nullptr;
