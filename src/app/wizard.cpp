@@ -14,6 +14,7 @@
 #include "ui/aboutwindow.h"
 #include "ui/picturewindows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -42,6 +43,30 @@ class ExposeWatch : public QObject {
 
  private:
   QEventLoop& loop_;
+};
+
+// A window that was never shown is in no assistive tool's tree, yet Qt
+// reports every caption and state set while it is built. Built right after
+// step 1 came on screen, the sixteen windows sent a screen reader some 300
+// such reports at once, and Orca 43 then dropped the focus changes that
+// followed (the field after the new-project command went unannounced).
+class AccessibilityReportsHeld {
+ public:
+  AccessibilityReportsHeld() : previous_(QAccessible::installUpdateHandler(&drop)) {}
+  ~AccessibilityReportsHeld() { release(); }
+  AccessibilityReportsHeld(const AccessibilityReportsHeld&) = delete;
+  AccessibilityReportsHeld& operator=(const AccessibilityReportsHeld&) = delete;
+
+  void release() {
+    if (held_) QAccessible::installUpdateHandler(previous_);
+    held_ = false;
+  }
+
+ private:
+  static void drop(QAccessibleEvent*) {}
+
+  QAccessible::UpdateHandler previous_;
+  bool held_ = true;
 };
 
 // A window that never comes on screen (minimized, an unusual window manager)
@@ -76,6 +101,7 @@ void Wizard::start(FirstShown first) {
   // The order of creation is the program's own, steps and pictures interleaved.
   create(form1_, windows_, context_);
   if (first == FirstShown::StepOne) showOnScreenAlone(*form1_);
+  AccessibilityReportsHeld hiddenWindowReports;
   create(form2_, windows_, context_);
   create(form3_, windows_, context_);
   create(form4_, windows_, context_);
@@ -103,6 +129,7 @@ void Wizard::start(FirstShown first) {
   form1_->setAboutWindow(formAPropos_.get());
 
   connectSteps();
+  hiddenWindowReports.release();
   form1_->show();
 }
 
