@@ -85,7 +85,7 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("menu");
-    QTest::addColumn<bool>("inField");  // pressed in the name field of a started project
+    QTest::addColumn<bool>("inField");    // pressed in the name field of a started project
     QTest::addColumn<QString>("active");  // the item highlighted as the menu opens
     const int alt = Qt::AltModifier;
     QTest::newRow("F10") << false << int(Qt::Key_F10) << 0 << "Projet1" << false << "Nouveau1";
@@ -97,12 +97,12 @@ class KeyboardTest : public QObject {
     QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << alt << "Projet1" << false << "Nouveau1";
     QTest::newRow("Alt+L Langue") << true << int(Qt::Key_L) << alt << "Langue1" << false << "Francais";
     // New and open are closed once a project is under way: the first enabled item is quit.
-    QTest::newRow("F10 from the name field") << false << int(Qt::Key_F10) << 0 << "Projet1" << true
-                                             << "Quitter1";
-    QTest::newRow("Alt+P from the name field") << false << int(Qt::Key_P) << alt << "Projet1" << true
-                                               << "Quitter1";
-    QTest::newRow("Alt+L from the name field") << false << int(Qt::Key_L) << alt << "Langue1" << true
-                                               << "Francais";
+    QTest::newRow("F10 from the name field")
+        << false << int(Qt::Key_F10) << 0 << "Projet1" << true << "Quitter1";
+    QTest::newRow("Alt+P from the name field")
+        << false << int(Qt::Key_P) << alt << "Projet1" << true << "Quitter1";
+    QTest::newRow("Alt+L from the name field")
+        << false << int(Qt::Key_L) << alt << "Langue1" << true << "Francais";
   }
   void menusOpenFromTheKeyboard() {
     QFETCH(bool, english);
@@ -143,16 +143,16 @@ class KeyboardTest : public QObject {
     QTest::newRow("F10 N: new project") << false << int(Qt::Key_F10) << int(Qt::Key_N) << "new project";
     QTest::newRow("Alt+L E: English") << false << int(Qt::Key_L) << int(Qt::Key_E) << "English";
     QTest::newRow("Alt+? A: About") << false << int(Qt::Key_Question) << int(Qt::Key_A) << "About";
-    QTest::newRow("F10 Return: new project") << false << int(Qt::Key_F10) << int(Qt::Key_Return)
-                                             << "new project";
-    QTest::newRow("Alt+P Return: new project") << false << int(Qt::Key_P) << int(Qt::Key_Return)
-                                               << "new project";
-    QTest::newRow("F10 Return in English: new project") << true << int(Qt::Key_F10) << int(Qt::Key_Return)
-                                                        << "new project";
+    QTest::newRow("F10 Return: new project")
+        << false << int(Qt::Key_F10) << int(Qt::Key_Return) << "new project";
+    QTest::newRow("Alt+P Return: new project")
+        << false << int(Qt::Key_P) << int(Qt::Key_Return) << "new project";
+    QTest::newRow("F10 Return in English: new project")
+        << true << int(Qt::Key_F10) << int(Qt::Key_Return) << "new project";
     QTest::newRow("Alt+P Return in English: new project")
         << true << int(Qt::Key_P) << int(Qt::Key_Return) << "new project";
-    QTest::newRow("F10 N in English: new project") << true << int(Qt::Key_F10) << int(Qt::Key_N)
-                                                   << "new project";
+    QTest::newRow("F10 N in English: new project")
+        << true << int(Qt::Key_F10) << int(Qt::Key_N) << "new project";
   }
   void aLetterPicksTheItemOfAnOpenMenu() {
     QFETCH(bool, english);

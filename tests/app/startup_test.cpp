@@ -8,10 +8,10 @@
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <vector>
 
