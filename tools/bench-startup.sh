@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Start-up of the desktop program under Xvfb against a minimal Qt Widgets
-# program that shows one empty window: the time from process start until the
+# Start-up of the desktop program under Xvfb against the floor: a minimal Qt
+# Widgets program whose one window has a menu bar, a label and a line edit
+# (what step 1 shows, without the program). The time from process start until the
 # first window is mapped (polled with xdotool), and the peak resident memory
 # (/usr/bin/time -v) of a run that is ended shortly after that.
 # Needs Xvfb, xdotool and GNU time. The program reads no environment, so the
 # moment of showing is watched from outside.
-# Usage: tools/bench-startup.sh [path/to/tavrune] [runs]
+# Usage: tools/bench-startup.sh [path/to/tavrune] [runs] [display number]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/src/app/tavrune}
@@ -23,16 +24,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The reference: one empty window, nothing else.
+# The floor: one window with a menu bar, a label and a line edit, nothing else.
 mkdir -p "$work/minimal"
 cat >"$work/minimal/main.cpp" <<'CPP'
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
+  QMainWindow window;
   window.setWindowTitle(QStringLiteral("Minimal Qt window"));
+  window.menuBar()->addMenu(QStringLiteral("&Projet"))->addAction(QStringLiteral("&Nouveau projet"));
+  auto* body = new QWidget(&window);
+  auto* label = new QLabel(QStringLiteral("Nom du projet"), body);
+  label->setGeometry(24, 36, 104, 21);
+  auto* edit = new QLineEdit(body);
+  edit->setGeometry(136, 36, 177, 21);
+  window.setCentralWidget(body);
   window.resize(696, 500);
   window.show();
   return app.exec();
@@ -49,8 +60,12 @@ cmake -S "$work/minimal" -B "$work/minimal/build" -G Ninja >/dev/null
 cmake --build "$work/minimal/build" >/dev/null
 
 # A display of our own, so that no other window is in the way.
-display=:$((90 + RANDOM % 9))
-while [[ -e /tmp/.X11-unix/X${display#:} ]]; do display=:$((90 + RANDOM % 9)); done
+if [[ -n ${3:-} ]]; then
+  display=:$3
+else
+  display=:$((90 + RANDOM % 9))
+  while [[ -e /tmp/.X11-unix/X${display#:} ]]; do display=:$((90 + RANDOM % 9)); done
+fi
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
@@ -110,8 +125,7 @@ for name in minimal tavrune; do
 done
 awk -v tm="${ms[tavrune]}" -v mm="${ms[minimal]}" -v tb="${best[tavrune]}" -v mb="${best[minimal]}" \
     -v tk="${kb[tavrune]}" -v mk="${kb[minimal]}" 'BEGIN {
-  printf "time: %.2f x minimal, best runs %.2f x (aim <= 1.5)\n", tm / mm, tb / mb
-  printf "memory: %.2f x minimal, %+.1f MB (aim <= 1.5 x minimal + 10 MB = %.1f MB)\n",
-         tk / mk, (tk - mk) / 1024, (1.5 * mk + 10240) / 1024
+  printf "time: %.2f x minimal, best runs %.2f x (aim <= 1.1)\n", tm / mm, tb / mb
+  printf "memory: %+.1f MB over minimal (aim <= 6 MB)\n", (tk - mk) / 1024
 }'
 echo "(median of $runs runs each, under Xvfb $display)"

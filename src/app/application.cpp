@@ -81,7 +81,9 @@ void configureApplication(GuardedApplication& app, DialogService& dialogs) {
 }
 
 void startWizard(Wizard& wizard, const std::optional<QString>& project) {
-  wizard.start();
+  // A file to open fills every window, and its error box stands over step 1:
+  // then step 1 comes once all windows exist, already showing the project.
+  wizard.start(project ? Wizard::FirstShown::AllWindows : Wizard::FirstShown::StepOne);
   if (project) wizard.form1()->openProjectFile(*project);
 }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -70,6 +71,14 @@ QString withMnemonic(const QString& caption) {
   QString marked = caption;
   marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
   return marked.isEmpty() ? marked : QLatin1Char('&') + marked;
+}
+
+QAction* firstEnabledItem(const QMenu& menu) {
+  const QList<QAction*> items = menu.actions();
+  const auto found = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+    return item->isEnabled() && item->isVisible() && !item->isSeparator();
+  });
+  return found == items.end() ? nullptr : *found;
 }
 
 QAction* makeAction(const char* name, QMenu* menu) {
@@ -162,10 +171,14 @@ void TForm1::buildMenu() {
 
   setMenuBar(MainMenu1);
 
-  // F10 reaches the menu bar, as in other desktop programs.
+  // F10 opens the first menu as Alt+P does: with its first enabled item
+  // highlighted, so that Return runs it. Qt's own F10 opening leaves no item
+  // highlighted.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this,
-          [this] { MainMenu1->setActiveAction(Projet1->menuAction()); });
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    MainMenu1->setActiveAction(Projet1->menuAction());
+    if (QAction* first = firstEnabledItem(*Projet1)) Projet1->setActiveAction(first);
+  });
 }
 
 void TForm1::retranslate(UiLanguage language) {

@@ -15,16 +15,77 @@
 #include "ui/aboutwindow.h"
 #include "ui/picturewindows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace tavrune {
 
 namespace {
+
+// Tells when a window's first frame is on screen: Qt paints it while it
+// handles the expose event.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(QWindow* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+// A window that was never shown is in no assistive tool's tree, yet Qt
+// reports every caption and state set while it is built. Built right after
+// step 1 came on screen, the sixteen windows sent a screen reader some 300
+// such reports at once, and Orca 43 then dropped the focus changes that
+// followed (the field after the new-project command went unannounced).
+class AccessibilityReportsHeld {
+ public:
+  AccessibilityReportsHeld() : previous_(QAccessible::installUpdateHandler(&drop)) {}
+  ~AccessibilityReportsHeld() { release(); }
+  AccessibilityReportsHeld(const AccessibilityReportsHeld&) = delete;
+  AccessibilityReportsHeld& operator=(const AccessibilityReportsHeld&) = delete;
+
+  void release() {
+    if (held_) QAccessible::installUpdateHandler(previous_);
+    held_ = false;
+  }
+
+ private:
+  static void drop(QAccessibleEvent*) {}
+
+  QAccessible::UpdateHandler previous_;
+  bool held_ = true;
+};
+
+// A window that never comes on screen (minimized, an unusual window manager)
+// must not hold the start.
+constexpr int kOnScreenWaitMs = 2000;
+
+// Shows the window and returns once its first frame is painted. Input that
+// arrives meanwhile stays queued for the event loop, so that nothing the user
+// does is handled before the other windows exist.
+void showOnScreenAlone(QWidget& window) {
+  window.show();
+  QWindow* handle = window.windowHandle();
+  if (!handle || handle->isExposed()) return;
+  QEventLoop loop;
+  const ExposeWatch watch(handle, loop);
+  QTimer::singleShot(kOnScreenWaitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 template <typename Window, typename... Args>
 Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Args&... args) {
@@ -35,9 +96,13 @@ Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Ar
 
 }  // namespace
 
-Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {
+Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {}
+
+void Wizard::start(FirstShown first) {
   // The order of creation is the program's own, steps and pictures interleaved.
   create(form1_, windows_, context_);
+  if (first == FirstShown::StepOne) showOnScreenAlone(*form1_);
+  AccessibilityReportsHeld hiddenWindowReports;
   create(form2_, windows_, context_);
   create(form3_, windows_, context_);
   create(form4_, windows_, context_);
@@ -65,14 +130,14 @@ Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_
   form1_->setAboutWindow(formAPropos_.get());
 
   connectSteps();
+  hiddenWindowReports.release();
+  form1_->show();
 }
 
 Wizard::~Wizard() {
   // The windows go before this object does: no filtering while they close.
   if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
 }
-
-void Wizard::start() { form1_->show(); }
 
 StepWindow* Wizard::step(int number) const {
   if (number < 1 || number > kStepCount) return nullptr;

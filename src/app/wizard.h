@@ -1,8 +1,8 @@
 #pragma once
 // The seventeen windows of the program and the moves between them. The wizard
-// creates every window once, hidden, at start; ">>" and "<<" only hide one step
-// and show its neighbour, so nothing is lost by going back and forth. The
-// language switch lives here too, since it reaches every window.
+// creates every window once at start, all but step 1 hidden; ">>" and "<<"
+// only hide one step and show its neighbour, so nothing is lost by going back
+// and forth. The language switch lives here too, since it reaches every window.
 
 #include "steps/appcontext.h"
 
@@ -41,11 +41,18 @@ class Wizard : public QObject {
  public:
   static constexpr int kStepCount = 11;
 
+  // What the user sees first: step 1 alone, or step 1 once every window exists.
+  enum class FirstShown { StepOne, AllWindows };
+
+  // No window yet: start() creates them.
   explicit Wizard(AppContext& context, QObject* parent = nullptr);
   ~Wizard() override;
 
-  // Shows step 1.
-  void start();
+  // Creates the seventeen windows and shows step 1. With StepOne, step 1 is
+  // shown and painted first and the others are created right after, with any
+  // input that arrives meanwhile held back until they all exist. Every window
+  // exists when this returns.
+  void start(FirstShown first = FirstShown::StepOne);
 
   // Sets the interface language and every text of every window, in the
   // catalogue's order. Item lists pass their selection through -1 and back,

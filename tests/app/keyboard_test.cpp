@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -84,17 +85,24 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("menu");
-    QTest::addColumn<bool>("inField");  // pressed in the name field of a started project
+    QTest::addColumn<bool>("inField");    // pressed in the name field of a started project
+    QTest::addColumn<QString>("active");  // the item highlighted as the menu opens
     const int alt = Qt::AltModifier;
-    QTest::newRow("F10") << false << int(Qt::Key_F10) << 0 << "Projet1" << false;
-    QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << alt << "Projet1" << false;
-    QTest::newRow("Alt+L Language") << false << int(Qt::Key_L) << alt << "Langue1" << false;
-    QTest::newRow("Alt+? help") << false << int(Qt::Key_Question) << alt << "Apropos1" << false;
-    QTest::newRow("F10 in English") << true << int(Qt::Key_F10) << 0 << "Projet1" << false;
-    QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << alt << "Projet1" << false;
-    QTest::newRow("Alt+L Langue") << true << int(Qt::Key_L) << alt << "Langue1" << false;
-    QTest::newRow("F10 from the name field") << false << int(Qt::Key_F10) << 0 << "Projet1" << true;
-    QTest::newRow("Alt+L from the name field") << false << int(Qt::Key_L) << alt << "Langue1" << true;
+    QTest::newRow("F10") << false << int(Qt::Key_F10) << 0 << "Projet1" << false << "Nouveau1";
+    QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << alt << "Projet1" << false << "Nouveau1";
+    QTest::newRow("Alt+L Language") << false << int(Qt::Key_L) << alt << "Langue1" << false << "Francais";
+    QTest::newRow("Alt+? help") << false << int(Qt::Key_Question) << alt << "Apropos1" << false
+                                << "AproposdeTavrune1";
+    QTest::newRow("F10 in English") << true << int(Qt::Key_F10) << 0 << "Projet1" << false << "Nouveau1";
+    QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << alt << "Projet1" << false << "Nouveau1";
+    QTest::newRow("Alt+L Langue") << true << int(Qt::Key_L) << alt << "Langue1" << false << "Francais";
+    // New and open are closed once a project is under way: the first enabled item is quit.
+    QTest::newRow("F10 from the name field")
+        << false << int(Qt::Key_F10) << 0 << "Projet1" << true << "Quitter1";
+    QTest::newRow("Alt+P from the name field")
+        << false << int(Qt::Key_P) << alt << "Projet1" << true << "Quitter1";
+    QTest::newRow("Alt+L from the name field")
+        << false << int(Qt::Key_L) << alt << "Langue1" << true << "Francais";
   }
   void menusOpenFromTheKeyboard() {
     QFETCH(bool, english);
@@ -102,6 +110,7 @@ class KeyboardTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, menu);
     QFETCH(bool, inField);
+    QFETCH(QString, active);
     Program program;
     if (english) program.form1().English->trigger();
     TForm1& form = program.form1();
@@ -113,28 +122,46 @@ class KeyboardTest : public QObject {
     QTest::keyClick(focused() ? focused() : &form, static_cast<Qt::Key>(key),
                     Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), menu);
+    QVERIFY(opened->activeAction());
+    QCOMPARE(opened->activeAction()->objectName(), active);
     QCOMPARE(form.EditNom->text(), QString());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
   // In an open menu the underlined letter alone picks the item.
+  // Return runs the highlighted item: the first one, as the menu opens.
   void aLetterPicksTheItemOfAnOpenMenu_data() {
+    QTest::addColumn<bool>("english");
     QTest::addColumn<int>("menuKey");
     QTest::addColumn<int>("itemKey");
     QTest::addColumn<QString>("effect");
-    QTest::newRow("Alt+P N: new project") << int(Qt::Key_P) << int(Qt::Key_N) << "new project";
-    QTest::newRow("F10 N: new project") << int(Qt::Key_F10) << int(Qt::Key_N) << "new project";
-    QTest::newRow("Alt+L E: English") << int(Qt::Key_L) << int(Qt::Key_E) << "English";
-    QTest::newRow("Alt+? A: About") << int(Qt::Key_Question) << int(Qt::Key_A) << "About";
+    QTest::newRow("Alt+P N: new project") << false << int(Qt::Key_P) << int(Qt::Key_N) << "new project";
+    QTest::newRow("F10 N: new project") << false << int(Qt::Key_F10) << int(Qt::Key_N) << "new project";
+    QTest::newRow("Alt+L E: English") << false << int(Qt::Key_L) << int(Qt::Key_E) << "English";
+    QTest::newRow("Alt+? A: About") << false << int(Qt::Key_Question) << int(Qt::Key_A) << "About";
+    QTest::newRow("F10 Return: new project")
+        << false << int(Qt::Key_F10) << int(Qt::Key_Return) << "new project";
+    QTest::newRow("Alt+P Return: new project")
+        << false << int(Qt::Key_P) << int(Qt::Key_Return) << "new project";
+    QTest::newRow("F10 Return in English: new project")
+        << true << int(Qt::Key_F10) << int(Qt::Key_Return) << "new project";
+    QTest::newRow("Alt+P Return in English: new project")
+        << true << int(Qt::Key_P) << int(Qt::Key_Return) << "new project";
+    QTest::newRow("F10 N in English: new project")
+        << true << int(Qt::Key_F10) << int(Qt::Key_N) << "new project";
   }
   void aLetterPicksTheItemOfAnOpenMenu() {
+    QFETCH(bool, english);
     QFETCH(int, menuKey);
     QFETCH(int, itemKey);
     QFETCH(QString, effect);
     Program program;
     TForm1& form = program.form1();
+    if (english) form.English->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, static_cast<Qt::Key>(menuKey),
                     menuKey == Qt::Key_F10 ? Qt::NoModifier : Qt::AltModifier);
@@ -146,6 +173,8 @@ class KeyboardTest : public QObject {
       QVERIFY(!form.Nouveau1->isEnabled());
       // The keyboard is on the first field, ready for the name.
       QCOMPARE(focused(), form.EditNom);
+      QTest::keyClicks(focused(), QStringLiteral("led"));
+      QCOMPARE(program.context.project.text(TextField::ProjectName), std::string("led"));
     } else if (effect == QLatin1String("English")) {
       QCOMPARE(program.context.language, UiLanguage::English);
       QCOMPARE(withoutMnemonic(form.Projet1->title()), QStringLiteral("Project"));
