@@ -91,8 +91,9 @@ class KeyboardTest : public QObject {
     QTest::newRow("F10") << false << int(Qt::Key_F10) << 0 << "Projet1" << false << "Nouveau1";
     QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << alt << "Projet1" << false << "Nouveau1";
     QTest::newRow("Alt+L Language") << false << int(Qt::Key_L) << alt << "Langue1" << false << "Francais";
+    // The pin view stands first in the "?" menu.
     QTest::newRow("Alt+? help") << false << int(Qt::Key_Question) << alt << "Apropos1" << false
-                                << "AproposdeTavrune1";
+                                << "VuedesBroches1";
     QTest::newRow("F10 in English") << true << int(Qt::Key_F10) << 0 << "Projet1" << false << "Nouveau1";
     QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << alt << "Projet1" << false << "Nouveau1";
     QTest::newRow("Alt+L Langue") << true << int(Qt::Key_L) << alt << "Langue1" << false << "Francais";
