@@ -6,6 +6,7 @@
 #include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "generator/asmsource.h"
+#include "generator/keepcode.h"
 #include "generator/sourcediff.h"
 #include "model/projectinfo.h"
 #include "projectfile/projectfile.h"
@@ -123,7 +124,8 @@ void TForm11::ButtonGenererCodeClick() {
   const AsmSource source = BuildAsmSource(context_.project, context_.language);
   std::string bytes = joinAsmLines(source.lines);
   // A source of ours that holds the user's code is not replaced without asking.
-  if (const ReadResult existing = readWholeFile(toFilePath(*path), Waiting::Refused); existing.ok()) {
+  if (const ReadResult existing = readWholeFile(toFilePath(*path), Waiting::Refused, {kMaxSourceFileSize, {}});
+      existing.ok()) {
     Regeneration plan = planRegeneration(existing.bytes, context_.project, bytes);
     if (plan.offer != RegenerationOffer::Replace) {
       RegenerateWindow window(plan, context_.language, this);

@@ -82,7 +82,7 @@ int generate(const GenerateRequest& request) {
     if (std::filesystem::exists(status)) {
       // Only a file can hold the user's code; a device or FIFO would be consumed.
       ReadResult current = std::filesystem::is_regular_file(status)
-                               ? readWholeFile(request.output, Waiting::Refused)
+                               ? readWholeFile(request.output, Waiting::Refused, {kMaxSourceFileSize, {}})
                                : ReadResult{{}, notARegularFile()};
       if (!current.ok()) {
         printError("tavrune-asm: " + request.output + ": cannot read it: " + current.error.message() +

@@ -61,6 +61,10 @@ struct KeptCode {
   std::vector<LineRange> userLines() const;
 };
 
+// The largest existing source that is read for the code it holds: a source is
+// some kilobytes, and a huge file picked by mistake must not fill the memory.
+inline constexpr std::size_t kMaxSourceFileSize = std::size_t{64} << 20;  // 64 MiB
+
 // The language of a source this program wrote, told by its header; nullopt
 // for any other file, and for one whose header lines are in both languages.
 std::optional<UiLanguage> generatedSourceLanguage(std::string_view source);

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "cli/process.h"
+#include "generator/keepcode.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
@@ -182,16 +187,44 @@ INSTANTIATE_TEST_SUITE_P(
                                "not a source that Tavrune wrote (no header of one in French or English)"}),
     testing_support::RowName{});
 
-TEST_F(KeepCodeCommandTest, UnreadableSourceIsRefused) {
-  // A folder where the source should be: it exists but cannot be read.
-  ASSERT_TRUE(std::filesystem::create_directory(path("prog.asm")));
-  const ProcessResult r = keepCode({});
-  EXPECT_EQ(r.exitCode, 2);
-  const std::string start = "tavrune-asm: " + path("prog.asm") + ": cannot read it: ";
-  EXPECT_TRUE(r.err.starts_with(start)) << r.err;
-  EXPECT_TRUE(r.err.ends_with("; nothing written\n")) << r.err;
-  EXPECT_TRUE(std::filesystem::is_directory(path("prog.asm")));
+// An existing source that cannot be read for the code it holds is refused and left as it is.
+struct UnreadableRow {
+  std::string name;
+  std::function<void(const std::filesystem::path&)> make;
+  std::string reason;
+};
+
+void PrintTo(const UnreadableRow& row, std::ostream* os) { *os << row.name; }
+
+class KeepCodeUnreadableTest : public KeepCodeCommandTest, public testing::WithParamInterface<UnreadableRow> {};
+
+TEST_P(KeepCodeUnreadableTest, IsRefusedAndLeftAsItIs) {
+  const UnreadableRow& row = GetParam();
+  row.make(path("prog.asm"));
+  const auto before = std::filesystem::status(path("prog.asm")).type();
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--check"}}) {
+    const ProcessResult r = keepCode(options);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "tavrune-asm: " + path("prog.asm") + ": cannot read it: " + row.reason + "; nothing written\n");
+    EXPECT_EQ(std::filesystem::status(path("prog.asm")).type(), before);
+    EXPECT_FALSE(std::filesystem::exists(path("prog.BAK")));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, KeepCodeUnreadableTest,
+    testing::Values(
+        // A folder where the source should be: it exists but cannot be read.
+        UnreadableRow{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                      "Not a regular file"},
+        // One byte over the limit, sparse: refused by its size, never read.
+        UnreadableRow{"OverTheSizeLimit",
+                      [](const std::filesystem::path& p) {
+                        std::ofstream(p).close();
+                        std::filesystem::resize_file(p, kMaxSourceFileSize + 1);
+                      },
+                      "File too large"}),
+    testing_support::RowName{});
 
 // --- Arguments
 // ----------------------------------------------------------------------------------------------
