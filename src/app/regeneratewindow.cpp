@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tavrune {
@@ -22,7 +23,7 @@ namespace tavrune {
 namespace {
 
 constexpr QSize kSize(820, 560);
-constexpr int kContextAbove = 3;  // lines shown above the first change
+constexpr int kContextAbove = 3;  // lines shown above the line the view opens at
 
 std::string_view own(std::string_view control, UiLanguage language) {
   return TextCatalogue::text("FormRegenerer", control, TextKind::Caption, language);
@@ -152,9 +153,14 @@ RegenerateWindow::RegenerateWindow(const Regeneration& plan, UiLanguage language
     text += toQString(line.text);
   }
   MemoDifferences->setPlainText(text);
-  if (plan.diff.firstChange) {
-    firstChange_ = static_cast<int>(*plan.diff.firstChange);
-    MemoDifferences->setTextCursor(QTextCursor(MemoDifferences->document()->findBlockByNumber(firstChange_)));
+  // At the first change; when the configuration does not change, at the
+  // user's first kept line, which is then what the write is about.
+  std::optional<std::size_t> opening = plan.diff.firstChange;
+  for (std::size_t i = 0; !opening && i < plan.diff.lines.size(); ++i)
+    if (plan.diff.lines[i].mark == LineMark::Kept) opening = i;
+  if (opening) {
+    openingLine_ = static_cast<int>(*opening);
+    MemoDifferences->setTextCursor(QTextCursor(MemoDifferences->document()->findBlockByNumber(openingLine_)));
   }
 
   // Keeping is offered only when the code can be kept; then it is the default.
@@ -189,9 +195,9 @@ RegenerateWindow::RegenerateWindow(const Regeneration& plan, UiLanguage language
 
 void RegenerateWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Opens at the first change, with a few lines before it; the scroll bar counts lines without wrapping.
-  if (firstChange_ >= 0)
-    MemoDifferences->verticalScrollBar()->setValue(std::max(0, firstChange_ - kContextAbove));
+  // Opens at its line, with a few lines before it; the scroll bar counts lines without wrapping.
+  if (openingLine_ >= 0)
+    MemoDifferences->verticalScrollBar()->setValue(std::max(0, openingLine_ - kContextAbove));
 }
 
 }  // namespace tavrune

@@ -32,14 +32,15 @@ class RegenerateWindow : public QDialog {
   QPushButton* ButtonRemplacer = nullptr;
   QPushButton* ButtonAnnuler = nullptr;
 
-  // The line of MemoDifferences with the first change, or -1.
-  int firstChangeLine() const { return firstChange_; }
+  // The line of MemoDifferences the view opens at: the first change, else the
+  // user's first kept line; -1 for neither.
+  int openingLine() const { return openingLine_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  int firstChange_ = -1;
+  int openingLine_ = -1;
 };
 
 // The sign that stands before a line of each mark in the view, readable without colour.

@@ -302,7 +302,7 @@ class RegenerateTest : public QObject {
   }
 
   // Focus on the default button; Tab reaches the view and every button;
-  // Escape is Cancel, Return the default; the view opens at the first change.
+  // Escape is Cancel, Return the default.
   void windowFromTheKeyboard_data() {
     QTest::addColumn<bool>("renamedLabel");
     QTest::addColumn<QString>("defaultButton");
@@ -346,16 +346,36 @@ class RegenerateTest : public QObject {
       QVERIFY(window.isHidden());
       QCOMPARE(window.result(), key == Qt::Key_Escape ? int(RegenerateWindow::Cancel) : returnResult);
     }
+  }
 
+  // The view opens at the first change, or at the user's first kept line when
+  // the configuration does not change, with a few lines above it.
+  void windowOpensAtItsLine_data() {
+    QTest::addColumn<bool>("configurationChanges");
+    QTest::addColumn<QString>("sign");  // of the line opened at, and of no line before it
+    QTest::newRow("RB0 becomes an output") << true << "-";
+    QTest::newRow("configuration unchanged") << false << "=";
+  }
+
+  void windowOpensAtItsLine() {
+    QFETCH(bool, configurationChanges);
+    QFETCH(QString, sign);
+    const ProjectConfig project = configurationChanges ? withRb0Output() : exampleProject();
+    const Regeneration plan =
+        planRegeneration(withUserCode(exampleProject(), kFr), project, sourceOf(project, kFr));
+    QCOMPARE(plan.offer, RegenerationOffer::KeepOrReplace);
     RegenerateWindow window(plan, kFr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int first = window.firstChangeLine();
+    const int first = window.openingLine();
     QVERIFY(first > 0);
     QCOMPARE(window.MemoDifferences->textCursor().blockNumber(), first);
     const int top = window.MemoDifferences->cursorForPosition(QPoint(0, 0)).blockNumber();
     QVERIFY2(top <= first && top >= first - 3, qPrintable(QString::number(top)));
-    QVERIFY(window.MemoDifferences->document()->findBlockByNumber(first).text().startsWith(QLatin1Char('-')));
+    const QTextDocument* document = window.MemoDifferences->document();
+    QVERIFY(document->findBlockByNumber(first).text().startsWith(sign));
+    for (int line = 0; line < first; ++line)
+      QVERIFY2(!document->findBlockByNumber(line).text().startsWith(sign), qPrintable(QString::number(line)));
   }
 
   // Keep my code, then the result assembles and the user's code runs with the new TRISB.

@@ -196,16 +196,19 @@ struct UnreadableRow {
 
 void PrintTo(const UnreadableRow& row, std::ostream* os) { *os << row.name; }
 
-class KeepCodeUnreadableTest : public KeepCodeCommandTest, public testing::WithParamInterface<UnreadableRow> {};
+class KeepCodeUnreadableTest : public KeepCodeCommandTest,
+                               public testing::WithParamInterface<UnreadableRow> {};
 
 TEST_P(KeepCodeUnreadableTest, IsRefusedAndLeftAsItIs) {
   const UnreadableRow& row = GetParam();
   row.make(path("prog.asm"));
   const auto before = std::filesystem::status(path("prog.asm")).type();
-  for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--check"}}) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--check"}}) {
     const ProcessResult r = keepCode(options);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "tavrune-asm: " + path("prog.asm") + ": cannot read it: " + row.reason + "; nothing written\n");
+    EXPECT_EQ(r.err,
+              "tavrune-asm: " + path("prog.asm") + ": cannot read it: " + row.reason + "; nothing written\n");
     EXPECT_EQ(std::filesystem::status(path("prog.asm")).type(), before);
     EXPECT_FALSE(std::filesystem::exists(path("prog.BAK")));
   }
