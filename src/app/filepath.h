@@ -19,4 +19,12 @@ inline QString failureLine(const QString& name, std::error_code error) {
   return name + QStringLiteral(": ") + QString::fromLocal8Bit(error.message());
 }
 
+// The text of a write that failed, the same for every file the program writes.
+inline const QString kWriteFailed = QStringLiteral("Impossible to write the file !");
+
+// The text of a failed write with the line that says why.
+inline QString writeFailedText(const QString& name, std::error_code error) {
+  return kWriteFailed + QLatin1Char('\n') + failureLine(name, error);
+}
+
 }  // namespace tavrune

@@ -38,8 +38,6 @@ QPushButton* makeButton(const char* name, QRect geometry, QWidget* parent) {
   return button;
 }
 
-const QString kWriteFailed = QStringLiteral("Impossible to write the file !");
-
 }  // namespace
 
 TForm11::TForm11(AppContext& context, QWidget* parent) : StepWindow(11, parent), context_(context) {
@@ -92,8 +90,7 @@ void TForm11::ButtonSauvegardeConfigClick() {
   if (const FileResult written =
           replaceFileWithBackup(toFilePath(*path), writeProjectFile(context_.project), Waiting::Refused);
       !written.ok()) {
-    context_.dialogs->message(this, QStringLiteral("Error 11.2"),
-                              kWriteFailed + QLatin1Char('\n') + failureLine(*path, written.error));
+    context_.dialogs->message(this, QStringLiteral("Error 11.2"), writeFailedText(*path, written.error));
     return;
   }
   savedProject_ = toFilePath(*path);
@@ -124,7 +121,8 @@ void TForm11::ButtonGenererCodeClick() {
   const AsmSource source = BuildAsmSource(context_.project, context_.language);
   std::string bytes = joinAsmLines(source.lines);
   // A source of ours that holds the user's code is not replaced without asking.
-  if (const ReadResult existing = readWholeFile(toFilePath(*path), Waiting::Refused, {kMaxSourceFileSize, {}});
+  if (const ReadResult existing =
+          readWholeFile(toFilePath(*path), Waiting::Refused, {kMaxSourceFileSize, {}});
       existing.ok()) {
     Regeneration plan = planRegeneration(existing.bytes, context_.project, bytes);
     if (plan.offer != RegenerationOffer::Replace) {
@@ -140,8 +138,7 @@ void TForm11::ButtonGenererCodeClick() {
   // Nothing was generated, so the user may try another place at once.
   if (const FileResult written = replaceFileWithBackup(toFilePath(*path), bytes, Waiting::Refused);
       !written.ok()) {
-    context_.dialogs->message(this, QStringLiteral("Error 11.3"),
-                              kWriteFailed + QLatin1Char('\n') + failureLine(*path, written.error));
+    context_.dialogs->message(this, QStringLiteral("Error 11.3"), writeFailedText(*path, written.error));
     return;
   }
   if (source.incomplete) {

@@ -175,9 +175,7 @@ void TFormPinView::ButtonSavePictureClick() {
           toFilePath(*path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
           Waiting::Refused);
       !written.ok()) {
-    context_.dialogs->message(this, QStringLiteral("Error 1.3"),
-                              QStringLiteral("Impossible to write the file !") + QLatin1Char('\n') +
-                                  failureLine(*path, written.error));
+    context_.dialogs->message(this, QStringLiteral("Error 1.3"), writeFailedText(*path, written.error));
   }
 }
 
