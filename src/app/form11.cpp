@@ -95,8 +95,12 @@ void TForm11::ButtonSauvegardeConfigClick() {
   }
   savedProject_ = toFilePath(*path);
   if (!isComplete(context_.project)) {
-    context_.dialogs->message(this, QStringLiteral("Error 11.1"),
-                              QStringLiteral("Incomplete data capture !"));
+    // A name only a project file can bring stays until the user renames it
+    // in step 9: say which and why.
+    QString text = QStringLiteral("Incomplete data capture !");
+    for (const std::string& line : reservedVariableLines(context_.project, context_.language))
+      text += QLatin1Char('\n') + toQString(line);
+    context_.dialogs->message(this, QStringLiteral("Error 11.1"), text);
     ButtonGenererCode->setEnabled(false);
     return;
   }

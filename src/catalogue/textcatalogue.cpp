@@ -288,7 +288,8 @@ std::vector<CatalogueRow> stepRows() {
 // whose words BuildPinout puts together into the function of each pin, and
 // the window that shows what regenerating an existing source changes, with
 // the reasons for which the user's code cannot be kept (tavrune-asm prints
-// them in English). %1, %2, %3 stand for the values filled in (formatText).
+// them in English), and why a variable's name is refused. %1, %2, %3 stand
+// for the values filled in (formatText).
 std::vector<CatalogueRow> ownTextRows() {
   return {
     {"Form1", "VuedesBroches1", TextKind::Caption, 0, {"Vue des broches"}, {"Pin view"}},
@@ -377,6 +378,40 @@ std::vector<CatalogueRow> ownTextRows() {
      {"reset, active low (tied to VDD for the program to run)"}},
     {"Pinout", "Vss", TextKind::Caption, 0, {"masse (0 V)"}, {"ground (0 V)"}},
     {"Pinout", "Vdd", TextKind::Caption, 0, {"alimentation (2 \xE0 5,5 V)"}, {"supply (2 to 5.5 V)"}},
+
+    // A variable's name that the assembler takes for something else: the
+    // message of step 9, the reason of each kind (%1 the chip, "16F84A") and
+    // the line of step 11 that names the variable (%1 its row, %2 its name,
+    // %3 the reason).
+    {"ReservedName", "Message", TextKind::Caption, 0,
+     {"Nom r\xE9" "serv\xE9" " par l'assembleur !"},
+     {"Name reserved by the assembler !"}},
+    {"ReservedName", "Reason", TextKind::Caption, 0, {"%1 : %2"}, {"%1: %2"}},
+    {"ReservedName", "Register", TextKind::Caption, 0, {"registre du PIC %1"}, {"a register of the PIC %1"}},
+    {"ReservedName", "Bit", TextKind::Caption, 0,
+     {"bit d'un registre du PIC %1"},
+     {"a bit of a register of the PIC %1"}},
+    {"ReservedName", "Configuration", TextKind::Caption, 0,
+     {"symbole de configuration du PIC %1"},
+     {"a configuration symbol of the PIC %1"}},
+    {"ReservedName", "Destination", TextKind::Caption, 0,
+     {"destination d'une instruction (W ou F)"},
+     {"the destination of an instruction (W or F)"}},
+    {"ReservedName", "ProcessorSymbol", TextKind::Caption, 0,
+     {"symbole que l'assembleur d\xE9" "finit pour le PIC %1"},
+     {"the symbol the assembler defines for the PIC %1"}},
+    {"ReservedName", "Instruction", TextKind::Caption, 0, {"instruction"}, {"an instruction"}},
+    {"ReservedName", "Directive", TextKind::Caption, 0, {"directive de l'assembleur"}, {"an assembler directive"}},
+    {"ReservedName", "Operator", TextKind::Caption, 0, {"op\xE9" "rateur de l'assembleur"}, {"an assembler operator"}},
+    {"ReservedName", "Label", TextKind::Caption, 0,
+     {"\xE9" "tiquette du code g\xE9" "n\xE9" "r\xE9"},
+     {"a label of the generated source"}},
+    {"ReservedName", "Macro", TextKind::Caption, 0,
+     {"macro du code g\xE9" "n\xE9" "r\xE9"},
+     {"a macro of the generated source"}},
+    {"ReservedName", "Variable", TextKind::Caption, 0,
+     {"Variable %1 (%2) : nom r\xE9" "serv\xE9" " par l'assembleur, %3"},
+     {"Variable %1 (%2): name reserved by the assembler, %3"}},
 
     {"FormRegenerer", "FormRegenerer", TextKind::Title, 0,
      {"R\xE9" "g\xE9" "n\xE9" "rer le code source"},

@@ -49,8 +49,9 @@ class TextCatalogue {
   static std::span<const CatalogueRow> windowRows(std::string_view window);
 
   // The program's own texts, beyond the windows it reproduces: the pin view,
-  // its menu item and the words of the pin table (window "Pinout"), and the
-  // regenerate window (made in the current language when shown). Not among
+  // its menu item and the words of the pin table (window "Pinout"), the
+  // regenerate window (made in the current language when shown) and why a
+  // variable's name is reserved (window "ReservedName"). Not among
   // rows(); text() finds them too.
   static std::span<const CatalogueRow> ownRows();
 };

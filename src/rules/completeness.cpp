@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "catalogue/textcatalogue.h"
 #include "rules/eepromrules.h"
 #include "rules/variablerules.h"
 
@@ -20,9 +21,15 @@ void tableCells(const ProjectConfig& project, std::vector<std::string>& missing)
     if (std::none_of(gpr.begin(), variables, [&](const GprRow& row) { return row.name == preset; }))
       missing.push_back("variable " + std::string(preset));
   // As "Modifier" would see each row: a variable may keep its own name.
-  for (int r = 0; r < project.nbVariables(); ++r)
-    if (variableNameFault(project, gpr[static_cast<std::size_t>(r)].name, r))
-      missing.push_back("variable " + std::to_string(r + 1) + " name");
+  for (int r = 0; r < project.nbVariables(); ++r) {
+    const std::string& name = gpr[static_cast<std::size_t>(r)].name;
+    if (!variableNameFault(project, name, r)) continue;
+    std::string entry = "variable " + std::to_string(r + 1) + " name";
+    // The user renames it in step 9, so say which name and why.
+    if (const auto reason = reservedNameReason(project, name, UiLanguage::English))
+      entry += " " + name + ": reserved by the assembler (" + *reason + ")";
+    missing.push_back(std::move(entry));
+  }
   for (int r = 0; r < project.nbVariables(); ++r)
     if (variableValueFault(gpr[static_cast<std::size_t>(r)].value))
       missing.push_back("variable " + std::to_string(r + 1) + " value");
@@ -47,6 +54,17 @@ std::vector<std::string> missingFields(const ProjectConfig& project) {
   }
   tableCells(project, missing);
   return missing;
+}
+
+std::vector<std::string> reservedVariableLines(const ProjectConfig& project, UiLanguage language) {
+  std::vector<std::string> lines;
+  const std::string_view text = TextCatalogue::text("ReservedName", "Variable", TextKind::Caption, language);
+  for (int r = 0; r < project.nbVariables(); ++r) {
+    const std::string& name = project.gpr()[static_cast<std::size_t>(r)].name;
+    if (const auto reason = reservedNameReason(project, name, language))
+      lines.push_back(formatText(text, {std::to_string(r + 1), name, *reason}));
+  }
+  return lines;
 }
 
 }  // namespace tavrune

@@ -10,12 +10,18 @@ namespace tavrune {
 
 // Names of what is missing, in file order: "Date", "PSA", "PORTA RA2 level",
 // "variable W_TEMP", "variable 3 name", "variable 3 value",
-// "EEPROM address 05 value". A level counts only while its pin is an output.
+// "EEPROM address 05 value", "variable 4 name PORTA: reserved by the
+// assembler (a register of the PIC 16F84A)". A level counts only while its pin is an output.
 // A table cell counts when the check of step 9 or 10 would refuse it, and a
 // preset variable when no row declares it: only a project file can bring
 // either, and the source would not assemble.
 std::vector<std::string> missingFields(const ProjectConfig& project);
 
 inline bool isComplete(const ProjectConfig& project) { return missingFields(project).empty(); }
+
+// One line per variable whose name the assembler reserves, in language, for
+// the message of an incomplete save: "Variable 4 (PORTA): name reserved by
+// the assembler, a register of the PIC 16F84A".
+std::vector<std::string> reservedVariableLines(const ProjectConfig& project, UiLanguage language);
 
 }  // namespace tavrune

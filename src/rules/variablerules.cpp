@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "assembler/reservednames.h"
+#include "catalogue/textcatalogue.h"
 #include "rules/textchecks.h"
 
 namespace tavrune {
@@ -15,6 +17,40 @@ constexpr std::string_view kNullName = "Null name of string !";
 constexpr std::string_view kBadName = "The name contains an unauthorized character !";
 constexpr std::string_view kNameUsed = "Name already used !";
 constexpr std::string_view kAddressLimit = "Hexadecimal address except limit !";
+constexpr int kReservedFault = 5;
+
+// The chip whose header the source includes.
+constexpr std::string_view kProcessor = "16F84A";
+
+std::string_view reservedText(std::string_view control, UiLanguage language) {
+  return TextCatalogue::text("ReservedName", control, TextKind::Caption, language);
+}
+
+std::string_view kindControl(ReservedKind kind) {
+  switch (kind) {
+    case ReservedKind::Register:
+      return "Register";
+    case ReservedKind::Bit:
+      return "Bit";
+    case ReservedKind::Configuration:
+      return "Configuration";
+    case ReservedKind::Destination:
+      return "Destination";
+    case ReservedKind::ProcessorSymbol:
+      return "ProcessorSymbol";
+    case ReservedKind::Instruction:
+      return "Instruction";
+    case ReservedKind::Directive:
+      return "Directive";
+    case ReservedKind::Operator:
+      return "Operator";
+    case ReservedKind::Label:
+      return "Label";
+    case ReservedKind::Macro:
+      return "Macro";
+  }
+  return "Register";
+}
 
 // One failed check: its number, its text and the fields it empties.
 struct Failure {
@@ -93,15 +129,30 @@ constexpr Failure kDeleteAddress[] = {
 
 const Failure& failureAt(const auto& table, int fault) { return table[static_cast<std::size_t>(fault - 1)]; }
 
+// A reserved name empties what a name already used empties; the text says
+// why in the interface language, on a second line.
+VariableResult failReserved(const ProjectConfig& project, VariableFields fields, const Failure& asUsed,
+                            std::string_view number, UiLanguage language) {
+  const std::string name = fields.name;
+  const std::string why = formatText(reservedText("Reason", language),
+                                     {name, reservedNameReason(project, name, language).value_or("")});
+  VariableResult result = fail(std::move(fields), asUsed);
+  result.error = StepError{std::string(number), std::string(reservedText("Message", language)) + "\n" + why};
+  return result;
+}
+
 }  // namespace
 
-VariableResult createVariable(ProjectConfig& project, const VariableFields& typed) {
+VariableResult createVariable(ProjectConfig& project, const VariableFields& typed, UiLanguage language) {
   VariableFields fields = typed;
   const int n = project.nbVariables();
   if (n >= kGprRows) return fail(std::move(fields), {"9.0", "Adress > 4F !", true, false, false});
   fields.address = hex2(kFirstGprAddress + n);
-  if (const int f = variableNameFault(project, fields.name, -1))
+  if (const int f = variableNameFault(project, fields.name, -1)) {
+    if (f == kReservedFault)
+      return failReserved(project, std::move(fields), kCreateName[3], "9.27", language);
     return fail(std::move(fields), failureAt(kCreateName, f));
+  }
   if (const int f = variableValueFault(fields.value))
     return fail(std::move(fields), failureAt(kCreateValue, f));
   project.setGprName(n, fields.name);
@@ -110,12 +161,15 @@ VariableResult createVariable(ProjectConfig& project, const VariableFields& type
   return {std::move(fields), std::nullopt};
 }
 
-VariableResult modifyVariable(ProjectConfig& project, const VariableFields& typed) {
+VariableResult modifyVariable(ProjectConfig& project, const VariableFields& typed, UiLanguage language) {
   VariableFields fields = typed;
   const AddressCheck address = checkAddress(project, fields.address);
   if (address.fault) return fail(std::move(fields), failureAt(kModifyAddress, address.fault));
-  if (const int f = variableNameFault(project, fields.name, address.row))
+  if (const int f = variableNameFault(project, fields.name, address.row)) {
+    if (f == kReservedFault)
+      return failReserved(project, std::move(fields), kModifyName[3], "9.28", language);
     return fail(std::move(fields), failureAt(kModifyName, f));
+  }
   if (const int f = variableValueFault(fields.value))
     return fail(std::move(fields), failureAt(kModifyValue, f));
   project.setGprName(address.row, fields.name);
@@ -148,7 +202,15 @@ int variableNameFault(const ProjectConfig& project, std::string_view name, int s
     if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_') return 3;
   for (int r = 0; r < project.nbVariables(); ++r)
     if (r != skipRow && project.gpr()[static_cast<std::size_t>(r)].name == name) return 4;
+  if (reservedKind(name, kProcessor)) return kReservedFault;
   return 0;
+}
+
+std::optional<std::string> reservedNameReason(const ProjectConfig&, std::string_view name,
+                                              UiLanguage language) {
+  const std::optional<ReservedKind> kind = reservedKind(name, kProcessor);
+  if (!kind) return std::nullopt;
+  return formatText(reservedText(kindControl(*kind), language), {kProcessor});
 }
 
 int variableValueFault(std::string_view value) {

@@ -28,12 +28,14 @@ struct VariableResult {
 };
 
 // "Créer": stores name and value in the next free row and shows its address
-// (errors 9.0 to 9.7).
-VariableResult createVariable(ProjectConfig& project, const VariableFields& typed);
+// (errors 9.0 to 9.7, and 9.27 for a name the assembler reserves, whose text
+// is in the interface language).
+VariableResult createVariable(ProjectConfig& project, const VariableFields& typed, UiLanguage language);
 
 // "Modifier": replaces name and value of a created variable at the typed
-// address; it may keep its own name (errors 9.8 to 9.20, 9.12 unused).
-VariableResult modifyVariable(ProjectConfig& project, const VariableFields& typed);
+// address; it may keep its own name (errors 9.8 to 9.20, 9.12 unused, and
+// 9.28 for a reserved name).
+VariableResult modifyVariable(ProjectConfig& project, const VariableFields& typed, UiLanguage language);
 
 // "Supprimer": empties name and value fields first, then removes the created
 // variable at the typed address and moves the later ones down one register
@@ -47,9 +49,15 @@ VariableResult clearVariableFields();
 // that came from a project file rather than through the window. 0 when the
 // text passes, otherwise the rule that failed. Name: 1 empty, 2 first
 // character, 3 a later character, 4 the name of another variable (rows 1 to
-// NbVariables, 0-based skipRow left out, -1 for none). Value: 1 length, 2 first
-// character, 3 second character.
+// NbVariables, 0-based skipRow left out, -1 for none), 5 reserved by the
+// assembler. Value: 1 length, 2 first character, 3 second character.
 int variableNameFault(const ProjectConfig& project, std::string_view name, int skipRow);
 int variableValueFault(std::string_view value);
+
+// Why the assembler would take name for something else in the project's
+// source, in language: "a register of the PIC 16F84A", "an instruction".
+// Nothing when the name is free.
+std::optional<std::string> reservedNameReason(const ProjectConfig& project, std::string_view name,
+                                              UiLanguage language);
 
 }  // namespace tavrune

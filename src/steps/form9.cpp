@@ -108,13 +108,15 @@ void TForm9::ButtonNewClick() {
   // The new address shows at once, also behind an error box about the name or value.
   const int n = context_.project.nbVariables();
   if (n < kGprRows) EditAdresse->setText(toQString(hex2(kFirstGprAddress + n)));
-  showResult(createVariable(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom),
-                                               windows1252Text(EditValeur)}));
+  showResult(createVariable(
+      context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)},
+      context_.language));
 }
 
 void TForm9::ButtonModifClick() {
-  showResult(modifyVariable(context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom),
-                                               windows1252Text(EditValeur)}));
+  showResult(modifyVariable(
+      context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)},
+      context_.language));
 }
 
 void TForm9::ButtonSupClick() {

@@ -69,7 +69,7 @@ ProjectConfig allOutputsHigh() {
   p.setNbVariables(5);
   p.setGprName(2, "a");
   p.setGprValue(2, "FF");
-  p.setGprName(3, "b");
+  p.setGprName(3, "d");
   p.setGprValue(3, "00");
   p.setGprName(4, "c");
   p.setGprValue(4, "5A");

@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ProjectConfig& p) { p.setGprName(2, "W_TEMP"); },
                  {"variable 1 name", "variable 3 name"}},
         CellCase{"NameOfAPresetInOtherCase", [](ProjectConfig& p) { p.setGprName(2, "w_temp"); }, {}},
+        CellCase{"NameReservedRegister",
+                 [](ProjectConfig& p) { p.setGprName(3, "PORTA"); },
+                 {"variable 4 name PORTA: reserved by the assembler (a register of the PIC 16F84A)"}},
+        CellCase{"NameReservedLabel",
+                 [](ProjectConfig& p) { p.setGprName(2, "initialisation"); },
+                 {"variable 3 name initialisation: reserved by the assembler (a label of the generated source)"}},
+        CellCase{"NameReservedAndUsedTwice",
+                 [](ProjectConfig& p) {
+                   p.setGprName(2, "goto");
+                   p.setGprName(3, "goto");
+                 },
+                 {"variable 3 name goto: reserved by the assembler (an instruction)",
+                  "variable 4 name goto: reserved by the assembler (an instruction)"}},
         CellCase{"RowsAfterTheCountAreNoVariables",
                  [](ProjectConfig& p) {
                    p.setGprName(4, "");
@@ -142,6 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"Date", "variable 4 name", "variable 3 value", "EEPROM address 00 value"}}),
     testing_support::RowName{});
+
+// The lines that step 11 adds to its message, one per reserved name.
+TEST(CompletenessTest, ReservedVariableLinesNameEachVariable) {
+  ProjectConfig p = withVariables();
+  EXPECT_TRUE(reservedVariableLines(p, UiLanguage::French).empty());
+  p.setGprName(3, "TMR0");
+  p.setGprName(2, "cblock");
+  EXPECT_EQ(reservedVariableLines(p, UiLanguage::French),
+            (std::vector<std::string>{
+                "Variable 3 (cblock) : nom r\xE9serv\xE9 par l'assembleur, directive de l'assembleur",
+                "Variable 4 (TMR0) : nom r\xE9serv\xE9 par l'assembleur, registre du PIC 16F84A"}));
+  EXPECT_EQ(reservedVariableLines(p, UiLanguage::English)[1],
+            "Variable 4 (TMR0): name reserved by the assembler, a register of the PIC 16F84A");
+}
 
 }  // namespace
 }  // namespace tavrune

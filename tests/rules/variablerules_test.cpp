@@ -45,9 +45,9 @@ enum class Op { Create, Modify, Delete };
 VariableResult run(Op op, ProjectConfig& p, const VariableFields& typed) {
   switch (op) {
     case Op::Create:
-      return createVariable(p, typed);
+      return createVariable(p, typed, UiLanguage::English);
     case Op::Modify:
-      return modifyVariable(p, typed);
+      return modifyVariable(p, typed, UiLanguage::English);
     case Op::Delete:
       return deleteVariable(p, typed);
   }
@@ -91,6 +91,7 @@ constexpr const char* kHex = "Nonvalid hexadecimal value !";
 constexpr const char* kAdrLen = "Nonvalid hexadecimal adress (2 digits) !";
 constexpr const char* kAdr = "Nonvalid hexadecimal adress !";
 constexpr const char* kLimit = "Hexadecimal address except limit !";
+#define RESERVED "Name reserved by the assembler !\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Create, VariableErrorTest,
@@ -117,7 +118,32 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"E9_6_HalfAny", Op::Create, 0, {"", "n", "XF"}, "9.6", kHex, {"", "n", ""}},
         ErrorCase{"E9_7_SecondDigit", Op::Create, 0, {"", "n", "0G"}, "9.7", kHex, {"", "n", ""}},
         ErrorCase{"E9_7_SecondAny", Op::Create, 0, {"", "n", "FX"}, "9.7", kHex, {"", "n", ""}},
-        ErrorCase{"NameBeforeValue", Op::Create, 0, {"", "1x", "ff"}, "9.2", kChar, {"", "", "ff"}}),
+        ErrorCase{"NameBeforeValue", Op::Create, 0, {"", "1x", "ff"}, "9.2", kChar, {"", "", "ff"}},
+        ErrorCase{"E9_27_Register", Op::Create, 0, {"", "PORTA", "00"}, "9.27",
+                  RESERVED "PORTA: a register of the PIC 16F84A", {"", "", "00"}},
+        ErrorCase{"E9_27_Bit", Op::Create, 0, {"", "RP0", "00"}, "9.27",
+                  RESERVED "RP0: a bit of a register of the PIC 16F84A", {"", "", "00"}},
+        ErrorCase{"E9_27_ConfigurationSymbol", Op::Create, 0, {"", "_XT_OSC", "00"}, "9.27",
+                  RESERVED "_XT_OSC: a configuration symbol of the PIC 16F84A", {"", "", "00"}},
+        ErrorCase{"E9_27_Destination", Op::Create, 0, {"", "F", "00"}, "9.27",
+                  RESERVED "F: the destination of an instruction (W or F)", {"", "", "00"}},
+        ErrorCase{"E9_27_ProcessorSymbol", Op::Create, 0, {"", "__16F84A", "00"}, "9.27",
+                  RESERVED "__16F84A: the symbol the assembler defines for the PIC 16F84A", {"", "", "00"}},
+        ErrorCase{"E9_27_InstructionInAnyCase", Op::Create, 0, {"", "MovLw", "00"}, "9.27",
+                  RESERVED "MovLw: an instruction", {"", "", "00"}},
+        ErrorCase{"E9_27_SpecialInstruction", Op::Create, 0, {"", "skpz", "00"}, "9.27",
+                  RESERVED "skpz: an instruction", {"", "", "00"}},
+        ErrorCase{"E9_27_Directive", Op::Create, 0, {"", "cblock", "00"}, "9.27",
+                  RESERVED "cblock: an assembler directive", {"", "", "00"}},
+        ErrorCase{"E9_27_Operator", Op::Create, 0, {"", "High", "00"}, "9.27",
+                  RESERVED "High: an assembler operator", {"", "", "00"}},
+        // The French labels too: the project may be generated in French later.
+        ErrorCase{"E9_27_LabelOfTheOtherLanguage", Op::Create, 0, {"", "debut_programme", "00"}, "9.27",
+                  RESERVED "debut_programme: a label of the generated source", {"", "", "00"}},
+        ErrorCase{"E9_27_Macro", Op::Create, 0, {"", "bank1", "00"}, "9.27",
+                  RESERVED "bank1: a macro of the generated source", {"", "", "00"}},
+        ErrorCase{"ReservedBeforeValue", Op::Create, 0, {"", "TMR0", "ff"}, "9.27",
+                  RESERVED "TMR0: a register of the PIC 16F84A", {"", "", "ff"}}),
     testing_support::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,8 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"E9_18_OneDigit", Op::Modify, 3, {"0F", "beta", "F"}, "9.18", kLen, {"0F", "beta", ""}},
         ErrorCase{"E9_19_LowerCase", Op::Modify, 3, {"0F", "beta", "a5"}, "9.19", kHex, {"0F", "beta", ""}},
         ErrorCase{"E9_20_SecondDigit", Op::Modify, 3, {"0F", "beta", "AG"}, "9.20", kHex, {"0F", "beta", ""}},
-        ErrorCase{"AddressBeforeName", Op::Modify, 3, {"0C", "", "zz"}, "9.10", kAdr, {"", "", "zz"}}),
+        ErrorCase{"AddressBeforeName", Op::Modify, 3, {"0C", "", "zz"}, "9.10", kAdr, {"", "", "zz"}},
+        ErrorCase{"E9_28_Register", Op::Modify, 3, {"0E", "INTCON", "00"}, "9.28",
+                  RESERVED "INTCON: a register of the PIC 16F84A", {"0E", "", "00"}},
+        ErrorCase{"E9_28_Label", Op::Modify, 3, {"0F", "main_program", "00"}, "9.28",
+                  RESERVED "main_program: a label of the generated source", {"0F", "", "00"}},
+        ErrorCase{"ReservedBeforeValueOnModify", Op::Modify, 3, {"10", "goto", "ff"}, "9.28",
+                  RESERVED "goto: an instruction", {"10", "", "ff"}}),
     testing_support::RowName{});
+
+#undef RESERVED
 
 INSTANTIATE_TEST_SUITE_P(
     Delete, VariableErrorTest,
@@ -161,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CreateVariableTest, StoresInTheNextRowAndShowsItsAddress) {
   ProjectConfig p;
-  const VariableResult result = createVariable(p, {"4F", "compteur", "00"});
+  const VariableResult result = createVariable(p, {"4F", "compteur", "00"}, UiLanguage::English);
   EXPECT_FALSE(result.error.has_value());
   EXPECT_EQ(result.fields, (VariableFields{"0E", "compteur", "00"}));
   EXPECT_EQ(p.nbVariables(), 3);
@@ -170,7 +204,7 @@ TEST(CreateVariableTest, StoresInTheNextRowAndShowsItsAddress) {
   EXPECT_EQ(p.gpr()[2].address, "0E");
   EXPECT_EQ(p.gpr()[3].name, "");
 
-  const VariableResult again = createVariable(p, {"0E", "compteur", "00"});
+  const VariableResult again = createVariable(p, {"0E", "compteur", "00"}, UiLanguage::English);
   ASSERT_TRUE(again.error.has_value());
   EXPECT_EQ(again.error->number, "9.4");
   EXPECT_EQ(again.fields, (VariableFields{"", "", "00"}));
@@ -189,7 +223,7 @@ class CreateAcceptsTest : public testing::TestWithParam<AcceptCase> {};
 
 TEST_P(CreateAcceptsTest, StoresTheTexts) {
   ProjectConfig p;
-  const VariableResult result = createVariable(p, {"", GetParam().variable, GetParam().value});
+  const VariableResult result = createVariable(p, {"", GetParam().variable, GetParam().value}, UiLanguage::English);
   ASSERT_FALSE(result.error.has_value()) << result.error->number;
   EXPECT_EQ(p.nbVariables(), 3);
   EXPECT_EQ(p.gpr()[2].name, GetParam().variable);
@@ -200,8 +234,11 @@ INSTANTIATE_TEST_SUITE_P(Values, CreateAcceptsTest,
                          testing::Values(AcceptCase{"PresetInLowerCase", "w_temp", "00"},
                                          AcceptCase{"LeadingUnderscore", "_x1", "00"},
                                          AcceptCase{"LoneUnderscore", "_", "00"},
-                                         AcceptCase{"SingleLetter", "Z", "00"},
-                                         AcceptCase{"RegisterNameNotRefused", "STATUS", "00"},
+                                         AcceptCase{"SingleLetter", "z", "00"},
+                                         // The header's symbols count with case, as the assembler reads them.
+                                         AcceptCase{"RegisterNameInLowerCase", "status", "00"},
+                                         AcceptCase{"LabelInOtherCase", "Main_Program", "00"},
+                                         AcceptCase{"InstructionWithinAName", "movlw1", "00"},
                                          AcceptCase{"HighestValue", "n", "FF"},
                                          AcceptCase{"Digits", "n", "0A"}, AcceptCase{"AnyValue", "n", "XX"}),
                          testing_support::RowName{});
@@ -209,18 +246,42 @@ INSTANTIATE_TEST_SUITE_P(Values, CreateAcceptsTest,
 TEST(CreateVariableTest, FillsAllRowsThenRefuses) {
   ProjectConfig p;
   for (int i = 0; i < 66; ++i) {
-    const VariableResult result = createVariable(p, {"", numberedName(i), "XX"});
+    const VariableResult result = createVariable(p, {"", numberedName(i), "XX"}, UiLanguage::English);
     ASSERT_FALSE(result.error.has_value()) << i;
     EXPECT_EQ(result.fields.address, hex2(0x0E + i));
   }
   EXPECT_EQ(p.nbVariables(), 68);
   EXPECT_EQ(p.gpr()[67].name, "v65");
 
-  const VariableResult full = createVariable(p, {"4F", "last", "00"});
+  const VariableResult full = createVariable(p, {"4F", "last", "00"}, UiLanguage::English);
   ASSERT_TRUE(full.error.has_value());
   EXPECT_EQ(full.error->number, "9.0");
   EXPECT_EQ(full.fields, (VariableFields{"", "last", "00"}));
   EXPECT_EQ(p.nbVariables(), 68);
+}
+
+// --- Reserved names ------------------------------------------------------------
+
+TEST(ReservedNameTest, SaysWhyInTheInterfaceLanguage) {
+  ProjectConfig p;
+  const VariableResult result = createVariable(p, {"", "PORTA", "00"}, UiLanguage::French);
+  ASSERT_TRUE(result.error.has_value());
+  EXPECT_EQ(result.error->title(), "Error 9.27");
+  EXPECT_EQ(result.error->text, "Nom r\xE9serv\xE9 par l'assembleur !\nPORTA : registre du PIC 16F84A");
+  EXPECT_EQ(reservedNameReason(p, "movlw", UiLanguage::French), "instruction");
+  EXPECT_EQ(reservedNameReason(p, "cblock", UiLanguage::French), "directive de l'assembleur");
+  EXPECT_EQ(reservedNameReason(p, "RP0", UiLanguage::French), "bit d'un registre du PIC 16F84A");
+  EXPECT_EQ(reservedNameReason(p, "main_program", UiLanguage::French), "\xE9tiquette du code g\xE9n\xE9r\xE9");
+  EXPECT_EQ(reservedNameReason(p, "compteur", UiLanguage::French), std::nullopt);
+}
+
+// A file can hold a reserved name twice; the duplicate check still comes first.
+TEST(ReservedNameTest, AlreadyUsedComesFirst) {
+  ProjectConfig p = projectWith(1);
+  p.setGprName(2, "PORTB");
+  EXPECT_EQ(variableNameFault(p, "PORTB", -1), 4);
+  EXPECT_EQ(variableNameFault(p, "PORTB", 2), 5);
+  EXPECT_EQ(createVariable(p, {"", "PORTB", "00"}, UiLanguage::English).error->number, "9.4");
 }
 
 // --- Modify ------------------------------------------------------------------
@@ -229,7 +290,7 @@ TEST(ModifyVariableTest, KeepsItsOwnNameWithANewValue) {
   ProjectConfig p = projectWith(3);
   ProjectConfig expected = p;
   expected.setGprValue(3, "7F");
-  const VariableResult result = modifyVariable(p, {"0F", "beta", "7F"});
+  const VariableResult result = modifyVariable(p, {"0F", "beta", "7F"}, UiLanguage::English);
   EXPECT_FALSE(result.error.has_value());
   EXPECT_EQ(result.fields, (VariableFields{"0F", "beta", "7F"}));
   EXPECT_TRUE(p == expected);
@@ -237,7 +298,7 @@ TEST(ModifyVariableTest, KeepsItsOwnNameWithANewValue) {
 
 TEST(ModifyVariableTest, RenamesTheLastVariable) {
   ProjectConfig p = projectWith(3);
-  const VariableResult result = modifyVariable(p, {"10", "delta", "XX"});
+  const VariableResult result = modifyVariable(p, {"10", "delta", "XX"}, UiLanguage::English);
   EXPECT_FALSE(result.error.has_value());
   EXPECT_EQ(p.gpr()[4].name, "delta");
   EXPECT_EQ(p.gpr()[4].value, "XX");
@@ -271,7 +332,7 @@ TEST(DeleteVariableTest, LastVariableLeavesAnEmptyRow) {
   EXPECT_EQ(p.gpr()[4].name, "");
   EXPECT_EQ(p.gpr()[4].value, "");
   // The freed row is the next one created.
-  EXPECT_EQ(createVariable(p, {"", "gamma", "00"}).fields.address, "10");
+  EXPECT_EQ(createVariable(p, {"", "gamma", "00"}, UiLanguage::English).fields.address, "10");
 }
 
 TEST(DeleteVariableTest, FullTableFreesTheLastRegister) {
@@ -279,7 +340,7 @@ TEST(DeleteVariableTest, FullTableFreesTheLastRegister) {
   EXPECT_FALSE(deleteVariable(p, {"4F", "", ""}).error.has_value());
   EXPECT_EQ(p.nbVariables(), 67);
   EXPECT_EQ(p.gpr()[67].name, "");
-  EXPECT_EQ(createVariable(p, {"", "again", "00"}).fields.address, "4F");
+  EXPECT_EQ(createVariable(p, {"", "again", "00"}, UiLanguage::English).fields.address, "4F");
 }
 
 TEST(ClearVariableFieldsTest, EmptiesTheThreeFields) {
