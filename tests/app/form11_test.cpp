@@ -401,6 +401,70 @@ class Form11Test : public QObject {
     QVERIFY(program.context.project == exampleProject());
   }
 
+  // A stored project whose variables the assembler would take for a register
+  // and a label opens whole; step 11 says which variables and why, in the
+  // language of the interface, until step 9 renames them.
+  void reservedNamesAreNamedUntilRenamed_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("French")
+        << UiLanguage::French
+        << QString::fromUtf8(
+               "Error 11.1: Incomplete data capture !\n"
+               "Variable 3 (PORTA) : nom réservé par l'assembleur, registre du PIC 16F84A\n"
+               "Variable 4 (main_program) : nom réservé par l'assembleur, étiquette du code "
+               "généré");
+    QTest::newRow("English")
+        << UiLanguage::English
+        << QStringLiteral(
+               "Error 11.1: Incomplete data capture !\n"
+               "Variable 3 (PORTA): name reserved by the assembler, a register of the PIC "
+               "16F84A\n"
+               "Variable 4 (main_program): name reserved by the assembler, a label of the "
+               "generated source");
+  }
+
+  void reservedNamesAreNamedUntilRenamed() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, message);
+    ProjectConfig stored = exampleProject();
+    stored.setNbVariables(4);
+    stored.setGprName(2, "PORTA");
+    stored.setGprValue(2, "00");
+    stored.setGprName(3, "main_program");
+    stored.setGprValue(3, "01");
+    const QString path = folder_.filePath(QStringLiteral("reserved.mcq"));
+    QVERIFY(writeBytes(path, writeProjectFile(stored)));
+
+    Program program;
+    program.context.language = language;
+    program.dialogs.fileAnswers = {path};
+    program.form1().Ouvrir1->trigger();
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(program.context.project == stored);
+
+    TForm11& form = program.form11();
+    const QString saved = folder_.filePath(QStringLiteral("saved.mcq"));
+    program.dialogs.fileAnswers = {saved};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QCOMPARE(program.dialogs.lastMessage(), message);
+    QVERIFY(!form.ButtonGenererCode->isEnabled());
+    QCOMPARE(fileBytes(saved), std::optional(writeProjectFile(stored)));  // nothing lost
+
+    auto& form9 = static_cast<TForm9&>(program.step(9));
+    for (const auto& [address, name] : {std::pair{"0E", "porta_copy"}, std::pair{"0F", "main_count"}}) {
+      form9.EditAdresse->setText(QString::fromLatin1(address));
+      form9.EditNom->setText(QString::fromLatin1(name));
+      form9.EditValeur->setText(QStringLiteral("00"));
+      QTest::mouseClick(form9.ButtonModif, Qt::LeftButton);
+    }
+    program.dialogs.clearRecords();
+    program.dialogs.fileAnswers = {saved};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(form.ButtonGenererCode->isEnabled());
+  }
+
   void quitterAsksStepOneToClose() {
     Program program;
     program.form1().Nouveau1->trigger();

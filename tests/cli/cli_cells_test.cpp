@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   p.setGprValue(3, "0G");
                                 },
                                 "incomplete project: missing variable 3 name, variable 4 value\n"},
+                    CellFileRow{
+                        "ReservedNames",
+                        [](ProjectConfig& p) {
+                          p.setGprName(2, "movlw");
+                          p.setGprName(3, "PORTA");
+                        },
+                        "incomplete project: missing variable 3 name movlw: reserved by the assembler (an "
+                        "instruction), variable 4 name PORTA: reserved by the assembler (a register of the "
+                        "PIC 16F84A)\n"},
                     CellFileRow{"NoVariables", [](ProjectConfig& p) { p.setNbVariables(0); },
                                 "incomplete project: missing variable W_TEMP, variable STATUS_TEMP\n"}),
     testing_support::RowName{});
