@@ -29,7 +29,8 @@ constexpr std::string_view kLater = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopq
 
 std::string inCase(std::string_view word, int (*convert)(int)) {
   std::string s(word);
-  std::transform(s.begin(), s.end(), s.begin(), [&](unsigned char c) { return static_cast<char>(convert(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [&](unsigned char c) { return static_cast<char>(convert(c)); });
   return s;
 }
 
@@ -79,7 +80,8 @@ class NamesAssembleTest : public testing::Test {
       p.setGprValue(row, i % 2 ? "5A" : "00");
     }
     testing_support::TempFolder dir;
-    if (!dir.isValid() || !testing_support::putFile(dir / "t.asm", joinAsmLines(BuildAsmSource(p, language).lines)))
+    if (!dir.isValid() ||
+        !testing_support::putFile(dir / "t.asm", joinAsmLines(BuildAsmSource(p, language).lines)))
       return "cannot write the source";
     testing_support::ProcessOptions inDir;
     inDir.workingDirectory = dir.path();
@@ -108,9 +110,9 @@ TEST_F(NamesAssembleTest, EveryNameTheCheckAcceptsAssembles) {
 
   constexpr std::size_t kPerProject = kGprRows - 2;
   for (std::size_t begin = 0; begin < accepted.size(); begin += kPerProject) {
-    const std::vector<std::string> batch(accepted.begin() + static_cast<std::ptrdiff_t>(begin),
-                                         accepted.begin() +
-                                             static_cast<std::ptrdiff_t>(std::min(begin + kPerProject, accepted.size())));
+    const std::vector<std::string> batch(
+        accepted.begin() + static_cast<std::ptrdiff_t>(begin),
+        accepted.begin() + static_cast<std::ptrdiff_t>(std::min(begin + kPerProject, accepted.size())));
     for (UiLanguage language : {UiLanguage::French, UiLanguage::English})
       EXPECT_EQ(complaint(batch, language), "") << "names from " << batch.front() << " to " << batch.back();
   }
@@ -120,8 +122,8 @@ TEST_F(NamesAssembleTest, EveryNameTheCheckAcceptsAssembles) {
 // could, breaks the source, so the test above would see an accepted one.
 TEST_F(NamesAssembleTest, GpasmRefusesWhatTheCheckRefuses) {
   ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
-  for (const char* name : {"PORTA", "TMR0", "RP0", "GIE", "EEDATA", "INDF", "C", "Z", "W", "F", "DC", "__16F84A",
-                           "list", "CBLOCK", "Errorlevel", "high", "main_program", "bank1"}) {
+  for (const char* name : {"PORTA", "TMR0", "RP0", "GIE", "EEDATA", "INDF", "C", "Z", "W", "F", "DC",
+                           "__16F84A", "list", "CBLOCK", "Errorlevel", "high", "main_program", "bank1"}) {
     const ProjectConfig fresh;
     EXPECT_NE(variableNameFault(fresh, name, -1), 0) << name;
     EXPECT_NE(complaint({name}, UiLanguage::English), "") << name;

@@ -117,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NameReservedRegister",
                  [](ProjectConfig& p) { p.setGprName(3, "PORTA"); },
                  {"variable 4 name PORTA: reserved by the assembler (a register of the PIC 16F84A)"}},
-        CellCase{"NameReservedLabel",
-                 [](ProjectConfig& p) { p.setGprName(2, "initialisation"); },
-                 {"variable 3 name initialisation: reserved by the assembler (a label of the generated source)"}},
+        CellCase{
+            "NameReservedLabel",
+            [](ProjectConfig& p) { p.setGprName(2, "initialisation"); },
+            {"variable 3 name initialisation: reserved by the assembler (a label of the generated source)"}},
         CellCase{"NameReservedAndUsedTwice",
                  [](ProjectConfig& p) {
                    p.setGprName(2, "goto");

@@ -26,7 +26,6 @@ std::string numberedName(int i) {
   return name.str();
 }
 
-
 // A project with `created` user variables after the presets: alpha at 0E,
 // beta at 0F, gamma at 10, then v3, v4, ...
 ProjectConfig projectWith(int created) {
@@ -119,31 +118,91 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"E9_7_SecondDigit", Op::Create, 0, {"", "n", "0G"}, "9.7", kHex, {"", "n", ""}},
         ErrorCase{"E9_7_SecondAny", Op::Create, 0, {"", "n", "FX"}, "9.7", kHex, {"", "n", ""}},
         ErrorCase{"NameBeforeValue", Op::Create, 0, {"", "1x", "ff"}, "9.2", kChar, {"", "", "ff"}},
-        ErrorCase{"E9_27_Register", Op::Create, 0, {"", "PORTA", "00"}, "9.27",
-                  RESERVED "PORTA: a register of the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_Bit", Op::Create, 0, {"", "RP0", "00"}, "9.27",
-                  RESERVED "RP0: a bit of a register of the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_ConfigurationSymbol", Op::Create, 0, {"", "_XT_OSC", "00"}, "9.27",
-                  RESERVED "_XT_OSC: a configuration symbol of the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_Destination", Op::Create, 0, {"", "F", "00"}, "9.27",
-                  RESERVED "F: the destination of an instruction (W or F)", {"", "", "00"}},
-        ErrorCase{"E9_27_ProcessorSymbol", Op::Create, 0, {"", "__16F84A", "00"}, "9.27",
-                  RESERVED "__16F84A: the symbol the assembler defines for the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_InstructionInAnyCase", Op::Create, 0, {"", "MovLw", "00"}, "9.27",
-                  RESERVED "MovLw: an instruction", {"", "", "00"}},
-        ErrorCase{"E9_27_SpecialInstruction", Op::Create, 0, {"", "skpz", "00"}, "9.27",
-                  RESERVED "skpz: an instruction", {"", "", "00"}},
-        ErrorCase{"E9_27_Directive", Op::Create, 0, {"", "cblock", "00"}, "9.27",
-                  RESERVED "cblock: an assembler directive", {"", "", "00"}},
-        ErrorCase{"E9_27_Operator", Op::Create, 0, {"", "High", "00"}, "9.27",
-                  RESERVED "High: an assembler operator", {"", "", "00"}},
+        ErrorCase{"E9_27_Register",
+                  Op::Create,
+                  0,
+                  {"", "PORTA", "00"},
+                  "9.27",
+                  RESERVED "PORTA: a register of the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Bit",
+                  Op::Create,
+                  0,
+                  {"", "RP0", "00"},
+                  "9.27",
+                  RESERVED "RP0: a bit of a register of the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_ConfigurationSymbol",
+                  Op::Create,
+                  0,
+                  {"", "_XT_OSC", "00"},
+                  "9.27",
+                  RESERVED "_XT_OSC: a configuration symbol of the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Destination",
+                  Op::Create,
+                  0,
+                  {"", "F", "00"},
+                  "9.27",
+                  RESERVED "F: the destination of an instruction (W or F)",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_ProcessorSymbol",
+                  Op::Create,
+                  0,
+                  {"", "__16F84A", "00"},
+                  "9.27",
+                  RESERVED "__16F84A: the symbol the assembler defines for the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_InstructionInAnyCase",
+                  Op::Create,
+                  0,
+                  {"", "MovLw", "00"},
+                  "9.27",
+                  RESERVED "MovLw: an instruction",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_SpecialInstruction",
+                  Op::Create,
+                  0,
+                  {"", "skpz", "00"},
+                  "9.27",
+                  RESERVED "skpz: an instruction",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Directive",
+                  Op::Create,
+                  0,
+                  {"", "cblock", "00"},
+                  "9.27",
+                  RESERVED "cblock: an assembler directive",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Operator",
+                  Op::Create,
+                  0,
+                  {"", "High", "00"},
+                  "9.27",
+                  RESERVED "High: an assembler operator",
+                  {"", "", "00"}},
         // The French labels too: the project may be generated in French later.
-        ErrorCase{"E9_27_LabelOfTheOtherLanguage", Op::Create, 0, {"", "debut_programme", "00"}, "9.27",
-                  RESERVED "debut_programme: a label of the generated source", {"", "", "00"}},
-        ErrorCase{"E9_27_Macro", Op::Create, 0, {"", "bank1", "00"}, "9.27",
-                  RESERVED "bank1: a macro of the generated source", {"", "", "00"}},
-        ErrorCase{"ReservedBeforeValue", Op::Create, 0, {"", "TMR0", "ff"}, "9.27",
-                  RESERVED "TMR0: a register of the PIC 16F84A", {"", "", "ff"}}),
+        ErrorCase{"E9_27_LabelOfTheOtherLanguage",
+                  Op::Create,
+                  0,
+                  {"", "debut_programme", "00"},
+                  "9.27",
+                  RESERVED "debut_programme: a label of the generated source",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Macro",
+                  Op::Create,
+                  0,
+                  {"", "bank1", "00"},
+                  "9.27",
+                  RESERVED "bank1: a macro of the generated source",
+                  {"", "", "00"}},
+        ErrorCase{"ReservedBeforeValue",
+                  Op::Create,
+                  0,
+                  {"", "TMR0", "ff"},
+                  "9.27",
+                  RESERVED "TMR0: a register of the PIC 16F84A",
+                  {"", "", "ff"}}),
     testing_support::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,12 +228,27 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"E9_19_LowerCase", Op::Modify, 3, {"0F", "beta", "a5"}, "9.19", kHex, {"0F", "beta", ""}},
         ErrorCase{"E9_20_SecondDigit", Op::Modify, 3, {"0F", "beta", "AG"}, "9.20", kHex, {"0F", "beta", ""}},
         ErrorCase{"AddressBeforeName", Op::Modify, 3, {"0C", "", "zz"}, "9.10", kAdr, {"", "", "zz"}},
-        ErrorCase{"E9_28_Register", Op::Modify, 3, {"0E", "INTCON", "00"}, "9.28",
-                  RESERVED "INTCON: a register of the PIC 16F84A", {"0E", "", "00"}},
-        ErrorCase{"E9_28_Label", Op::Modify, 3, {"0F", "main_program", "00"}, "9.28",
-                  RESERVED "main_program: a label of the generated source", {"0F", "", "00"}},
-        ErrorCase{"ReservedBeforeValueOnModify", Op::Modify, 3, {"10", "goto", "ff"}, "9.28",
-                  RESERVED "goto: an instruction", {"10", "", "ff"}}),
+        ErrorCase{"E9_28_Register",
+                  Op::Modify,
+                  3,
+                  {"0E", "INTCON", "00"},
+                  "9.28",
+                  RESERVED "INTCON: a register of the PIC 16F84A",
+                  {"0E", "", "00"}},
+        ErrorCase{"E9_28_Label",
+                  Op::Modify,
+                  3,
+                  {"0F", "main_program", "00"},
+                  "9.28",
+                  RESERVED "main_program: a label of the generated source",
+                  {"0F", "", "00"}},
+        ErrorCase{"ReservedBeforeValueOnModify",
+                  Op::Modify,
+                  3,
+                  {"10", "goto", "ff"},
+                  "9.28",
+                  RESERVED "goto: an instruction",
+                  {"10", "", "ff"}}),
     testing_support::RowName{});
 
 #undef RESERVED
@@ -223,7 +297,8 @@ class CreateAcceptsTest : public testing::TestWithParam<AcceptCase> {};
 
 TEST_P(CreateAcceptsTest, StoresTheTexts) {
   ProjectConfig p;
-  const VariableResult result = createVariable(p, {"", GetParam().variable, GetParam().value}, UiLanguage::English);
+  const VariableResult result =
+      createVariable(p, {"", GetParam().variable, GetParam().value}, UiLanguage::English);
   ASSERT_FALSE(result.error.has_value()) << result.error->number;
   EXPECT_EQ(p.nbVariables(), 3);
   EXPECT_EQ(p.gpr()[2].name, GetParam().variable);
@@ -271,7 +346,8 @@ TEST(ReservedNameTest, SaysWhyInTheInterfaceLanguage) {
   EXPECT_EQ(reservedNameReason(p, "movlw", UiLanguage::French), "instruction");
   EXPECT_EQ(reservedNameReason(p, "cblock", UiLanguage::French), "directive de l'assembleur");
   EXPECT_EQ(reservedNameReason(p, "RP0", UiLanguage::French), "bit d'un registre du PIC 16F84A");
-  EXPECT_EQ(reservedNameReason(p, "main_program", UiLanguage::French), "\xE9tiquette du code g\xE9n\xE9r\xE9");
+  EXPECT_EQ(reservedNameReason(p, "main_program", UiLanguage::French),
+            "\xE9tiquette du code g\xE9n\xE9r\xE9");
   EXPECT_EQ(reservedNameReason(p, "compteur", UiLanguage::French), std::nullopt);
 }
 
