@@ -2,9 +2,9 @@
 
 #include "app/filefilters.h"
 #include "app/filepath.h"
+#include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
-#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
 
@@ -306,6 +306,8 @@ void TForm1::unlockProject() {
 
 void TForm1::onProjectChange(const Change& change) {
   if (change.kind == Change::Kind::Text) showText(change.text);
+  if (change.kind == Change::Kind::Whole)
+    for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) showText(field);
 }
 
 void TForm1::showText(TextField field) {
