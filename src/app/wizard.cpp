@@ -20,8 +20,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -99,6 +101,8 @@ Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Ar
 Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {}
 
 void Wizard::start(FirstShown first) {
+  // Before any window: a window made in French shows Qt's French words at once.
+  useQtWords(context_.language);
   // The order of creation is the program's own, steps and pictures interleaved.
   create(form1_, windows_, context_);
   if (first == FirstShown::StepOne) showOnScreenAlone(*form1_);
@@ -137,6 +141,25 @@ void Wizard::start(FirstShown first) {
 Wizard::~Wizard() {
   // The windows go before this object does: no filtering while they close.
   if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+  if (qtFrenchInstalled_) QCoreApplication::removeTranslator(qtFrench_.get());
+}
+
+void Wizard::useQtWords(UiLanguage language) {
+  const bool french = language == UiLanguage::French;
+  if (french == qtFrenchInstalled_) return;
+  if (!french) {
+    QCoreApplication::removeTranslator(qtFrench_.get());
+    qtFrenchInstalled_ = false;
+    return;
+  }
+  if (!qtFrench_) {
+    qtFrench_ = std::make_unique<QTranslator>();
+    // Without the translations installed Qt's words stay English; the
+    // program's own texts are French all the same.
+    if (!qtFrench_->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      qWarning("Qt's French translation (qtbase_fr.qm) is missing: Qt's dialogs stay in English");
+  }
+  if (!qtFrench_->isEmpty()) qtFrenchInstalled_ = QCoreApplication::installTranslator(qtFrench_.get());
 }
 
 StepWindow* Wizard::step(int number) const {
@@ -209,6 +232,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   formAPropos_->retranslate(language);
 
   context_.language = language;
+  useQtWords(language);
   form1_->setLanguageMarks(language);
   form1_->retranslateMenu(language);
   if (pinView_) pinView_->retranslate(language);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QTranslator;
 class QWidget;
 
 namespace tavrune {
@@ -78,6 +79,9 @@ class Wizard : public QObject {
  private:
   void connectSteps();
   void moveTo(int from, int to);
+  // Qt's own words (file dialogs, context menus) in the interface language:
+  // Qt's French translation installed for French, none for English.
+  void useQtWords(UiLanguage language);
 
   AppContext& context_;
   // In creation order, so that they are destroyed in reverse.
@@ -99,6 +103,10 @@ class Wizard : public QObject {
   std::unique_ptr<TForm11> form11_;
   std::unique_ptr<TFormAPropos> formAPropos_;
   std::unique_ptr<TFormPinView> pinView_;
+
+  // Qt's French words, loaded the first time French is in force.
+  std::unique_ptr<QTranslator> qtFrench_;
+  bool qtFrenchInstalled_ = false;
 
   std::vector<QWidget*> windows_;
   std::vector<StepWindow*> steps_;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -182,6 +184,53 @@ class DialogsTest : public QObject {
     QCOMPARE(title, QStringLiteral("Initialisation PIC 16F84A"));
     QCOMPARE(text, QStringLiteral("vector::_M_range_check"));
     QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  // The buttons are the program's own captions, whatever words Qt speaks:
+  // with Qt's French translation in force no standard button turns into
+  // another caption.
+  void everyBoxKeepsItsCaptionsUnderQtsFrench_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("qtFrench");
+    QTest::addColumn<QStringList>("buttons");
+    for (bool french : {false, true}) {
+      const char* words = french ? "Qt in French" : "Qt in English";
+      QTest::addRow("message, %s", words) << "message" << french << QStringList{"OK"};
+      QTest::addRow("quit question, %s", words) << "confirm" << french << QStringList{"Annuler", "OK"};
+      QTest::addRow("unexpected error, %s", words) << "unexpected" << french << QStringList{"OK"};
+    }
+  }
+  void everyBoxKeepsItsCaptionsUnderQtsFrench() {
+    QFETCH(QString, kind);
+    QFETCH(bool, qtFrench);
+    QFETCH(QStringList, buttons);
+    QTranslator french;
+    if (qtFrench) {
+      QVERIFY(french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+      QVERIFY(QCoreApplication::installTranslator(&french));
+      // Qt's French is indeed in force: its own words change.
+      QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    }
+    QStringList shown;
+    QString title;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      shown = buttonTexts(box);
+      title = box->windowTitle();
+      box->buttons().front()->click();
+    });
+    if (kind == QLatin1String("message")) {
+      service_.message(nullptr, QStringLiteral("Error 1.0"), QStringLiteral("Nonvalid file !"));
+    } else if (kind == QLatin1String("confirm")) {
+      service_.confirm(nullptr, QStringLiteral("Voulez-vous vraiment quitter Tavrune ?"));
+    } else {
+      service_.unexpectedError(nullptr, QStringLiteral("bad_alloc"));
+    }
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(shown, buttons);
+    QVERIFY(title == QLatin1String("Error 1.0") || title == QLatin1String("Confirmation") ||
+            title == QLatin1String("Initialisation PIC 16F84A"));
   }
 
   // A short text must not leave the box too narrow for its title beside the
