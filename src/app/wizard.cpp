@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/form11.h"
 #include "app/pinviewwindow.h"
+#include "app/recentprojectlist.h"
 #include "steps/form10.h"
 #include "steps/form2.h"
 #include "steps/form3.h"
@@ -103,6 +104,7 @@ Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_
 void Wizard::start(FirstShown first) {
   // Before any window: a window made in French shows Qt's French words at once.
   useQtWords(context_.language);
+  recent_ = std::make_unique<RecentProjectList>();
   // The order of creation is the program's own, steps and pictures interleaved.
   create(form1_, windows_, context_);
   if (first == FirstShown::StepOne) showOnScreenAlone(*form1_);
@@ -132,6 +134,8 @@ void Wizard::start(FirstShown first) {
   form6_->setPinDiagram(formBrochage_.get());
   form8_->setInterruptLogic(formLogicInterrupt_.get());
   form1_->setAboutWindow(formAPropos_.get());
+  form1_->setRecentProjects(recent_.get());
+  form11_->setRecentProjects(recent_.get());
 
   connectSteps();
   hiddenWindowReports.release();

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace tavrune {
 
+class RecentProjectList;
 class StepWindow;
 class TForm1;
 class TForm2;
@@ -69,6 +70,8 @@ class Wizard : public QObject {
   TFormAPropos* about() const { return formAPropos_.get(); }
   // The pin view, beside the seventeen: made when first asked for, then kept.
   TFormPinView* pinView() const { return pinView_.get(); }
+  // The projects opened or saved last, read when the windows are made.
+  RecentProjectList* recentProjects() const { return recent_.get(); }
   void showPinView();
 
  protected:
@@ -84,6 +87,7 @@ class Wizard : public QObject {
   void useQtWords(UiLanguage language);
 
   AppContext& context_;
+  std::unique_ptr<RecentProjectList> recent_;
   // In creation order, so that they are destroyed in reverse.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

@@ -114,7 +114,9 @@ class Form1Test : public QObject {
     QCOMPARE(withoutMnemonic(form.Projet1->title()), QStringLiteral("Projet"));
     QCOMPARE(withoutMnemonic(form.Langue1->title()), QStringLiteral("Language"));
     QCOMPARE(withoutMnemonic(form.Apropos1->title()), QStringLiteral("?"));
-    QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1, form.Quitter1}));
+    QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1,
+                                                       form.ProjetsRecents1->menuAction(), form.Quitter1}));
+    QCOMPARE(withoutMnemonic(form.ProjetsRecents1->title()), QString::fromUtf8("Projets récents"));
     QCOMPARE(form.Langue1->actions(), (QList<QAction*>{form.Francais, form.English}));
     QCOMPARE(form.Apropos1->actions(), (QList<QAction*>{form.VuedesBroches1, form.AproposdeTavrune1}));
     QCOMPARE(withoutMnemonic(form.Nouveau1->text()), QStringLiteral("Nouveau projet (.mcq)"));
