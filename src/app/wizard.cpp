@@ -19,15 +19,20 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavrune {
 
@@ -90,6 +95,16 @@ void showOnScreenAlone(QWidget& window) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The project file a drag brings: one local file named *.mcq, nothing else.
+std::optional<QString> draggedProject(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (QFileInfo(path).suffix().compare(QLatin1String("mcq"), Qt::CaseInsensitive) != 0) return std::nullopt;
+  return path;
+}
+
 template <typename Window, typename... Args>
 Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Args&... args) {
   slot = std::make_unique<Window>(args...);
@@ -133,6 +148,10 @@ void Wizard::start(FirstShown first) {
   form4_->setPinDiagram(formBrochage_.get());
   form6_->setPinDiagram(formBrochage_.get());
   form8_->setInterruptLogic(formLogicInterrupt_.get());
+  // A project file dropped on any step opens; Qt offers a drop only to a
+  // window that takes drops, and eventFilter decides which.
+  for (StepWindow* step : steps_) step->setAcceptDrops(true);
+
   form1_->setAboutWindow(formAPropos_.get());
   form1_->setRecentProjects(recent_.get());
   form11_->setRecentProjects(recent_.get());
@@ -203,6 +222,10 @@ void Wizard::connectSteps() {
 }
 
 bool Wizard::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+      watched->isWidgetType())
+    return filterDrop(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event));
   if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
   const QWidget* window = static_cast<QWidget*>(watched)->window();
   if (std::find(shortcutWindows_.begin(), shortcutWindows_.end(), window) == shortcutWindows_.end())
@@ -211,6 +234,30 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
   // Taken here and left unaccepted: no field claims the key, the shortcut acts.
   return pressed == form1_->Francais->shortcut() || pressed == form1_->English->shortcut() ||
          pressed == form1_->VuedesBroches1->shortcut();
+}
+
+bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
+  const QWidget* window = target->window();
+  if (std::find(steps_.begin(), steps_.end(), window) == steps_.end()) return false;
+  const std::optional<QString> project = form1_->canOpen() ? draggedProject(event->mimeData()) : std::nullopt;
+  if (!project) {
+    // Files other than one project are refused everywhere, also by the
+    // fields, which would take their names as text; a drag of text goes on
+    // to the field under it as ever.
+    if (!event->mimeData() || !event->mimeData()->hasUrls()) return false;
+    event->ignore();
+    return true;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  if (event->type() == QEvent::Drop) {
+    // Once the drop has returned: the file manager that started the drag
+    // must not wait on an error box.
+    QMetaObject::invokeMethod(
+        form1_.get(), [form = form1_.get(), path = *project] { form->openProjectFile(path); },
+        Qt::QueuedConnection);
+  }
+  return true;
 }
 
 void Wizard::showPinView() {

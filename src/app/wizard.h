@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QDropEvent;
 class QTranslator;
 class QWidget;
 
@@ -76,7 +77,7 @@ class Wizard : public QObject {
 
  protected:
   // Lets the language shortcuts past the edit fields of the windows they act
-  // in (see connectSteps).
+  // in (see connectSteps), and takes or refuses the files dragged onto a step.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -85,6 +86,10 @@ class Wizard : public QObject {
   // Qt's own words (file dialogs, context menus) in the interface language:
   // Qt's French translation installed for French, none for English.
   void useQtWords(UiLanguage language);
+  // A drag over or a drop on a step window: one .mcq file is taken while the
+  // open command can run, and opened as it would open it; other files are
+  // refused. True when the event is handled here.
+  bool filterDrop(QWidget* target, QDropEvent* event);
 
   AppContext& context_;
   std::unique_ptr<RecentProjectList> recent_;
