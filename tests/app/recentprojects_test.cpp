@@ -10,6 +10,9 @@
 #include "support/exampleproject.h"
 #include "widgets/accessiblenames.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -50,6 +53,16 @@ QStringList statusTips(const TForm1& form) {
   QStringList tips;
   for (const QAction* entry : entries(form)) tips << entry->statusTip();
   return tips;
+}
+
+// The name of a menu entry as its menu's interface gives it to assistive tools.
+QString accessibleName(QWidget* menu, QAction* action) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+  if (!face) return QStringLiteral("(no interface)");
+  for (int i = 0; i < face->childCount(); ++i)
+    if (QAccessibleInterface* child = face->child(i); child && child->object() == action)
+      return child->text(QAccessible::Name);
+  return QStringLiteral("(no entry)");
 }
 
 std::optional<std::string> fileBytes(const QString& path) {
@@ -245,15 +258,54 @@ class RecentProjectsTest : public QObject {
       QCOMPARE(fileBytes(settings()), writeRecentProjects({good}));
   }
 
-  void theSubmenuFollowsTheLanguage() {
+  // Alt+P, P for the submenu, Return on its first entry: the newest project opens.
+  void anEntryFromTheKeyboard() {
+    const QString blink = saved(QStringLiteral("blink.mcq"));
+    {
+      Program program;
+      program.wizard->recentProjects()->add(project(QStringLiteral("older.mcq")));
+      program.wizard->recentProjects()->add(blink);
+    }
     Program program;
     TForm1& form = program.form1();
-    program.wizard->ApplyLanguage(UiLanguage::English);
-    QCOMPARE(withoutMnemonic(form.ProjetsRecents1->title()), QStringLiteral("Recent projects"));
-    QCOMPARE(withoutMnemonic(form.EffacerListe1->text()), QStringLiteral("Clear the list"));
-    program.wizard->ApplyLanguage(UiLanguage::French);
-    QCOMPARE(withoutMnemonic(form.ProjetsRecents1->title()), QString::fromUtf8("Projets récents"));
-    QCOMPARE(withoutMnemonic(form.EffacerListe1->text()), QStringLiteral("Effacer la liste"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QTest::keyClick(form.Projet1, Qt::Key_P);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.ProjetsRecents1);
+    QTRY_COMPARE(form.ProjetsRecents1->activeAction(), entries(form).front());
+    QTest::keyClick(form.ProjetsRecents1, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(program.context.project == exampleProject());
+    QVERIFY(!form.Ouvrir1->isEnabled());
+  }
+
+  // Captions in both languages, and the same names for assistive tools.
+  void theSubmenuFollowsTheLanguage_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("clear");
+    QTest::newRow("English") << UiLanguage::English << "Recent projects"
+                             << "Clear the list";
+    QTest::newRow("French") << UiLanguage::French << QString::fromUtf8("Projets récents")
+                            << "Effacer la liste";
+  }
+
+  void theSubmenuFollowsTheLanguage() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, title);
+    QFETCH(QString, clear);
+    Program program;
+    TForm1& form = program.form1();
+    program.wizard->recentProjects()->add(project(QStringLiteral("feu & stop.mcq")));
+    program.wizard->ApplyLanguage(language == UiLanguage::French ? UiLanguage::English : UiLanguage::French);
+    program.wizard->ApplyLanguage(language);
+    QCOMPARE(withoutMnemonic(form.ProjetsRecents1->title()), title);
+    QCOMPARE(withoutMnemonic(form.EffacerListe1->text()), clear);
+    QCOMPARE(accessibleName(form.Projet1, form.ProjetsRecents1->menuAction()), title);
+    QCOMPARE(accessibleName(form.ProjetsRecents1, form.EffacerListe1), clear);
+    QCOMPARE(accessibleName(form.ProjetsRecents1, entries(form).front()), QStringLiteral("feu & stop.mcq"));
   }
 };
 
