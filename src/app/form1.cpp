@@ -145,7 +145,7 @@ void TForm1::buildMenu() {
   ProjetsRecents1->setObjectName(QStringLiteral("ProjetsRecents1"));
   // The full path of an entry shows beside it, not only in a status bar.
   ProjetsRecents1->setToolTipsVisible(true);
-  // Kept across the rebuilds of the submenu, which delete its entries.
+  // Kept across the rebuilds of the submenu, which drop its entries.
   EffacerListe1 = new QAction(this);
   EffacerListe1->setObjectName(QStringLiteral("EffacerListe1"));
   Quitter1 = makeAction("Quitter1", Projet1);
@@ -225,7 +225,12 @@ void TForm1::setRecentProjects(RecentProjectList* list) {
 bool TForm1::canOpen() const { return Ouvrir1->isEnabled(); }
 
 void TForm1::showRecentProjects() {
-  ProjetsRecents1->clear();
+  // The entry being chosen may be what changed the list: entries go once
+  // its click has been handled, not from within it.
+  for (QAction* action : ProjetsRecents1->actions()) {
+    ProjetsRecents1->removeAction(action);
+    if (action != EffacerListe1) action->deleteLater();
+  }
   const QStringList paths = recent_ ? recent_->paths() : QStringList();
   for (const QString& path : paths) {
     QString caption = QFileInfo(path).fileName();
