@@ -239,7 +239,14 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
 bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
   const QWidget* window = target->window();
   if (std::find(steps_.begin(), steps_.end(), window) == steps_.end()) return false;
-  const std::optional<QString> project = form1_->canOpen() ? draggedProject(event->mimeData()) : std::nullopt;
+  // The file is only read: a drag that offers only to move it (the source
+  // would then delete it) is refused too.
+  const Qt::DropActions possible = event->possibleActions();
+  const Qt::DropAction action = possible.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                : possible.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                    : Qt::IgnoreAction;
+  const std::optional<QString> project =
+      form1_->canOpen() && action != Qt::IgnoreAction ? draggedProject(event->mimeData()) : std::nullopt;
   if (!project) {
     // Files other than one project are refused everywhere, also by the
     // fields, which would take their names as text; a drag of text goes on
@@ -248,7 +255,7 @@ bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
     event->ignore();
     return true;
   }
-  event->setDropAction(Qt::CopyAction);
+  event->setDropAction(action);
   event->accept();
   if (event->type() == QEvent::Drop) {
     // Once the drop has returned: the file manager that started the drag

@@ -35,18 +35,19 @@ std::unique_ptr<QMimeData> filesDragged(const QStringList& files) {
   return data;
 }
 
+constexpr Qt::DropActions kAnyAction = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
 // What the cursor offers over the widget: the drag enter and move events,
-// both accepted or both not.
-bool offersDrop(QWidget* widget, const QMimeData* data) {
+// both accepted or both not, and never to move the file.
+bool offersDrop(QWidget* widget, const QMimeData* data, Qt::DropActions possible = kAnyAction) {
   const QPoint at = widget->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
-                        Qt::NoModifier);
+  QDragEnterEvent enter(at, possible, data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &enter);
-  QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
-                      Qt::NoModifier);
+  QDragMoveEvent move(at, possible, data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &move);
   if (enter.isAccepted() != move.isAccepted()) qWarning("enter and move disagree");
-  return enter.isAccepted() && move.isAccepted() && enter.dropAction() == Qt::CopyAction;
+  const bool moves = enter.dropAction() == Qt::MoveAction || move.dropAction() == Qt::MoveAction;
+  return enter.isAccepted() && move.isAccepted() && !moves;
 }
 
 void drop(QWidget* widget, const QMimeData* data) {
@@ -201,6 +202,9 @@ class WizardTest : public QObject {
     TForm1& form = program.form1();
     QWidget* widget = target == QLatin1String("field") ? static_cast<QWidget*>(form.EditNom) : &form;
     const std::unique_ptr<QMimeData> data = filesDragged({path});
+    // A drag that can only move the file is not taken: the source would delete it.
+    QVERIFY(!offersDrop(widget, data.get(), Qt::MoveAction));
+    QVERIFY(offersDrop(widget, data.get(), Qt::MoveAction | Qt::LinkAction));
     QVERIFY(offersDrop(widget, data.get()));
     drop(widget, data.get());
     QVERIFY(program.dialogs.messages.empty());
