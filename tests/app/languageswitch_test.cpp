@@ -471,7 +471,8 @@ class LanguageSwitchTest : public QObject {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         for (const char* label : {"lookInLabel", "fileNameLabel"})
-          if (auto* shown = dialog->findChild<QLabel*>(QLatin1String(label))) words << plainWord(shown->text());
+          if (auto* shown = dialog->findChild<QLabel*>(QLatin1String(label)))
+            words << plainWord(shown->text());
         if (auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
           for (QAbstractButton* button : box->buttons()) words << plainWord(button->text());
         dialog->reject();
