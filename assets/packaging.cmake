@@ -2,7 +2,8 @@
 # tavrune_VERSION-1_ARCH.deb (component "desktop") and
 # tavrune-asm_VERSION-1_ARCH.deb (component "command"). The dependencies are
 # those dpkg-shlibdeps finds in the binaries, so the command's package names
-# only what tavrune-asm really links. The long descriptions are written
+# only what tavrune-asm really links; the desktop program's also names Qt's
+# translations, which it loads at run time. The long descriptions are written
 # without their leading blank: CPack adds it; no line of them may start with
 # a full stop, which a control file reads as a paragraph mark.
 
@@ -30,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE tavrune)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME tavrune)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "tavrune-asm, gputils")
+# Qt's own words (file dialogs, context menus) in French; dpkg-shlibdeps adds the libraries.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION "configuration wizard and code generator for the PIC 16F84A
 Tavrune defines the power-on configuration of a Microchip PIC 16F84A in
 eleven steps (fuses, OPTION_REG and the prescaler, port directions and

@@ -4,8 +4,9 @@
 # (what step 1 shows, without the program). The time from process start until the
 # first window is mapped (polled with xdotool), and the peak resident memory
 # (/usr/bin/time -v) of a run that is ended shortly after that.
-# Needs Xvfb, xdotool and GNU time. The program reads no environment, so the
-# moment of showing is watched from outside.
+# Needs Xvfb, xdotool and GNU time. The program takes no option for this
+# (it reads only its list of recent projects), so the moment of showing is
+# watched from outside.
 # Usage: tools/bench-startup.sh [path/to/tavrune] [runs] [display number]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -50,6 +50,8 @@ desktop_depends=$(dpkg-deb -f "$desktop_deb" Depends)
 toolkit=$(grep -Eio 'lib(qt|icu)[^ ,]*' <<<"$command_depends" | tr '\n' ' ' || true)
 [[ -z "$toolkit" ]] || fail "tavrune-asm package depends on $toolkit"
 grep -q 'libqt6widgets6' <<<"$desktop_depends" || fail "tavrune package does not depend on Qt Widgets: $desktop_depends"
+grep -q 'qt6-translations-l10n' <<<"$desktop_depends" ||
+  fail "tavrune package does not depend on Qt's translations: $desktop_depends"
 
 # Debian's own checker: any error or warning fails.
 lintian --fail-on error,warning "$desktop_deb" "$command_deb" >"$work/lintian.log" 2>&1 ||

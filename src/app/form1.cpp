@@ -2,9 +2,10 @@
 
 #include "app/filefilters.h"
 #include "app/filepath.h"
+#include "app/recentprojectlist.h"
+#include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
-#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
 
@@ -140,6 +141,13 @@ void TForm1::buildMenu() {
   Projet1->setObjectName(QStringLiteral("Projet1"));
   Nouveau1 = makeAction("Nouveau1", Projet1);
   Ouvrir1 = makeAction("Ouvrir1", Projet1);
+  ProjetsRecents1 = Projet1->addMenu(QString());
+  ProjetsRecents1->setObjectName(QStringLiteral("ProjetsRecents1"));
+  // The full path of an entry shows beside it, not only in a status bar.
+  ProjetsRecents1->setToolTipsVisible(true);
+  // Kept across the rebuilds of the submenu, which drop its entries.
+  EffacerListe1 = new QAction(this);
+  EffacerListe1->setObjectName(QStringLiteral("EffacerListe1"));
   Quitter1 = makeAction("Quitter1", Projet1);
 
   Langue1 = MainMenu1->addMenu(QString());
@@ -163,6 +171,9 @@ void TForm1::buildMenu() {
 
   connect(Nouveau1, &QAction::triggered, this, [this] { Nouveau1Click(); });
   connect(Ouvrir1, &QAction::triggered, this, [this] { Ouvrir1Click(); });
+  connect(EffacerListe1, &QAction::triggered, this, [this] {
+    if (recent_) recent_->clear();
+  });
   connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
   connect(Francais, &QAction::triggered, this, [this] { FrancaisClick(); });
   connect(English, &QAction::triggered, this, [this] { EnglishClick(); });
@@ -198,9 +209,48 @@ void TForm1::retranslateMenu(UiLanguage language) {
   Projet1->setTitle(withMnemonic(catalogueText("Projet1", TextKind::Caption, language)));
   Nouveau1->setText(withMnemonic(catalogueText("Nouveau1", TextKind::Caption, language)));
   Ouvrir1->setText(withMnemonic(catalogueText("Ouvrir1", TextKind::Caption, language)));
+  ProjetsRecents1->setTitle(withMnemonic(catalogueText("ProjetsRecents1", TextKind::Caption, language)));
+  EffacerListe1->setText(withMnemonic(catalogueText("EffacerListe1", TextKind::Caption, language)));
   Quitter1->setText(withMnemonic(catalogueText("Quitter1", TextKind::Caption, language)));
   VuedesBroches1->setText(withMnemonic(catalogueText("VuedesBroches1", TextKind::Caption, language)));
   AproposdeTavrune1->setText(withMnemonic(catalogueText("AproposdeTavrune1", TextKind::Caption, language)));
+}
+
+void TForm1::setRecentProjects(RecentProjectList* list) {
+  recent_ = list;
+  if (recent_) connect(recent_, &RecentProjectList::changed, this, [this] { showRecentProjects(); });
+  showRecentProjects();
+}
+
+bool TForm1::canOpen() const { return Ouvrir1->isEnabled(); }
+
+void TForm1::showRecentProjects() {
+  // The entry being chosen may be what changed the list: entries go once
+  // its click has been handled, not from within it.
+  for (QAction* action : ProjetsRecents1->actions()) {
+    ProjetsRecents1->removeAction(action);
+    if (action != EffacerListe1) action->deleteLater();
+  }
+  const QStringList paths = recent_ ? recent_->paths() : QStringList();
+  for (const QString& path : paths) {
+    QString caption = QFileInfo(path).fileName();
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* entry = ProjetsRecents1->addAction(caption);
+    entry->setStatusTip(path);
+    entry->setToolTip(path);
+    // Like the open command: only until a project is under way.
+    entry->setEnabled(canOpen());
+    connect(entry, &QAction::triggered, this, [this, path] { openRecentProject(path); });
+  }
+  ProjetsRecents1->addSeparator();
+  ProjetsRecents1->addAction(EffacerListe1);
+  ProjetsRecents1->menuAction()->setEnabled(!paths.isEmpty());
+}
+
+void TForm1::openRecentProject(const QString& path) {
+  if (!canOpen()) return;
+  openProjectFile(path);
+  if (recent_ && !QFileInfo::exists(path)) recent_->remove(path);
 }
 
 void TForm1::Nouveau1Click() { unlockProject(); }
@@ -241,6 +291,7 @@ void TForm1::openProjectFile(const QString& path) {
     return;
   }
   unlockProject();
+  if (recent_) recent_->add(path);
 }
 
 void TForm1::Quitter1Click() { close(); }
@@ -300,12 +351,15 @@ void TForm1::unlockProject() {
   Button1suivant->setEnabled(true);
   Nouveau1->setEnabled(false);
   Ouvrir1->setEnabled(false);
+  showRecentProjects();
   // The keyboard goes on where the project starts: its name.
   EditNom->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::onProjectChange(const Change& change) {
   if (change.kind == Change::Kind::Text) showText(change.text);
+  if (change.kind == Change::Kind::Whole)
+    for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) showText(field);
 }
 
 void TForm1::showText(TextField field) {

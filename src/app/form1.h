@@ -21,6 +21,7 @@ class QMenuBar;
 namespace tavrune {
 
 class EditTextGuard;
+class RecentProjectList;
 struct Change;
 
 class TForm1 : public StepWindow {
@@ -40,6 +41,13 @@ class TForm1 : public StepWindow {
   // The window the "?" menu opens.
   void setAboutWindow(QDialog* window) { about_ = window; }
 
+  // The list behind "Projets récents": the submenu shows it from now on, and
+  // every project opened is added to it.
+  void setRecentProjects(RecentProjectList* list);
+
+  // Whether the open command can run: no project started or opened yet.
+  bool canOpen() const;
+
   // The open command on a file already chosen, by the open dialog or on the
   // command line: applies it and unlocks step 1, or shows error 1.0, 1.1 or
   // 1.2. The file becomes the open dialog's last choice either way.
@@ -57,6 +65,8 @@ class TForm1 : public StepWindow {
   QMenu* Projet1 = nullptr;
   QAction* Nouveau1 = nullptr;
   QAction* Ouvrir1 = nullptr;
+  QMenu* ProjetsRecents1 = nullptr;
+  QAction* EffacerListe1 = nullptr;
   QAction* Quitter1 = nullptr;
   QMenu* Langue1 = nullptr;
   QAction* Francais = nullptr;
@@ -94,6 +104,11 @@ class TForm1 : public StepWindow {
 
   // Project under way: the fields and ">>" open, new and open closed for the run.
   void unlockProject();
+  // The entries of "Projets récents", the newest first, then "Effacer la liste".
+  void showRecentProjects();
+  // As the open command on a file chosen in its dialog; a file that is gone
+  // also leaves the list.
+  void openRecentProject(const QString& path);
   void onProjectChange(const Change& change);
   void showText(TextField field);
   QLineEdit* editFor(TextField field) const;
@@ -101,6 +116,7 @@ class TForm1 : public StepWindow {
 
   AppContext& context_;
   QDialog* about_ = nullptr;
+  RecentProjectList* recent_ = nullptr;
   // The route of every text into the three fields, indexed as the model's texts.
   std::array<EditTextGuard*, 3> guards_{};
   int subscription_ = 0;

@@ -2,6 +2,7 @@
 
 #include "app/filefilters.h"
 #include "app/filepath.h"
+#include "app/recentprojectlist.h"
 #include "app/regeneratewindow.h"
 #include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
@@ -94,6 +95,7 @@ void TForm11::ButtonSauvegardeConfigClick() {
     return;
   }
   savedProject_ = toFilePath(*path);
+  if (recent_) recent_->add(*path);
   if (!isComplete(context_.project)) {
     // A name only a project file can bring stays until the user renames it
     // in step 9: say which and why.

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace tavrune {
 
+class RecentProjectList;
+
 class TForm11 : public StepWindow {
   Q_OBJECT
 
@@ -23,6 +25,8 @@ class TForm11 : public StepWindow {
   ~TForm11() override;
 
   void retranslate(UiLanguage language);
+  // Every project saved goes into the list of recent projects.
+  void setRecentProjects(RecentProjectList* list) { recent_ = list; }
 
   QGroupBox* GroupBox1 = nullptr;
   QPushButton* ButtonSauvegardeConfig = nullptr;
@@ -43,6 +47,7 @@ class TForm11 : public StepWindow {
   AppContext& context_;
   // The file of the save that enabled generating: never replaced by the source.
   std::filesystem::path savedProject_;
+  RecentProjectList* recent_ = nullptr;
 };
 
 }  // namespace tavrune

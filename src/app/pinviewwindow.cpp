@@ -135,7 +135,9 @@ void TFormPinView::showEvent(QShowEvent* event) {
 }
 
 void TFormPinView::onProjectChange(const Change& change) {
-  if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled) refresh();
+  if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled ||
+      change.kind == Change::Kind::Whole)
+    refresh();
 }
 
 void TFormPinView::refresh() {

@@ -38,15 +38,28 @@ std::string counted(std::size_t n, std::string_view many, std::string_view one, 
 }
 
 QString summary(const Regeneration& plan, UiLanguage language) {
-  if (plan.offer == RegenerationOffer::ReplaceOnly)
-    return toQString(formatText(own("CannotKeep", language), {keepCodeMessage(plan.kept, language)}));
+  // Lines that differ only by their end are not counted as changes; that the
+  // write gives them CR LF is said once.
+  const bool ends = plan.diff.lineEndsBecomeCrLf;
+  if (plan.offer == RegenerationOffer::ReplaceOnly) {
+    QString text = toQString(formatText(own("CannotKeep", language), {keepCodeMessage(plan.kept, language)}));
+    if (ends) {
+      QString note = ownText("SummaryLineEnds", language);
+      note.front() = note.front().toUpper();
+      text += QLatin1Char('\n') + note + QLatin1Char('.');
+    }
+    return text;
+  }
   const std::string kept =
       counted(plan.diff.keptLines, own("SummaryKept", language), own("SummaryKeptOne", language), language);
   const std::string changed = plan.diff.changedLines == 0
                                   ? std::string(own("SummaryUnchanged", language))
                                   : counted(plan.diff.changedLines, own("SummaryChanged", language),
                                             own("SummaryChangedOne", language), language);
-  return toQString(formatText(own("SummaryJoin", language), {kept, changed}));
+  std::string text = formatText(own("SummaryJoin", language), {kept, changed});
+  if (ends)
+    text = formatText(own("SummaryJoin", language), {text, std::string(own("SummaryLineEnds", language))});
+  return toQString(text);
 }
 
 // The colour of a line, told by its sign; none for an unchanged line.

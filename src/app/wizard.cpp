@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/form11.h"
 #include "app/pinviewwindow.h"
+#include "app/recentprojectlist.h"
 #include "steps/form10.h"
 #include "steps/form2.h"
 #include "steps/form3.h"
@@ -18,13 +19,20 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavrune {
 
@@ -87,6 +95,16 @@ void showOnScreenAlone(QWidget& window) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The project file a drag brings: one local file named *.mcq, nothing else.
+std::optional<QString> draggedProject(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (QFileInfo(path).suffix().compare(QLatin1String("mcq"), Qt::CaseInsensitive) != 0) return std::nullopt;
+  return path;
+}
+
 template <typename Window, typename... Args>
 Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Args&... args) {
   slot = std::make_unique<Window>(args...);
@@ -99,6 +117,9 @@ Window* create(std::unique_ptr<Window>& slot, std::vector<QWidget*>& windows, Ar
 Wizard::Wizard(AppContext& context, QObject* parent) : QObject(parent), context_(context) {}
 
 void Wizard::start(FirstShown first) {
+  // Before any window: a window made in French shows Qt's French words at once.
+  useQtWords(context_.language);
+  recent_ = std::make_unique<RecentProjectList>();
   // The order of creation is the program's own, steps and pictures interleaved.
   create(form1_, windows_, context_);
   if (first == FirstShown::StepOne) showOnScreenAlone(*form1_);
@@ -127,7 +148,13 @@ void Wizard::start(FirstShown first) {
   form4_->setPinDiagram(formBrochage_.get());
   form6_->setPinDiagram(formBrochage_.get());
   form8_->setInterruptLogic(formLogicInterrupt_.get());
+  // A project file dropped on any step opens; Qt offers a drop only to a
+  // window that takes drops, and eventFilter decides which.
+  for (StepWindow* step : steps_) step->setAcceptDrops(true);
+
   form1_->setAboutWindow(formAPropos_.get());
+  form1_->setRecentProjects(recent_.get());
+  form11_->setRecentProjects(recent_.get());
 
   connectSteps();
   hiddenWindowReports.release();
@@ -137,6 +164,25 @@ void Wizard::start(FirstShown first) {
 Wizard::~Wizard() {
   // The windows go before this object does: no filtering while they close.
   if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+  if (qtFrenchInstalled_) QCoreApplication::removeTranslator(qtFrench_.get());
+}
+
+void Wizard::useQtWords(UiLanguage language) {
+  const bool french = language == UiLanguage::French;
+  if (french == qtFrenchInstalled_) return;
+  if (!french) {
+    QCoreApplication::removeTranslator(qtFrench_.get());
+    qtFrenchInstalled_ = false;
+    return;
+  }
+  if (!qtFrench_) {
+    qtFrench_ = std::make_unique<QTranslator>();
+    // Without the translations installed Qt's words stay English; the
+    // program's own texts are French all the same.
+    if (!qtFrench_->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      qWarning("Qt's French translation (qtbase_fr.qm) is missing: Qt's dialogs stay in English");
+  }
+  if (!qtFrench_->isEmpty()) qtFrenchInstalled_ = QCoreApplication::installTranslator(qtFrench_.get());
 }
 
 StepWindow* Wizard::step(int number) const {
@@ -176,6 +222,10 @@ void Wizard::connectSteps() {
 }
 
 bool Wizard::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+      watched->isWidgetType())
+    return filterDrop(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event));
   if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
   const QWidget* window = static_cast<QWidget*>(watched)->window();
   if (std::find(shortcutWindows_.begin(), shortcutWindows_.end(), window) == shortcutWindows_.end())
@@ -184,6 +234,37 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
   // Taken here and left unaccepted: no field claims the key, the shortcut acts.
   return pressed == form1_->Francais->shortcut() || pressed == form1_->English->shortcut() ||
          pressed == form1_->VuedesBroches1->shortcut();
+}
+
+bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
+  const QWidget* window = target->window();
+  if (std::find(steps_.begin(), steps_.end(), window) == steps_.end()) return false;
+  // The file is only read: a drag that offers only to move it (the source
+  // would then delete it) is refused too.
+  const Qt::DropActions possible = event->possibleActions();
+  const Qt::DropAction action = possible.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                : possible.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                    : Qt::IgnoreAction;
+  const std::optional<QString> project =
+      form1_->canOpen() && action != Qt::IgnoreAction ? draggedProject(event->mimeData()) : std::nullopt;
+  if (!project) {
+    // Files other than one project are refused everywhere, also by the
+    // fields, which would take their names as text; a drag of text goes on
+    // to the field under it as ever.
+    if (!event->mimeData() || !event->mimeData()->hasUrls()) return false;
+    event->ignore();
+    return true;
+  }
+  event->setDropAction(action);
+  event->accept();
+  if (event->type() == QEvent::Drop) {
+    // Once the drop has returned: the file manager that started the drag
+    // must not wait on an error box.
+    QMetaObject::invokeMethod(
+        form1_.get(), [form = form1_.get(), path = *project] { form->openProjectFile(path); },
+        Qt::QueuedConnection);
+  }
+  return true;
 }
 
 void Wizard::showPinView() {
@@ -209,6 +290,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   formAPropos_->retranslate(language);
 
   context_.language = language;
+  useQtWords(language);
   form1_->setLanguageMarks(language);
   form1_->retranslateMenu(language);
   if (pinView_) pinView_->retranslate(language);

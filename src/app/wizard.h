@@ -11,10 +11,13 @@
 #include <memory>
 #include <vector>
 
+class QDropEvent;
+class QTranslator;
 class QWidget;
 
 namespace tavrune {
 
+class RecentProjectList;
 class StepWindow;
 class TForm1;
 class TForm2;
@@ -68,18 +71,28 @@ class Wizard : public QObject {
   TFormAPropos* about() const { return formAPropos_.get(); }
   // The pin view, beside the seventeen: made when first asked for, then kept.
   TFormPinView* pinView() const { return pinView_.get(); }
+  // The projects opened or saved last, read when the windows are made.
+  RecentProjectList* recentProjects() const { return recent_.get(); }
   void showPinView();
 
  protected:
   // Lets the language shortcuts past the edit fields of the windows they act
-  // in (see connectSteps).
+  // in (see connectSteps), and takes or refuses the files dragged onto a step.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void connectSteps();
   void moveTo(int from, int to);
+  // Qt's own words (file dialogs, context menus) in the interface language:
+  // Qt's French translation installed for French, none for English.
+  void useQtWords(UiLanguage language);
+  // A drag over or a drop on a step window: one .mcq file is taken while the
+  // open command can run, and opened as it would open it; other files are
+  // refused. True when the event is handled here.
+  bool filterDrop(QWidget* target, QDropEvent* event);
 
   AppContext& context_;
+  std::unique_ptr<RecentProjectList> recent_;
   // In creation order, so that they are destroyed in reverse.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
@@ -99,6 +112,10 @@ class Wizard : public QObject {
   std::unique_ptr<TForm11> form11_;
   std::unique_ptr<TFormAPropos> formAPropos_;
   std::unique_ptr<TFormPinView> pinView_;
+
+  // Qt's French words, loaded the first time French is in force.
+  std::unique_ptr<QTranslator> qtFrench_;
+  bool qtFrenchInstalled_ = false;
 
   std::vector<QWidget*> windows_;
   std::vector<StepWindow*> steps_;

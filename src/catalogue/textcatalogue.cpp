@@ -466,6 +466,17 @@ std::vector<CatalogueRow> ownTextRows() {
     {"FormRegenerer", "OutOfOrder", TextKind::Caption, 0,
      {"impossible de trouver %1 : %2 vient avant %3"},
      {"cannot find %1: %2 comes before %3"}},
+
+    // Recent projects in the Project menu, the note on interrupts that GIE
+    // keeps off in the pin view, and the line ends in the regenerate window.
+    {"Form1", "ProjetsRecents1", TextKind::Caption, 0, {"Projets r\xE9" "cents"}, {"Recent projects"}},
+    {"Form1", "EffacerListe1", TextKind::Caption, 0, {"Effacer la liste"}, {"Clear the list"}},
+    {"Pinout", "GieOff", TextKind::Caption, 0,
+     {"sans effet : GIE d\xE9" "sactiv\xE9"},
+     {"no effect: GIE disabled"}},
+    {"FormRegenerer", "SummaryLineEnds", TextKind::Caption, 0,
+     {"les fins de ligne deviennent CR LF"},
+     {"the line ends become CR LF"}},
   };
 }
 

@@ -194,11 +194,15 @@ FileResult backUp(const fs::path& name, const fs::path& file) {
   return {linked};
 }
 
+// Whether a write waits until its bytes and its name are on the disk.
+enum class Durability { Synced, Unsynced };
+
 // Writes everything to a temporary file beside the target and syncs it;
 // before() runs only once all bytes are down, just before the temporary file
 // is renamed over the target.
 template <typename Before>
-FileResult writeThenReplace(const Target& target, std::string_view bytes, Before before) {
+FileResult writeThenReplace(const Target& target, std::string_view bytes, Before before,
+                            Durability durability = Durability::Synced) {
   // Never readable by more users than the file it replaces, not even while it is written.
   Temporary temporary = createTemporary(target.file, target.exists ? target.mode & 0777u : 0666u);
   if (temporary.error) return {temporary.error};
@@ -215,7 +219,7 @@ FileResult writeThenReplace(const Target& target, std::string_view bytes, Before
       systemfile::setOwner(fd, target.owner, target.group);
     error = systemfile::setMode(fd, target.mode);
   }
-  if (!error) error = systemfile::sync(fd);
+  if (!error && durability == Durability::Synced) error = systemfile::sync(fd);
   const std::error_code closed = temporary.file.close();
   if (!error) error = closed;
   if (!error) {
@@ -227,6 +231,7 @@ FileResult writeThenReplace(const Target& target, std::string_view bytes, Before
     fs::remove(temporary.name, ignored);
     return {error};
   }
+  if (durability == Durability::Unsynced) return {};
   // The rename is durable only once the folder is; a folder that cannot be
   // synced does not undo a save that has happened.
   Opened folder = systemfile::openFolder(folderOf(target.file));
@@ -337,6 +342,17 @@ FileResult replaceFileWithBackup(const fs::path& path, std::string_view bytes, W
   return writeThenReplace(target, bytes, [&] {
     if (target.exists) backUp(path, target.file);
   });
+}
+
+FileResult writeSettingsFile(const fs::path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(folderOf(path), error);
+  if (error) return {error};
+  const Target target = findTarget(path);
+  if (target.error) return {target.error};
+  if (target.inPlace) return {notARegularFile()};
+  return writeThenReplace(
+      target, bytes, [] {}, Durability::Unsynced);
 }
 
 FileResult writeStandardOutput(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
-// File access for the open, save and generate commands and for tavrune-asm:
+// File access for the open, save and generate commands, for tavrune-asm and
+// for the desktop program's list of recent projects:
 // read a whole file, keep a .BAK copy of a file about to be overwritten, and
 // replace a file so that its name always holds either the old or the new
 // content. Standard C++ with a few system calls (systemfile.h); no Qt. Names
@@ -73,6 +74,12 @@ FileResult writeFileSafely(const std::filesystem::path& path, std::string_view b
 // written in place, with no backup.
 FileResult replaceFileWithBackup(const std::filesystem::path& path, std::string_view bytes,
                                  Waiting waiting = Waiting::Allowed);
+
+// The program's own settings: as writeFileSafely, into a folder made when it
+// is missing, and without waiting for the disk. A crash may lose the last
+// change but never leaves half a file, and a settings file is not worth the
+// wait of a sync on every open. Only a regular file (or none) is written.
+FileResult writeSettingsFile(const std::filesystem::path& path, std::string_view bytes);
 
 FileResult writeStandardOutput(std::string_view bytes);
 

@@ -10,13 +10,30 @@ namespace tavrune {
 
 namespace {
 
-// Lines as diff takes them: each up to and with its LF; the last may lack one.
-std::vector<std::string_view> diffLines(std::string_view bytes) {
+// How lines are cut and compared.
+enum class LineEnds {
+  // As diff takes them: each up to and with its LF, compared byte for byte.
+  Bytes,
+  // As the keep-code merge reads them: ended by CR LF, LF or CR, and compared
+  // without the end, so that a file an editor saved with other ends shows
+  // its real changes only.
+  Ignored,
+};
+
+// Each line with its end; the last may lack one.
+std::vector<std::string_view> diffLines(std::string_view bytes, LineEnds ends) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    const std::size_t lf = bytes.find('\n', start);
-    const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    std::size_t end = bytes.size();
+    if (ends == LineEnds::Bytes) {
+      const std::size_t lf = bytes.find('\n', start);
+      if (lf != std::string_view::npos) end = lf + 1;
+    } else {
+      const std::size_t at = bytes.find_first_of("\r\n", start);
+      if (at != std::string_view::npos)
+        end = at + (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1);
+    }
     lines.push_back(bytes.substr(start, end - start));
     start = end;
   }
@@ -29,6 +46,9 @@ std::string_view withoutLineEnd(std::string_view line) {
   return line;
 }
 
+// The line end of a line: CR LF, LF, CR or none.
+std::string_view lineEnd(std::string_view line) { return line.substr(withoutLineEnd(line).size()); }
+
 struct Edit {
   LineMark mark;         // Unchanged, Removed or Added
   std::size_t oldIndex;  // Unchanged and Removed
@@ -36,15 +56,23 @@ struct Edit {
 };
 
 struct EditScript {
-  std::vector<std::string_view> oldLines;
+  std::vector<std::string_view> oldLines;  // with their ends
   std::vector<std::string_view> newLines;
   std::vector<Edit> edits;  // in file order, the removals of a change first
 };
 
-EditScript editScript(std::string_view existing, std::string_view written) {
-  EditScript script{diffLines(existing), diffLines(written), {}};
-  const auto& a = script.oldLines;
-  const auto& b = script.newLines;
+std::vector<std::string_view> compared(const std::vector<std::string_view>& lines, LineEnds ends) {
+  if (ends == LineEnds::Bytes) return lines;
+  std::vector<std::string_view> keys;
+  keys.reserve(lines.size());
+  for (std::string_view line : lines) keys.push_back(withoutLineEnd(line));
+  return keys;
+}
+
+EditScript editScript(std::string_view existing, std::string_view written, LineEnds ends) {
+  EditScript script{diffLines(existing, ends), diffLines(written, ends), {}};
+  const std::vector<std::string_view> a = compared(script.oldLines, ends);
+  const std::vector<std::string_view> b = compared(script.newLines, ends);
   // Common first and last lines need no search; most of a regenerated file is such.
   std::size_t head = 0;
   while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
@@ -132,7 +160,7 @@ std::string headerName(std::string_view name) {
 
 SourceDiff diffSource(std::string_view existing, std::string_view written,
                       std::span<const LineRange> userLines) {
-  const EditScript script = editScript(existing, written);
+  const EditScript script = editScript(existing, written, LineEnds::Ignored);
   const auto isUsers = [userLines](std::size_t line) {
     return std::any_of(userLines.begin(), userLines.end(),
                        [line](const LineRange& r) { return r.contains(line); });
@@ -156,6 +184,9 @@ SourceDiff diffSource(std::string_view existing, std::string_view written,
         ++runRemoved;
       } else {
         endRun();
+        const std::string_view newEnd = lineEnd(script.newLines[edit.newIndex]);
+        if (newEnd == "\r\n" && lineEnd(script.oldLines[edit.oldIndex]) != newEnd)
+          diff.lineEndsBecomeCrLf = true;
         if (isUsers(edit.newIndex)) {
           line.mark = LineMark::Kept;
           ++diff.keptLines;
@@ -172,7 +203,7 @@ SourceDiff diffSource(std::string_view existing, std::string_view written,
 
 std::string unifiedDiff(std::string_view existing, std::string_view written, std::string_view oldName,
                         std::string_view newName) {
-  const EditScript script = editScript(existing, written);
+  const EditScript script = editScript(existing, written, LineEnds::Bytes);
   const std::vector<Edit>& edits = script.edits;
   std::string out;
   // Hunks: the changes with their context, joined when the context between them would overlap.

@@ -36,12 +36,16 @@ struct SourceDiff {
   // removed and added, so a line rewritten counts once.
   std::size_t changedLines = 0;
   std::optional<std::size_t> firstChange;  // index into lines
+  // Some line that stays has another end in the file (an editor saved LF)
+  // and gets CR LF with the write.
+  bool lineEndsBecomeCrLf = false;
 };
 
 // The lines of written marked against existing; a line of written that falls
-// in one of userLines and is unchanged is Kept. Lines end at LF, as diff takes
-// them, and a line compares with its line end, so a file with other line ends
-// shows every line as changed, which the write indeed does.
+// in one of userLines and is unchanged is Kept. Lines end at CR LF, LF or CR,
+// as the keep-code merge reads them, and compare without their ends: a file
+// an editor saved with LF shows its real changes only, and lineEndsBecomeCrLf
+// tells that the ends change too.
 SourceDiff diffSource(std::string_view existing, std::string_view written,
                       std::span<const LineRange> userLines = {});
 

@@ -1,6 +1,7 @@
 #include "model/projectconfig.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrune {
 
@@ -35,21 +36,14 @@ ProjectConfig::ProjectConfig(const ProjectConfig& other)
       eeprom_(other.eeprom_) {}
 
 ProjectConfig& ProjectConfig::operator=(const ProjectConfig& other) {
-  // Listeners stay with this object; everything they show is announced.
+  // Listeners stay with this object; everything they show is announced, at once.
   texts_ = other.texts_;
   choices_ = other.choices_;
   enabled_ = other.enabled_;
   nbVariables_ = other.nbVariables_;
   gpr_ = other.gpr_;
   eeprom_ = other.eeprom_;
-  for (Field f : allFields()) {
-    notify({Change::Kind::Choice, f});
-    if (isLevel(f)) notify({Change::Kind::Enabled, f});
-  }
-  for (TextField t : {TextField::ProjectName, TextField::Author, TextField::Date})
-    notify({Change::Kind::Text, Field::CP, t});
-  notify({Change::Kind::Variables});
-  notify({Change::Kind::Eeprom});
+  notify({Change::Kind::Whole});
   return *this;
 }
 
@@ -57,7 +51,9 @@ bool ProjectConfig::operator==(const ProjectConfig& o) const {
   auto gprEq = [](const GprRow& a, const GprRow& b) {
     return a.address == b.address && a.name == b.name && a.value == b.value;
   };
-  auto eeEq = [](const EepromRow& a, const EepromRow& b) { return a.address == b.address && a.value == b.value; };
+  auto eeEq = [](const EepromRow& a, const EepromRow& b) {
+    return a.address == b.address && a.value == b.value;
+  };
   return texts_ == o.texts_ && choices_ == o.choices_ && enabled_ == o.enabled_ &&
          nbVariables_ == o.nbVariables_ && std::equal(gpr_.begin(), gpr_.end(), o.gpr_.begin(), gprEq) &&
          std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), eeEq);
@@ -143,7 +139,26 @@ void ProjectConfig::unsubscribe(int id) {
   std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
+void ProjectConfig::changeTogether(const std::function<void()>& change) {
+  const auto end = [this] {
+    if (--togetherDepth_ == 0 && std::exchange(heldChange_, false)) notify({Change::Kind::Whole});
+  };
+  ++togetherDepth_;
+  try {
+    change();
+  } catch (...) {
+    // What did change is still told, then the error goes on.
+    end();
+    throw;
+  }
+  end();
+}
+
 void ProjectConfig::notify(const Change& c) {
+  if (togetherDepth_ > 0) {
+    heldChange_ = true;
+    return;
+  }
   // A listener may unsubscribe while being told; iterate over a copy.
   const auto current = listeners_;
   for (const auto& [id, listener] : current) listener(c);

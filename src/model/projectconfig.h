@@ -35,9 +35,11 @@ struct EepromRow {
 
 // What changed, so that a view can refresh the control that shows it.
 struct Change {
-  enum class Kind { Choice, Enabled, Text, Variables, Eeprom };
+  // Whole: many parts may have changed at once (changeTogether); a view shows
+  // all it shows again.
+  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Whole };
   Kind kind;
-  Field field = Field::CP;             // Choice, Enabled
+  Field field = Field::CP;                  // Choice, Enabled
   TextField text = TextField::ProjectName;  // Text
 };
 
@@ -75,6 +77,12 @@ class ProjectConfig {
   int subscribe(Listener listener);
   void unsubscribe(int id);
 
+  // Runs change, which may change many parts (applying a project file), and
+  // tells the listeners once at its end, with a Whole change, instead of once
+  // for every part; nothing when change changed nothing. Calls may nest: the
+  // outermost one tells. The rules run as ever meanwhile.
+  void changeTogether(const std::function<void()>& change);
+
   // Same project content (listeners are not part of it).
   bool operator==(const ProjectConfig& other) const;
 
@@ -94,6 +102,8 @@ class ProjectConfig {
 
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;
+  int togetherDepth_ = 0;
+  bool heldChange_ = false;
 };
 
 // Two upper-case hexadecimal digits.

@@ -91,6 +91,14 @@ std::optional<int> bitOf(int choice) {
   return choice == 0 ? 0 : 1;
 }
 
+// An interrupt that GIE keeps from ever being taken: its phrase says so. GIE
+// not chosen says nothing, and neither does an enable bit that is off.
+std::string interruptPhrase(const ProjectConfig& p, const Words& words, std::string_view phrase) {
+  std::string text(phrase);
+  if (p.choice(Field::GIE) == 0) text += " (" + std::string(words("GieOff")) + ")";
+  return text;
+}
+
 void portFunction(const ProjectConfig& p, const Words& words, Field direction, PinRecord& pin) {
   const bool portB = index(direction) >= index(Field::TRISB_RB7);
   if (direction == Field::TRISA_RA4) {
@@ -108,12 +116,15 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
   }
   if (direction == Field::TRISB_RB0 && p.choice(Field::INTE) == 1) {
     const std::optional<int> edge = bitOf(p.choice(Field::INTEDG));
-    addPhrase(pin.function, words(!edge ? "IntNoEdge" : *edge == 0 ? "IntFalling" : "IntRising"));
+    addPhrase(pin.function, interruptPhrase(p, words,
+                                            words(!edge        ? "IntNoEdge"
+                                                  : *edge == 0 ? "IntFalling"
+                                                               : "IntRising")));
   }
   // Only RB7 to RB4 take part, and an output is left out of the comparison.
   const bool changePin = index(direction) <= index(Field::TRISB_RB4) && portB;
   if (changePin && p.choice(Field::RBIE) == 1 && pin.direction != PinDirection::Output)
-    addPhrase(pin.function, words("ChangeInterrupt"));
+    addPhrase(pin.function, interruptPhrase(p, words, words("ChangeInterrupt")));
   // The weak pull-ups act on the inputs of port B only.
   if (portB && isInput(pin.direction) && bitOf(p.choice(Field::NOT_RBPU)) == 0)
     addPhrase(pin.function, words("PullUp"));

@@ -141,23 +141,27 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
 
   if (items.empty() || at(item::kMark) != kFileMark) return OpenError::NotProjectFile;
 
-  p.setText(TextField::ProjectName, std::string(at(item::kProjectName)));
-  p.setText(TextField::Author, std::string(at(item::kAuthor)));
-  p.setText(TextField::Date, std::string(at(item::kDate)));
-  for (int f = 0; f < kChoiceCount; ++f)
-    p.assign(fieldAt(f), readInteger(at(item::kFirstChoice + f)).value_or(-1));
+  // The windows are told of the whole file at once, not of each of its some 200 values.
+  OpenError error = OpenError::None;
+  p.changeTogether([&] {
+    p.setText(TextField::ProjectName, std::string(at(item::kProjectName)));
+    p.setText(TextField::Author, std::string(at(item::kAuthor)));
+    p.setText(TextField::Date, std::string(at(item::kDate)));
+    for (int f = 0; f < kChoiceCount; ++f)
+      p.assign(fieldAt(f), readInteger(at(item::kFirstChoice + f)).value_or(-1));
 
-  // No file the program writes has a count outside the table; hold it there so
-  // that no position or row lies outside it.
-  const int n = std::clamp(readInteger(at(item::kCount)).value_or(2), 0, kGprRows);
-  p.setNbVariables(n);
-  for (int r = 0; r < n; ++r) p.setGprName(r, std::string(at(item::firstName(n) + r)));
-  for (int r = 0; r < n; ++r) p.setGprValue(r, std::string(at(item::firstValue(n) + r)));
-  for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, std::string(at(item::firstEeprom(n) + r)));
+    // No file the program writes has a count outside the table; hold it there so
+    // that no position or row lies outside it.
+    const int n = std::clamp(readInteger(at(item::kCount)).value_or(2), 0, kGprRows);
+    p.setNbVariables(n);
+    for (int r = 0; r < n; ++r) p.setGprName(r, std::string(at(item::firstName(n) + r)));
+    for (int r = 0; r < n; ++r) p.setGprValue(r, std::string(at(item::firstValue(n) + r)));
+    for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, std::string(at(item::firstEeprom(n) + r)));
 
-  if (static_cast<std::size_t>(item::endMark(n)) >= items.size() || at(item::endMark(n)) != kEndMark)
-    return OpenError::BadEnd;
-  return OpenError::None;
+    if (static_cast<std::size_t>(item::endMark(n)) >= items.size() || at(item::endMark(n)) != kEndMark)
+      error = OpenError::BadEnd;
+  });
+  return error;
 }
 
 OpenMessage openErrorMessage(OpenError error) {

@@ -26,6 +26,10 @@ void ChoiceBinding::refresh() {
 }
 
 void ChoiceBinding::onChange(const Change& change) {
+  if (change.kind == Change::Kind::Whole) {
+    refresh();
+    return;
+  }
   if (change.field != field_) return;
   if (change.kind == Change::Kind::Choice) group_->setSelection(project_.choice(field_));
   if (change.kind == Change::Kind::Enabled) group_->setEnabled(project_.levelEnabled(field_));

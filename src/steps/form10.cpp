@@ -45,7 +45,7 @@ TForm10::TForm10(AppContext& context, QWidget* parent) : StepWindow(10, parent),
   fitGrid();
   showTable();
   subscription_ = context_.project.subscribe([this](const Change& change) {
-    if (change.kind == Change::Kind::Eeprom) showTable();
+    if (change.kind == Change::Kind::Eeprom || change.kind == Change::Kind::Whole) showTable();
   });
 }
 

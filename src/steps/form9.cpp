@@ -80,7 +80,7 @@ TForm9::TForm9(AppContext& context, QWidget* parent) : StepWindow(9, parent), co
   fitGrid();
   showTable();
   subscription_ = context_.project.subscribe([this](const Change& change) {
-    if (change.kind == Change::Kind::Variables) showTable();
+    if (change.kind == Change::Kind::Variables || change.kind == Change::Kind::Whole) showTable();
   });
 }
 

@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace tavrune {
 
@@ -63,9 +65,27 @@ QString qtFilterFromPairs(const QString& pairs) {
   return entries.join(QStringLiteral(";;"));
 }
 
+QString suffixOfFilter(const QString& entry, const QString& fallback) {
+  const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return fallback;
+  const QStringList patterns =
+      entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (const QString& pattern : patterns) {
+    if (!pattern.startsWith(QStringLiteral("*."))) continue;
+    const QString suffix = pattern.mid(2);
+    const bool plain = !suffix.isEmpty() && std::none_of(suffix.begin(), suffix.end(), [](QChar c) {
+      return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[');
+    });
+    return plain ? suffix : fallback;
+  }
+  return fallback;
+}
+
 QtDialogService::QtDialogService() : settingsFolder_(std::make_unique<QTemporaryDir>()) {
   // Without a temporary folder, point at a place where nothing can be written.
-  const QString folder = settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
+  const QString folder =
+      settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder);
 }
@@ -109,6 +129,12 @@ std::optional<QString> QtDialogService::chooseFile(QWidget* parent, FileDialog& 
   const QString filter = qtFilterFromPairs(dialog.filter);
   if (!filter.isEmpty()) fileDialog.setNameFilter(filter);
   fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+  // A name typed without extension gets the one of the filter chosen: the
+  // pin view's PNG filter gives ".png", not the dialog's first ".svg".
+  QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog,
+                   [&fileDialog, fallback = dialog.defaultSuffix](const QString& entry) {
+                     fileDialog.setDefaultSuffix(suffixOfFilter(entry, fallback));
+                   });
   if (!dialog.fileName.isEmpty()) fileDialog.selectFile(dialog.fileName);
   if (fileDialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = fileDialog.selectedFiles();

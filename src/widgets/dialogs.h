@@ -28,6 +28,10 @@ struct FileDialog {
 // "a|b|c|d" -> "a;;c" with Qt's pattern syntax: "Fichier (*.mcq);;Tous (*.*)".
 QString qtFilterFromPairs(const QString& pairs);
 
+// The extension a Qt filter entry such as "Image PNG (*.png)" stands for:
+// its first pattern "*.ext"; fallback for a filter of any file ("*", "*.*").
+QString suffixOfFilter(const QString& entry, const QString& fallback);
+
 class DialogService {
  public:
   virtual ~DialogService() = default;

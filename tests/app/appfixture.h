@@ -2,11 +2,11 @@
 // The desktop program as the window tests drive it: the one project, the
 // language, the seventeen windows and fake dialogs that answer from queues.
 
-#include "steps/appcontext.h"
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/form11.h"
 #include "app/wizard.h"
+#include "steps/appcontext.h"
 #include "support/fakedialogs.h"
 #include "widgets/guardedapplication.h"
 #include "widgets/stepwindow.h"
@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -88,14 +89,20 @@ inline bool writeBytes(const QString& path, const std::string& bytes) {
 }  // namespace tavrune::testing_support
 
 // main() of a window test of the program: the program's own application
-// object, configured as the program configures it.
-#define TAVRUNE_APP_TEST_MAIN(TestClass)                        \
-  int main(int argc, char** argv) {                             \
-    tavrune::GuardedApplication app(argc, argv);                \
-    tavrune::testing_support::FakeDialogService startupDialogs; \
-    tavrune::configureApplication(app, startupDialogs);         \
-    app.setDialogService(nullptr);                              \
-    TestClass test;                                             \
-    QTEST_SET_MAIN_SOURCE_PATH                                  \
-    return QTest::qExec(&test, argc, argv);                     \
+// object, configured as the program configures it. The user's configuration
+// folder is a temporary one for the whole run, also for the programs a test
+// starts, so that no test reads or leaves a list of recent projects in the
+// user's home.
+#define TAVRUNE_APP_TEST_MAIN(TestClass)                          \
+  int main(int argc, char** argv) {                               \
+    QTemporaryDir config;                                         \
+    if (!config.isValid()) return 1;                              \
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path())); \
+    tavrune::GuardedApplication app(argc, argv);                  \
+    tavrune::testing_support::FakeDialogService startupDialogs;   \
+    tavrune::configureApplication(app, startupDialogs);           \
+    app.setDialogService(nullptr);                                \
+    TestClass test;                                               \
+    QTEST_SET_MAIN_SOURCE_PATH                                    \
+    return QTest::qExec(&test, argc, argv);                       \
   }

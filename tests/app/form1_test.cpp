@@ -3,9 +3,11 @@
 #include "appfixture.h"
 
 #include "app/filefilters.h"
+#include "app/pinviewwindow.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "ui/aboutwindow.h"
+#include "ui/pindiagram.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/text1252.h"
 
@@ -13,6 +15,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace tavrune {
 
@@ -40,6 +45,17 @@ bool fieldsLocked(const TForm1& form) {
   return !form.EditNom->isEnabled() && !form.EditAuteur->isEnabled() && !form.EditDate->isEnabled() &&
          !form.Button1suivant->isEnabled();
 }
+
+// Counts the paints each widget gets.
+class PaintCounter : public QObject {
+ public:
+  QHash<const QWidget*, int> paints;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (auto* widget = qobject_cast<QWidget*>(watched)) ++paints[widget];
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -98,7 +114,9 @@ class Form1Test : public QObject {
     QCOMPARE(withoutMnemonic(form.Projet1->title()), QStringLiteral("Projet"));
     QCOMPARE(withoutMnemonic(form.Langue1->title()), QStringLiteral("Language"));
     QCOMPARE(withoutMnemonic(form.Apropos1->title()), QStringLiteral("?"));
-    QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1, form.Quitter1}));
+    QCOMPARE(form.Projet1->actions(), (QList<QAction*>{form.Nouveau1, form.Ouvrir1,
+                                                       form.ProjetsRecents1->menuAction(), form.Quitter1}));
+    QCOMPARE(withoutMnemonic(form.ProjetsRecents1->title()), QString::fromUtf8("Projets récents"));
     QCOMPARE(form.Langue1->actions(), (QList<QAction*>{form.Francais, form.English}));
     QCOMPARE(form.Apropos1->actions(), (QList<QAction*>{form.VuedesBroches1, form.AproposdeTavrune1}));
     QCOMPARE(withoutMnemonic(form.Nouveau1->text()), QStringLiteral("Nouveau projet (.mcq)"));
@@ -280,6 +298,40 @@ class Form1Test : public QObject {
     QVERIFY(!program.form11().ButtonGenererCode->isEnabled());
   }
 
+  // The whole file reaches the windows as one update: every widget on screen
+  // draws at most once for it, and what shows the project does draw.
+  void openingDrawsEachWidgetOnce() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("blink.mcq"));
+    QVERIFY(writeBytes(path, writeProjectFile(exampleProject())));
+
+    Program program;
+    program.wizard->showPinView();
+    // A step window beside step 1, as a window the user brought back would be.
+    program.step(6).show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.wizard->pinView()));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.step(6)));
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    program.dialogs.fileAnswers = {path};
+    program.form1().Ouvrir1->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+
+    QVERIFY(program.context.project == exampleProject());
+    for (auto [widget, paints] : counter.paints.asKeyValueRange())
+      QVERIFY2(paints == 1, qPrintable(QStringLiteral("%1 in %2 drew %3 times")
+                                           .arg(widget->objectName(), widget->window()->objectName())
+                                           .arg(paints)));
+    QVERIFY(counter.paints.contains(program.form1().EditNom));
+    QVERIFY(counter.paints.contains(program.wizard->pinView()->PinPicture));
+    QVERIFY(std::any_of(counter.paints.keyBegin(), counter.paints.keyEnd(),
+                        [&](const QWidget* w) { return w->window() == &program.step(6); }));
+  }
+
   // A file that cannot be read gives error 1.2, and neither a FIFO without a
   // writer nor an endless device may hold the window.
   void openingWhatIsNoRegularFile_data() {
@@ -351,9 +403,10 @@ class Form1Test : public QObject {
     }
     QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
     QCOMPARE(program.dialogs.messages[0].title, QStringLiteral("Error 1.2"));
-    QCOMPARE(program.dialogs.messages[0].text,
-             QStringLiteral("Impossible to do one of the following operations  :\nOpen, Seek, Read, Close.\n") +
-                 path + QStringLiteral(": File too large"));
+    QCOMPARE(
+        program.dialogs.messages[0].text,
+        QStringLiteral("Impossible to do one of the following operations  :\nOpen, Seek, Read, Close.\n") +
+            path + QStringLiteral(": File too large"));
     QVERIFY(program.context.project == ProjectConfig());
     QVERIFY(fieldsLocked(program.form1()));
   }

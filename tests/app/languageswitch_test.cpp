@@ -3,18 +3,22 @@
 
 #include "appfixture.h"
 
+#include "app/filefilters.h"
+#include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "ui/aboutwindow.h"
-#include "catalogue/textcatalogue.h"
 #include "ui/picturewindows.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionMenuItem>
@@ -22,6 +26,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace tavrune {
@@ -37,6 +42,13 @@ QWidget* windowNamed(const Program& program, std::string_view name) {
       return window;
   }
   return nullptr;
+}
+
+// A caption without its mnemonic mark and shortcut: "Co&pier\tCtrl+C" -> "Copier".
+QString plainWord(QString caption) {
+  caption = caption.section(QLatin1Char('\t'), 0, 0);
+  caption.remove(QLatin1Char('&'));
+  return caption;
 }
 
 QString nameOf(std::string_view name) {
@@ -425,6 +437,58 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(program.context.language, UiLanguage::French);
     QCOMPARE(about->windowTitle(), QStringLiteral("A Propos de Tavrune"));
     QVERIFY(program.form1().Francais->isChecked());
+  }
+
+  // Qt's own words follow the interface language: the real save and open
+  // dialogs, and the context menu of a text field.
+  void qtsOwnWordsFollowTheSwitch_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QStringList>("saveWords");  // look in, file name, accept, cancel
+    QTest::addColumn<QString>("openButton");
+    QTest::addColumn<QStringList>("menuWords");
+    QTest::newRow("French") << UiLanguage::French
+                            << QStringList{"Voir dans :", "Nom de fichier :", "Enregistrer", "Annuler"}
+                            << "Ouvrir" << QStringList{"Copier", "Coller"};
+    QTest::newRow("English") << UiLanguage::English << QStringList{"Look in:", "File name:", "Save", "Cancel"}
+                             << "Open" << QStringList{"Copy", "Paste"};
+  }
+
+  void qtsOwnWordsFollowTheSwitch() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QStringList, saveWords);
+    QFETCH(QString, openButton);
+    QFETCH(QStringList, menuWords);
+    Program program;
+    // Back and forth, so that the words come from the last switch, not from the start.
+    const UiLanguage other = language == UiLanguage::French ? UiLanguage::English : UiLanguage::French;
+    program.wizard->ApplyLanguage(other);
+    program.wizard->ApplyLanguage(language);
+
+    QtDialogService real;
+    for (FileDialog::Kind kind : {FileDialog::Kind::Save, FileDialog::Kind::Open}) {
+      QStringList words;
+      QTimer::singleShot(0, this, [&words] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (const char* label : {"lookInLabel", "fileNameLabel"})
+          if (auto* shown = dialog->findChild<QLabel*>(QLatin1String(label)))
+            words << plainWord(shown->text());
+        if (auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+          for (QAbstractButton* button : box->buttons()) words << plainWord(button->text());
+        dialog->reject();
+      });
+      FileDialog dialog{kind, projectFileFilter(language), QStringLiteral("mcq"), {}};
+      QCOMPARE(real.chooseFile(&program.form1(), dialog), std::nullopt);
+      QStringList expected = saveWords;
+      if (kind == FileDialog::Kind::Open) expected[2] = openButton;
+      QCOMPARE(words, expected);
+    }
+
+    program.form1().Nouveau1->trigger();
+    const std::unique_ptr<QMenu> menu(program.form1().EditNom->createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions()) items << plainWord(action->text());
+    for (const QString& word : menuWords) QVERIFY2(items.contains(word), qPrintable(items.join(u',')));
   }
 
   void theCommandsReadTheLanguageWhenTheyRun() {

@@ -190,6 +190,19 @@ class RegenerateTest : public QObject {
                "Your code cannot be kept: cannot find the interrupt routine: the line "
                "\"movwf STATUS_TEMP\" occurs 2 times.")
         << "";
+    // Saved by an editor with LF: the same counts, and the ends said once.
+    QTest::newRow("code, French file saved with LF")
+        << "code" << kFr << kFr << "LF" << false << all
+        << keptFr + QString::fromUtf8(" ; les fins de ligne deviennent CR LF") << "";
+    QTest::newRow("code, English file saved with LF")
+        << "code" << kEn << kEn << "LF" << false << all
+        << keptEn + QStringLiteral("; the line ends become CR LF") << "";
+    QTest::newRow("a renamed label, file saved with LF")
+        << "code" << kEn << kEn << "renamed label, LF" << false << noKeep
+        << QStringLiteral(
+               "Your code cannot be kept: cannot find the main program: no label \"main_program\".\n"
+               "The line ends become CR LF.")
+        << "";
     QTest::newRow("an incomplete project") << "code" << kFr << kFr << "" << true << all
                                            << QString::fromUtf8(
                                                   "3 lignes de votre code sont conservées ; 6 lignes "
@@ -213,6 +226,10 @@ class RegenerateTest : public QObject {
     if (existing == QLatin1String("code")) before = withUserCode(exampleProject(), fileLanguage);
     if (edit == QLatin1String("renamed label"))
       before = replaced(*before, "\r\ndebut_programme\r\n", "\r\ndebut\r\n");
+    if (edit.startsWith(QLatin1String("renamed label, ")))
+      before = replaced(*before, "\r\nmain_program\r\n", "\r\nmain\r\n");
+    if (edit.endsWith(QLatin1String("LF")))
+      for (std::size_t at = 0; (at = before->find("\r\n", at)) != std::string::npos;) before->erase(at, 1);
     if (edit == QLatin1String("repeated anchor"))
       before = replaced(*before, "\tbcf INTCON,T0IF", "\tmovwf STATUS_TEMP");
 

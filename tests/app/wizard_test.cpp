@@ -5,12 +5,59 @@
 #include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 
+#include "projectfile/projectfile.h"
+#include "support/exampleproject.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
 
 namespace tavrune {
 
+using testing_support::exampleProject;
 using testing_support::Program;
+using testing_support::writeBytes;
+
+namespace {
+
+std::unique_ptr<QMimeData> filesDragged(const QStringList& files) {
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const QString& file : files)
+    urls << (file.contains(QLatin1String("://")) ? QUrl(file) : QUrl::fromLocalFile(file));
+  data->setUrls(urls);
+  return data;
+}
+
+constexpr Qt::DropActions kAnyAction = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// What the cursor offers over the widget: the drag enter and move events,
+// both accepted or both not, and never to move the file.
+bool offersDrop(QWidget* widget, const QMimeData* data, Qt::DropActions possible = kAnyAction) {
+  const QPoint at = widget->rect().center();
+  QDragEnterEvent enter(at, possible, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, possible, data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  if (enter.isAccepted() != move.isAccepted()) qWarning("enter and move disagree");
+  const bool moves = enter.dropAction() == Qt::MoveAction || move.dropAction() == Qt::MoveAction;
+  return enter.isAccepted() && move.isAccepted() && !moves;
+}
+
+void drop(QWidget* widget, const QMimeData* data) {
+  QDropEvent event(QPointF(widget->rect().center()), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
 
 class WizardTest : public QObject {
   Q_OBJECT
@@ -130,6 +177,99 @@ class WizardTest : public QObject {
     QCOMPARE(program.visibleSteps(), std::vector<int>{1});
     QCOMPARE(program.form1().EditNom->text(), QStringLiteral("blink"));
     QVERIFY(program.form1().EditNom->isEnabled());
+  }
+
+  // A project file dropped on a step opens as the open command opens it;
+  // on a field too, which would otherwise take the file's name as text.
+  void aProjectFileDroppedOpens_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("on the window") << "window"
+                                   << "blink.mcq";
+    QTest::newRow("on a field") << "field"
+                                << "blink.mcq";
+    QTest::newRow("extension in capitals") << "window"
+                                           << "BLINK.MCQ";
+  }
+
+  void aProjectFileDroppedOpens() {
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QVERIFY(writeBytes(path, writeProjectFile(exampleProject())));
+    Program program;
+    TForm1& form = program.form1();
+    QWidget* widget = target == QLatin1String("field") ? static_cast<QWidget*>(form.EditNom) : &form;
+    const std::unique_ptr<QMimeData> data = filesDragged({path});
+    // A drag that can only move the file is not taken: the source would delete it.
+    QVERIFY(!offersDrop(widget, data.get(), Qt::MoveAction));
+    QVERIFY(offersDrop(widget, data.get(), Qt::MoveAction | Qt::LinkAction));
+    QVERIFY(offersDrop(widget, data.get()));
+    drop(widget, data.get());
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(program.context.project == exampleProject());
+    QVERIFY(!form.Ouvrir1->isEnabled());
+    QCOMPARE(form.EditNom->text(), QStringLiteral("blink"));
+    QCOMPARE(form.OpenDialog1.fileName, path);
+  }
+
+  // The same checks and errors as the open command.
+  void aDroppedFileThatIsNoProjectGivesTheOpenCommandsError() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("other.mcq"));
+    QVERIFY(writeBytes(path, "[0.1]Other[]"));
+    Program program;
+    const std::unique_ptr<QMimeData> data = filesDragged({path});
+    QVERIFY(offersDrop(&program.form1(), data.get()));
+    drop(&program.form1(), data.get());
+    QCOMPARE(program.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.messages.front().title, QStringLiteral("Error 1.0"));
+    QVERIFY(program.form1().Ouvrir1->isEnabled());
+  }
+
+  // Anything else is not offered, and dropped all the same it does nothing.
+  void otherDropsAreRefused_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("projectUnderWay");
+    QTest::addColumn<int>("step");
+    QTest::newRow("a source file") << QStringList{"blink.asm"} << false << 1;
+    QTest::newRow("no extension") << QStringList{"blink"} << false << 1;
+    QTest::newRow("two project files") << QStringList{"blink.mcq", "copy.mcq"} << false << 1;
+    QTest::newRow("a web address") << QStringList{"https://example.org/blink.mcq"} << false << 1;
+    QTest::newRow("a project under way, step 1") << QStringList{"blink.mcq"} << true << 1;
+    QTest::newRow("a project under way, step 6") << QStringList{"blink.mcq"} << true << 6;
+  }
+
+  void otherDropsAreRefused() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, projectUnderWay);
+    QFETCH(int, step);
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const QString& file : files) {
+      if (file.contains(QLatin1String("://"))) {
+        paths << file;
+        continue;
+      }
+      paths << folder.filePath(file);
+      QVERIFY(writeBytes(paths.back(), writeProjectFile(exampleProject())));
+    }
+    Program program;
+    if (projectUnderWay) program.form1().Nouveau1->trigger();
+    const ProjectConfig before = program.context.project;
+    const std::unique_ptr<QMimeData> data = filesDragged(paths);
+    for (QWidget* widget : {static_cast<QWidget*>(&program.step(step)), program.step(step).focusWidget()}) {
+      if (!widget) continue;
+      QVERIFY(!offersDrop(widget, data.get()));
+      drop(widget, data.get());
+    }
+    QVERIFY(!offersDrop(program.form1().EditNom, data.get()));
+    drop(program.form1().EditNom, data.get());
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(program.context.project == before);
+    QCOMPARE(program.form1().EditNom->text(), QString());
+    QCOMPARE(program.form1().Ouvrir1->isEnabled(), !projectUnderWay);
   }
 
   void stepWindowsOtherThanTheFirstCannotBeClosed() {

@@ -49,8 +49,8 @@ void settle() {
 }
 
 // Times action alone, after an untimed setup before every run; reports the
-// median and prints it with the slowest run.
-void timeEach(const std::function<void()>& setup, const std::function<void()>& action) {
+// median, in milliseconds, and prints it with the slowest run.
+double timeEach(const std::function<void()>& setup, const std::function<void()>& action) {
   std::vector<double> times;
   for (int run = 0; run < kWarmUps + kRuns; ++run) {
     setup();
@@ -67,6 +67,7 @@ void timeEach(const std::function<void()>& setup, const std::function<void()>& a
   qInfo("median %.3f ms, slowest %.3f ms of %d runs", median, times.back(), kRuns);
   // In nanoseconds: Qt Test prints milliseconds as whole numbers.
   QTest::setBenchmarkResult(median * 1e6, QTest::WalltimeNanoseconds);
+  return median;
 }
 
 // Counts the paints of a widget, to be sure a timed run drew the picture.
@@ -106,8 +107,9 @@ class UiBench : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(folder_.isValid());
-    example_ = folder_.filePath(QStringLiteral("blink.mcq"));
-    QVERIFY(writeBytes(example_, writeProjectFile(exampleProject())));
+    // The worked example as it stands among the golden files.
+    example_ = QStringLiteral(TAVRUNE_GOLDEN_DIR "/blink.mcq");
+    QVERIFY(QFile::exists(example_));
   }
 
   void languageSwitch_data() {
@@ -156,9 +158,10 @@ class UiBench : public QObject {
     QCOMPARE(program->visibleSteps(), std::vector<int>{from + 1});
   }
 
+  // The file's some 200 values reach the windows as one update.
   void openWorkedExample() {
     std::unique_ptr<Program> program;
-    timeEach(
+    const double median = timeEach(
         [&] {
           program.reset();
           program = std::make_unique<Program>();
@@ -168,6 +171,7 @@ class UiBench : public QObject {
     QVERIFY(program->dialogs.messages.empty());
     QVERIFY(!program->form1().Ouvrir1->isEnabled());
     QVERIFY(program->context.project == exampleProject());
+    QVERIFY2(median <= 3.0, qPrintable(QStringLiteral("median %1 ms").arg(median)));
   }
 
   // From the menu item to the end of the first paint, the window made then.

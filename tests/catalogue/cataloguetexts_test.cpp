@@ -176,6 +176,11 @@ const std::vector<WindowText>& windowTexts() {
     {"FormRegenerer", "LabelRepeated", TextKind::Caption, 0, {"impossible de trouver %1 : l'étiquette %2 figure %3 fois"}, {"cannot find %1: the label %2 occurs %3 times"}},
     {"FormRegenerer", "LineRepeated", TextKind::Caption, 0, {"impossible de trouver %1 : la ligne %2 figure %3 fois"}, {"cannot find %1: the line %2 occurs %3 times"}},
     {"FormRegenerer", "OutOfOrder", TextKind::Caption, 0, {"impossible de trouver %1 : %2 vient avant %3"}, {"cannot find %1: %2 comes before %3"}},
+    // Recent projects, the pin view's note on GIE, the regenerate window's line ends.
+    {"Form1", "ProjetsRecents1", TextKind::Caption, 0, {"Projets récents"}, {"Recent projects"}},
+    {"Form1", "EffacerListe1", TextKind::Caption, 0, {"Effacer la liste"}, {"Clear the list"}},
+    {"Pinout", "GieOff", TextKind::Caption, 0, {"sans effet : GIE désactivé"}, {"no effect: GIE disabled"}},
+    {"FormRegenerer", "SummaryLineEnds", TextKind::Caption, 0, {"les fins de ligne deviennent CR LF"}, {"the line ends become CR LF"}},
   };
   return texts;
 }

@@ -102,6 +102,26 @@ TEST(FileIoTest, ReadsWholeFileAndReportsAMissingOne) {
   EXPECT_EQ(readWholeFile(dir.path(), Waiting::Allowed).error, std::errc::is_a_directory);
 }
 
+// The settings file: its folders made as needed, replaced whole, never a
+// backup, and nothing but a regular file written.
+TEST(FileIoTest, SettingsFileMakesItsFolderAndReplacesTheOldOne) {
+  TempFolder dir;
+  const std::filesystem::path file = dir / "config/tavrune/recent-projects";
+  ASSERT_TRUE(writeSettingsFile(file, "one\n").ok());
+  EXPECT_EQ(fileBytes(file), "one\n");
+  ASSERT_TRUE(writeSettingsFile(file, "two\n").ok());
+  EXPECT_EQ(fileBytes(file), "two\n");
+  // Nothing else beside it: no backup, no temporary file left.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+  // A folder where the file should be, and a file where a folder should be.
+  std::filesystem::create_directories(dir / "taken");
+  EXPECT_FALSE(writeSettingsFile(dir / "taken", "x").ok());
+  ASSERT_TRUE(writeSettingsFile(dir / "plain", "x").ok());
+  EXPECT_FALSE(writeSettingsFile(dir / "plain/recent-projects", "x").ok());
+  EXPECT_FALSE(writeSettingsFile("/dev/null", "x").ok());
+}
+
 TEST(FileIoTest, FirstSaveMakesTheBackupLaterSavesNeverRefreshIt) {
   TempFolder dir;
   const fs::path path = dir / "p.mcq";

@@ -258,5 +258,65 @@ TEST(SourceDiffTest, MarksBothFilesLinesInOrderWithoutLineEnds) {
   EXPECT_FALSE(diffSource("a", "a").firstChange);
 }
 
+// --- Line ends -------------------------------------------------------------------------------------
+
+struct LineEndRow {
+  std::string name;
+  std::string existing;
+  std::string written;
+  std::size_t changed;
+  bool becomeCrLf;
+};
+
+void PrintTo(const LineEndRow& row, std::ostream* os) { *os << row.name; }
+
+class SourceDiffLineEndTest : public testing::TestWithParam<LineEndRow> {};
+
+// Lines that differ only by their end are the same line; that the ends
+// change is said once, apart from the count.
+TEST_P(SourceDiffLineEndTest, CountsRealChangesAndTellsOfTheEnds) {
+  const LineEndRow& row = GetParam();
+  const SourceDiff diff = diffSource(row.existing, row.written);
+  EXPECT_EQ(diff.changedLines, row.changed);
+  EXPECT_EQ(diff.lineEndsBecomeCrLf, row.becomeCrLf);
+  EXPECT_EQ(diff.firstChange.has_value(), row.changed > 0);
+  // The texts shown never carry an end.
+  for (const MarkedLine& line : diff.lines) EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SourceDiff, SourceDiffLineEndTest,
+    testing::Values(LineEndRow{"SameEnds", "a\r\nb\r\nc", "a\r\nb\r\nc", 0, false},
+                    LineEndRow{"LfOnly", "a\nb\nc", "a\r\nb\r\nc", 0, true},
+                    LineEndRow{"LfWithOneRealChange", "a\nb\nc\n", "a\r\nB\r\nc\r\n", 1, true},
+                    LineEndRow{"MixedEnds", "a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n", 0, true},
+                    LineEndRow{"OldMacCr", "a\rb\rc", "a\r\nb\r\nc", 0, true},
+                    // Only the changed line had LF: it is rewritten anyway, nothing to tell.
+                    LineEndRow{"LfOnAChangedLineOnly", "a\r\nb\nc", "a\r\nB\r\nc", 1, false},
+                    // A last line that gains its end is a change of end, not of text.
+                    LineEndRow{"LastLineGainsItsEnd", "a\r\nb", "a\r\nb\r\n", 0, true},
+                    // The other way round is no concern of the generator, which writes CR LF.
+                    LineEndRow{"CrLfToLf", "a\r\nb\r\n", "a\nb\n", 0, false}),
+    testing_support::RowName{});
+
+// An edited source that an editor saved with LF: the same kept and changed
+// lines as with its CR LF, not every line changed.
+TEST(RegenerationTest, SourceSavedWithLfShowsItsRealChanges) {
+  const std::string crLf = editedSource(exampleProject(), kEn);
+  std::string lf = crLf;
+  for (std::size_t at = 0; (at = lf.find("\r\n", at)) != std::string::npos;) lf.erase(at, 1);
+  const Regeneration withCrLf = planRegeneration(crLf, withRb0Output(), sourceOf(withRb0Output(), kEn));
+  const Regeneration withLf = planRegeneration(lf, withRb0Output(), sourceOf(withRb0Output(), kEn));
+  ASSERT_EQ(withLf.offer, RegenerationOffer::KeepOrReplace);
+  EXPECT_EQ(withLf.diff.changedLines, withCrLf.diff.changedLines);
+  EXPECT_EQ(withLf.diff.keptLines, withCrLf.diff.keptLines);
+  EXPECT_GT(withLf.diff.changedLines, 0u);
+  EXPECT_LT(withLf.diff.changedLines, 10u);
+  EXPECT_TRUE(withLf.diff.lineEndsBecomeCrLf);
+  EXPECT_FALSE(withCrLf.diff.lineEndsBecomeCrLf);
+  // The write itself has CR LF throughout.
+  EXPECT_EQ(withLf.written, withCrLf.written);
+}
+
 }  // namespace
 }  // namespace tavrune

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "support/paramname.h"
 
 namespace tavrune {
@@ -154,7 +158,8 @@ TEST(ProjectConfigTest, ListenersHearRuleConsequences) {
   std::vector<std::string> heard;
   const int id = p.subscribe([&](const Change& c) {
     if (c.kind == Change::Kind::Choice) heard.emplace_back(fieldName(c.field));
-    if (c.kind == Change::Kind::Enabled) heard.push_back(std::string("enabled ") + std::string(fieldName(c.field)));
+    if (c.kind == Change::Kind::Enabled)
+      heard.push_back(std::string("enabled ") + std::string(fieldName(c.field)));
   });
   p.assign(Field::prescalerTmr0, 8);
   EXPECT_EQ(heard, (std::vector<std::string>{"prescalerTmr0", "prescalerWDT", "PSA", "PS2PS1PS0"}));
@@ -165,6 +170,71 @@ TEST(ProjectConfigTest, ListenersHearRuleConsequences) {
   heard.clear();
   p.assign(Field::CP, 0);
   EXPECT_TRUE(heard.empty());
+}
+
+// Many changes made together reach the listeners as one Whole change, after
+// every rule has run, so that a view shows the final state once.
+class ChangeTogetherTest : public testing::Test {
+ protected:
+  ChangeTogetherTest() {
+    id_ = p_.subscribe([this](const Change& c) {
+      heard_.push_back(c.kind);
+      // What the listener can read is already the end state.
+      seenTmr0_.push_back(p_.choice(Field::prescalerTmr0));
+    });
+  }
+  ~ChangeTogetherTest() override { p_.unsubscribe(id_); }
+
+  ProjectConfig p_;
+  std::vector<Change::Kind> heard_;
+  std::vector<int> seenTmr0_;
+  int id_ = 0;
+};
+
+TEST_F(ChangeTogetherTest, ManyChangesAreToldOnceAtTheEnd) {
+  p_.changeTogether([this] {
+    p_.assign(Field::prescalerTmr0, 8);
+    p_.assign(Field::TRISB_RB0, 0);
+    p_.setText(TextField::Author, "student");
+    for (int r = 0; r < kEepromRows; ++r) p_.setEepromValue(r, "12");
+    EXPECT_TRUE(heard_.empty());
+  });
+  EXPECT_EQ(heard_, std::vector<Change::Kind>{Change::Kind::Whole});
+  EXPECT_EQ(seenTmr0_, std::vector<int>{8});
+  // The rules ran meanwhile as ever.
+  EXPECT_EQ(p_.choice(Field::PSA), 0);
+  EXPECT_TRUE(p_.levelEnabled(Field::PORTB_RB0));
+  // Afterwards every change is told again on its own.
+  p_.assign(Field::CP, 0);
+  EXPECT_EQ(heard_, (std::vector<Change::Kind>{Change::Kind::Whole, Change::Kind::Choice}));
+}
+
+TEST_F(ChangeTogetherTest, NestedCallsTellOnceAndNoChangeTellsNothing) {
+  p_.changeTogether([this] {
+    p_.changeTogether([this] { p_.assign(Field::CP, 1); });
+    EXPECT_TRUE(heard_.empty());
+    p_.assign(Field::WDT, 1);
+  });
+  EXPECT_EQ(heard_, std::vector<Change::Kind>{Change::Kind::Whole});
+  heard_.clear();
+  // The same values again: nothing changed, nothing to tell.
+  p_.changeTogether([this] {
+    p_.assign(Field::CP, 1);
+    p_.assign(Field::WDT, 1);
+  });
+  EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(ChangeTogetherTest, AnErrorMidwayStillTellsWhatChanged) {
+  EXPECT_THROW(p_.changeTogether([this] {
+    p_.assign(Field::CP, 0);
+    throw std::runtime_error("stopped");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(heard_, std::vector<Change::Kind>{Change::Kind::Whole});
+  // And the next change is told on its own, not held.
+  p_.assign(Field::WDT, 0);
+  EXPECT_EQ(heard_.size(), 2u);
 }
 
 TEST(ProjectConfigTest, TableSettersStayInsideTheTables) {

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/asmsource.h"
@@ -100,6 +101,24 @@ ProjectConfig enablesBeforeTheirBits() {
   return p;
 }
 
+// Both interrupts of the pins enabled, but GIE off: neither is ever taken.
+ProjectConfig pinInterruptsWithGieOff() {
+  ProjectConfig p = allInputsWithPullUpsAndRbInterrupts();
+  p.assign(Field::NOT_RBPU, 1);
+  p.assign(Field::INTEDG, 0);
+  p.assign(Field::GIE, 0);
+  return p;
+}
+
+// GIE on, the two enable bits off: nothing to say, as without interrupts.
+ProjectConfig gieOnWithPinInterruptsOff() {
+  ProjectConfig p = allInputsWithPullUpsAndRbInterrupts();
+  p.assign(Field::NOT_RBPU, 1);
+  p.assign(Field::INTE, 0);
+  p.assign(Field::RBIE, 0);
+  return p;
+}
+
 const std::string kMclr = "||reset, active low (tied to VDD for the program to run)";
 const std::string kVss = "||ground (0 V)";
 const std::string kVdd = "||supply (2 to 5.5 V)";
@@ -130,6 +149,38 @@ const std::vector<PinoutCase>& cases() {
       "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
       "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
       kVdd,
+      "||HS oscillator (> 4 MHz) : crystal or resonator",
+      "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
+      "input||", "input||"}},
+    {"PinInterruptsWithGieOff", pinInterruptsWithGieOff, UiLanguage::English, {
+      "input||", "input||", "input||", kMclr, kVss,
+      "input||external interrupt INT on falling edge (no effect: GIE disabled)",
+      "input||", "input||", "input||",
+      "input||interrupt on change (RBIE) (no effect: GIE disabled)",
+      "input||interrupt on change (RBIE) (no effect: GIE disabled)",
+      "input||interrupt on change (RBIE) (no effect: GIE disabled)",
+      "input||interrupt on change (RBIE) (no effect: GIE disabled)",
+      kVdd,
+      "||HS oscillator (> 4 MHz) : crystal or resonator",
+      "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
+      "input||", "input||"}},
+    {"PinInterruptsWithGieOffFrench", pinInterruptsWithGieOff, UiLanguage::French, {
+      "entr\xE9" "e||", "entr\xE9" "e||", "entr\xE9" "e||",
+      "||reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)", "||masse (0 V)",
+      "entr\xE9" "e||interruption externe INT sur front descendant (sans effet : GIE d\xE9" "sactiv\xE9)",
+      "entr\xE9" "e||", "entr\xE9" "e||", "entr\xE9" "e||",
+      "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
+      "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
+      "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
+      "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
+      "||alimentation (2 \xE0 5,5 V)",
+      "||oscillateur HS (> 4 MHz) : quartz ou r\xE9" "sonateur",
+      "||oscillateur HS (> 4 MHz) : quartz ou r\xE9" "sonateur, ou horloge externe",
+      "entr\xE9" "e||", "entr\xE9" "e||"}},
+    {"GieOnWithPinInterruptsOff", gieOnWithPinInterruptsOff, UiLanguage::English, {
+      "input||", "input||", "input||", kMclr, kVss,
+      "input||", "input||", "input||", "input||",
+      "input||", "input||", "input||", "input||", kVdd,
       "||HS oscillator (> 4 MHz) : crystal or resonator",
       "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
       "input||", "input||"}},
@@ -300,6 +351,13 @@ TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedB
     const bool intPin = pins[5].function.find("external interrupt") != std::string::npos;
     if (bits.intcon.size() == 8) {
       EXPECT_EQ(intPin, bits.intcon[3] == '1');
+      // An interrupt of a pin is without effect exactly when GIE (bit 7) is 0.
+      const bool changePin = pins[9].function.find("interrupt on change") != std::string::npos;
+      for (const auto& [pin, stated] : {std::pair{&pins[5], intPin}, std::pair{&pins[9], changePin}}) {
+        if (!stated) continue;
+        const bool noEffect = pin->function.find("no effect: GIE disabled") != std::string::npos;
+        EXPECT_EQ(noEffect, bits.intcon[0] == '0') << pin->function << " " << bits.intcon;
+      }
     }
   }
   // Most pins of most projects have a direction: the check is not empty.

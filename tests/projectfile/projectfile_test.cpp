@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/paramname.h"
 
 #include "support/exampleproject.h"
@@ -92,6 +94,25 @@ TEST(ProjectFileReaderTest, WorkedExampleAppliesEveryStoredValue) {
   EXPECT_TRUE(read == exampleProject());
   EXPECT_TRUE(read.levelEnabled(Field::PORTA_RA2));
   EXPECT_FALSE(read.levelEnabled(Field::PORTA_RA3));
+}
+
+// The windows are told of an applied file once, also of one cut short (its
+// values stay applied), and not at all of a file that is no project.
+TEST(ProjectFileReaderTest, ListenersAreToldOnceOfAWholeFile) {
+  const struct {
+    std::string bytes;
+    OpenError error;
+    std::size_t told;
+  } rows[] = {{kExampleFile, OpenError::None, 1},
+              {kExampleFile.substr(0, 120), OpenError::BadEnd, 1},
+              {"[0.1]Other" + kExampleFile.substr(12), OpenError::NotProjectFile, 0}};
+  for (const auto& row : rows) {
+    ProjectConfig read;
+    std::vector<Change::Kind> heard;
+    read.subscribe([&heard](const Change& c) { heard.push_back(c.kind); });
+    EXPECT_EQ(applyProjectFile(read, row.bytes), row.error);
+    EXPECT_EQ(heard, std::vector<Change::Kind>(row.told, Change::Kind::Whole)) << row.bytes;
+  }
 }
 
 TEST(ProjectFileReaderTest, EmptyTagsReadLikeProperTags) {

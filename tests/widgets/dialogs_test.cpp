@@ -2,17 +2,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -76,7 +79,8 @@ class DialogsTest : public QObject {
 
  private:
   QtDialogService service_;
-  const QString frenchFilter_ = QStringLiteral("Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*");
+  const QString frenchFilter_ =
+      QStringLiteral("Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*");
 
  private slots:
   void qtFilter_data() {
@@ -84,15 +88,14 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("qt");
     QTest::newRow("french project filter")
         << frenchFilter_ << QStringLiteral("Fichier de configuration (*.mcq);;Tous les fichiers (*.*)");
-    QTest::newRow("english source filter")
-        << QStringLiteral("Source file (*.asm)|*.asm|All files (*.*)|*.*")
-        << QStringLiteral("Source file (*.asm);;All files (*.*)");
+    QTest::newRow("english source filter") << QStringLiteral("Source file (*.asm)|*.asm|All files (*.*)|*.*")
+                                           << QStringLiteral("Source file (*.asm);;All files (*.*)");
     QTest::newRow("description without pattern")
         << QStringLiteral("Fichier source|*.asm") << QStringLiteral("Fichier source (*.asm)");
     QTest::newRow("other words in parentheses")
         << QStringLiteral("Projet (Tavrune)|*.mcq") << QStringLiteral("Projet (Tavrune) (*.mcq)");
-    QTest::newRow("several patterns") << QStringLiteral("Sources (*.asm;*.inc)|*.asm;*.inc")
-                                      << QStringLiteral("Sources (*.asm *.inc)");
+    QTest::newRow("several patterns")
+        << QStringLiteral("Sources (*.asm;*.inc)|*.asm;*.inc") << QStringLiteral("Sources (*.asm *.inc)");
     QTest::newRow("blanks around the bars")
         << QStringLiteral(" Projet (*.mcq) | *.mcq ") << QStringLiteral("Projet (*.mcq)");
     QTest::newRow("empty description") << QStringLiteral("|*.mcq") << QStringLiteral("*.mcq (*.mcq)");
@@ -183,6 +186,53 @@ class DialogsTest : public QObject {
     QCOMPARE(icon, QMessageBox::Critical);
   }
 
+  // The buttons are the program's own captions, whatever words Qt speaks:
+  // with Qt's French translation in force no standard button turns into
+  // another caption.
+  void everyBoxKeepsItsCaptionsUnderQtsFrench_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("qtFrench");
+    QTest::addColumn<QStringList>("buttons");
+    for (bool french : {false, true}) {
+      const char* words = french ? "Qt in French" : "Qt in English";
+      QTest::addRow("message, %s", words) << "message" << french << QStringList{"OK"};
+      QTest::addRow("quit question, %s", words) << "confirm" << french << QStringList{"Annuler", "OK"};
+      QTest::addRow("unexpected error, %s", words) << "unexpected" << french << QStringList{"OK"};
+    }
+  }
+  void everyBoxKeepsItsCaptionsUnderQtsFrench() {
+    QFETCH(QString, kind);
+    QFETCH(bool, qtFrench);
+    QFETCH(QStringList, buttons);
+    QTranslator french;
+    if (qtFrench) {
+      QVERIFY(french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+      QVERIFY(QCoreApplication::installTranslator(&french));
+      // Qt's French is indeed in force: its own words change.
+      QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    }
+    QStringList shown;
+    QString title;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      shown = buttonTexts(box);
+      title = box->windowTitle();
+      box->buttons().front()->click();
+    });
+    if (kind == QLatin1String("message")) {
+      service_.message(nullptr, QStringLiteral("Error 1.0"), QStringLiteral("Nonvalid file !"));
+    } else if (kind == QLatin1String("confirm")) {
+      service_.confirm(nullptr, QStringLiteral("Voulez-vous vraiment quitter Tavrune ?"));
+    } else {
+      service_.unexpectedError(nullptr, QStringLiteral("bad_alloc"));
+    }
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(shown, buttons);
+    QVERIFY(title == QLatin1String("Error 1.0") || title == QLatin1String("Confirmation") ||
+            title == QLatin1String("Initialisation PIC 16F84A"));
+  }
+
   // A short text must not leave the box too narrow for its title beside the
   // title bar's icon and buttons (about 100 pixels in the usual themes).
   void everyBoxIsWideEnoughForItsTitle_data() {
@@ -233,7 +283,8 @@ class DialogsTest : public QObject {
   void openDialogTakesAMissingFileAndRemembersIt() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    FileDialog dialog{FileDialog::Kind::Open, frenchFilter_, QStringLiteral("mcq"), dir.filePath("avant.mcq")};
+    FileDialog dialog{FileDialog::Kind::Open, frenchFilter_, QStringLiteral("mcq"),
+                      dir.filePath("avant.mcq")};
     const QString missing = dir.filePath(QStringLiteral("absent.mcq"));
     QStringList filters;
     QString suffix, preselected;
@@ -278,7 +329,7 @@ class DialogsTest : public QObject {
       QVERIFY(fileDialog);
       mode = fileDialog->acceptMode();
       typeName(fileDialog, dir.filePath(QStringLiteral("projet")));  // without extension
-      static_cast<QDialog*>(fileDialog)->accept();  // an overwrite question would stop here
+      static_cast<QDialog*>(fileDialog)->accept();                   // an overwrite question would stop here
     });
     const std::optional<QString> chosen = service_.chooseFile(nullptr, dialog);
     QCOMPARE(mode, QFileDialog::AcceptSave);
@@ -287,9 +338,68 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog.fileName, *chosen);
   }
 
+  void suffixOfFilter_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("one pattern") << "Image PNG (*.png)"
+                                 << "png";
+    QTest::newRow("first of several") << "Source (*.asm *.inc)"
+                                      << "asm";
+    QTest::newRow("any file") << "Tous les fichiers (*.*)"
+                              << "fallback";
+    QTest::newRow("star alone") << "Everything (*)"
+                                << "fallback";
+    QTest::newRow("wildcard in the extension") << "Backups (*.b?k)"
+                                               << "fallback";
+    QTest::newRow("no parentheses") << "Pictures"
+                                    << "fallback";
+  }
+
+  void suffixOfFilter() {
+    QFETCH(QString, entry);
+    QFETCH(QString, suffix);
+    QCOMPARE(tavrune::suffixOfFilter(entry, QStringLiteral("fallback")), suffix);
+  }
+
+  // The filter the user picks decides the extension of a name typed without
+  // one; back on "all files" it is the dialog's own again.
+  void savedNameTakesTheSuffixOfTheChosenFilter_data() {
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first filter") << 0 << "vue.svg";
+    QTest::newRow("PNG filter") << 1 << "vue.png";
+    QTest::newRow("all files") << 2 << "vue.svg";
+  }
+
+  void savedNameTakesTheSuffixOfTheChosenFilter() {
+    QFETCH(int, filterIndex);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileDialog dialog{
+        FileDialog::Kind::Save,
+        QStringLiteral("Image SVG (*.svg)|*.svg|Image PNG (*.png)|*.png|Tous les fichiers (*.*)|*.*"),
+        QStringLiteral("svg"),
+        {}};
+    whenModal(this, [&](QWidget* modal) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(fileDialog);
+      // As a person does: the type list from the keyboard, then the name.
+      auto* types = fileDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(types);
+      QCOMPARE(types->count(), 3);
+      for (int i = 0; i < filterIndex; ++i) QTest::keyClick(types, Qt::Key_Down);
+      QCOMPARE(types->currentIndex(), filterIndex);
+      typeName(fileDialog, dir.filePath(QStringLiteral("vue")));
+      static_cast<QDialog*>(fileDialog)->accept();
+    });
+    QCOMPARE(service_.chooseFile(nullptr, dialog), std::optional<QString>(dir.filePath(expected)));
+  }
+
   // The file dialog's history must not outlive the run: the program keeps no settings.
   void fileDialogHistoryStaysOutOfTheUsersSettings() {
-    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"), QStringLiteral("/tmp/y.asm")};
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"),
+                      QStringLiteral("/tmp/y.asm")};
     whenModal(this, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     service_.chooseFile(nullptr, dialog);
     const QString written = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
@@ -298,14 +408,16 @@ class DialogsTest : public QObject {
     QString folder;
     {
       QtDialogService another;
-      folder = QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath();
+      folder =
+          QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath();
       QVERIFY(QFileInfo(folder).isDir());
     }
     QVERIFY(!QFileInfo::exists(folder));  // gone with the service
   }
 
   void cancelledDialogKeepsTheOldName() {
-    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"), QStringLiteral("/tmp/x.asm")};
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"),
+                      QStringLiteral("/tmp/x.asm")};
     whenModal(this, [](QWidget* modal) {
       auto* fileDialog = qobject_cast<QFileDialog*>(modal);
       QVERIFY(fileDialog);
