@@ -41,18 +41,17 @@ std::vector<std::string> textsWithout(const SourceDiff& diff, LineMark left) {
   return texts;
 }
 
-// The file's lines as the diff shows them: split at LF, then one CR at the end dropped.
+// The file's lines as the window's diff shows them: ended by CR LF, LF or CR,
+// as the keep-code merge reads them, and shown without their ends.
 std::vector<std::string> shownLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = next;
+    lines.emplace_back(bytes.substr(start, end - start));
+    const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+    start = end + (crLf ? 2 : 1);
   }
   return lines;
 }
