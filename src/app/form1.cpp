@@ -2,9 +2,9 @@
 
 #include "app/filefilters.h"
 #include "app/filepath.h"
+#include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
-#include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
 
@@ -233,7 +233,7 @@ void TForm1::openProjectFile(const QString& path) {
     }
   }
   if (error != OpenError::None) {
-    const OpenMessage message = openErrorMessage(error);
+    const OpenMessage message = openErrorMessage(error, chipNameOf(read.bytes));
     QString text = toQString(message.text);
     // A file too large is none of the operations the text names: say so.
     if (read.error == std::errc::file_too_large) text += QLatin1Char('\n') + failureLine(path, read.error);

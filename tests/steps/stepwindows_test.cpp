@@ -79,7 +79,7 @@ constexpr FieldControl kFieldControls[] = {
     {8, "RadioGroupINTE", Field::INTE},
     {8, "RadioGroupRBIE", Field::RBIE},
 };
-static_assert(std::size(kFieldControls) == kChoiceCount);
+static_assert(std::size(kFieldControls) == 43);  // every field of the 16F84A
 
 QString nameOf(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
