@@ -41,7 +41,7 @@ EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed)
       break;
   }
 
-  const int row = (address[0] - '0') * 16 + textchecks::hexValue(address[1]);
+  const int row = textchecks::hexValue(address[0]) * 16 + textchecks::hexValue(address[1]);
   project.setEepromValue(row, fields.value);
   return {std::move(fields), std::nullopt};
 }

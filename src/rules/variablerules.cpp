@@ -93,12 +93,15 @@ AddressCheck checkAddress(const ProjectConfig& project, const std::string& addre
   const char high = address[0];
   const char low = address[1];
   // The high digits of the chip's variable registers: 0 to 4 on the 16F84A.
-  const int firstHigh = chip.variables.front().first >> 4;
-  int lastHigh = firstHigh;
-  for (const VariableBlock& block : chip.variables)
+  int firstHigh = 0xF;
+  int lastHigh = 0;
+  for (const VariableBlock& block : chip.variables) {
+    firstHigh = std::min(firstHigh, block.first >> 4);
     lastHigh = std::max(lastHigh, (block.first + block.count - 1) >> 4);
-  if (high < '0' + firstHigh || high > '0' + lastHigh) return {2};
-  const int h = high - '0';
+  }
+  if (!isHexDigit(high)) return {2};
+  const int h = textchecks::hexValue(high);
+  if (h < firstHigh || h > lastHigh) return {2};
   // A row of sixteen addresses that holds a preset or no register (0x00 to
   // 0x0D on the 16F84A) takes only the low digits of created variables.
   if (!everyLowUsable(chip, h) && !usableAddress(chip, h, low)) return {3};

@@ -117,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NameReservedRegister",
                  [](ProjectConfig& p) { p.setGprName(3, "PORTA"); },
                  {"variable 4 name PORTA: reserved by the assembler (a register of the PIC 16F84A)"}},
-        CellCase{"NameReservedLabel",
-                 [](ProjectConfig& p) { p.setGprName(2, "initialisation"); },
-                 {"variable 3 name initialisation: reserved by the assembler (a label of the generated source)"}},
+        CellCase{
+            "NameReservedLabel",
+            [](ProjectConfig& p) { p.setGprName(2, "initialisation"); },
+            {"variable 3 name initialisation: reserved by the assembler (a label of the generated source)"}},
         CellCase{"NameReservedAndUsedTwice",
                  [](ProjectConfig& p) {
                    p.setGprName(2, "goto");
@@ -168,6 +169,47 @@ TEST(CompletenessTest, ReservedVariableLinesNameEachVariable) {
                 "Variable 4 (TMR0) : nom r\xE9serv\xE9 par l'assembleur, registre du PIC 16F84A"}));
   EXPECT_EQ(reservedVariableLines(p, UiLanguage::English)[1],
             "Variable 4 (TMR0): name reserved by the assembler, a register of the PIC 16F84A");
+}
+
+}  // namespace
+}  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A 16F628A project: the fuses first, then every pin a fuse leaves free.
+ProjectConfig familyProject(int osc, int mclre, int lvp) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F628A);
+  p.setText(TextField::ProjectName, "led");
+  p.setText(TextField::Author, "me");
+  p.setText(TextField::Date, "24/12/2026");
+  for (Field f : p.chip().sections[0]) p.assign(f, 1);
+  p.assign(Field::OSC, osc);
+  p.assign(Field::MCLRE, mclre);
+  p.assign(Field::LVP, lvp);
+  for (std::span<const Field> section : p.chip().sections)
+    for (Field f : section)
+      if (!isLevel(f) && p.choice(f) == -1) p.assign(f, isDirection(f) ? 1 : 0);
+  p.assign(Field::prescalerTmr0, 8);
+  return p;
+}
+
+TEST(FamilyCompletenessTest, PinsTheFusesTakeAreNotMissing) {
+  EXPECT_THAT(missingFields(familyProject(1, 0, 0)), IsEmpty());  // HS, MCLR, PGM: four pins taken
+  // Freed by the fuses, the pins wait for a choice; RA5 has no level to miss.
+  ProjectConfig p = familyProject(1, 0, 0);
+  p.assign(Field::OSC, 5);
+  p.assign(Field::MCLRE, 1);
+  p.assign(Field::LVP, 1);
+  EXPECT_THAT(missingFields(p), ElementsAre("TRISA RA7", "TRISA RA6", "TRISA RA5", "TRISB RB4"));
+  p.assign(Field::TRISA_RA5, 1);
+  p.assign(Field::TRISA_RA6, 0);
+  EXPECT_THAT(missingFields(p), ElementsAre("TRISA RA7", "PORTA RA6 level", "TRISB RB4"));
+  // Bit 6 of INTCON is PEIE in the names the message lists.
+  p = familyProject(5, 1, 1);
+  p.assign(Field::EEIE, -1);
+  EXPECT_THAT(missingFields(p), ElementsAre("PEIE"));
 }
 
 }  // namespace

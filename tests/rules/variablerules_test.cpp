@@ -26,12 +26,12 @@ std::string numberedName(int i) {
   return name.str();
 }
 
-
 // A project with `created` user variables after the presets: alpha at 0E,
 // beta at 0F, gamma at 10, then v3, v4, ...
-ProjectConfig projectWith(int created) {
+ProjectConfig projectWith(int created, ChipId chip = ChipId::PIC16F84A) {
   static const char* const kFirst[] = {"alpha", "beta", "gamma"};
   ProjectConfig p;
+  p.setChip(chip);
   for (int i = 0; i < created; ++i) {
     p.setGprName(2 + i, i < 3 ? kFirst[i] : numberedName(i));
     p.setGprValue(2 + i, hex2(i));
@@ -64,6 +64,7 @@ struct ErrorCase {
   const char* number;
   const char* text;
   VariableFields shown;
+  ChipId chip = ChipId::PIC16F84A;
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
@@ -72,7 +73,7 @@ class VariableErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(VariableErrorTest, ReportsEmptiesItsFieldsAndLeavesTheProject) {
   const ErrorCase& c = GetParam();
-  ProjectConfig p = projectWith(c.created);
+  ProjectConfig p = projectWith(c.created, c.chip);
   const ProjectConfig before = p;
   const VariableResult result = run(c.op, p, c.typed);
   ASSERT_TRUE(result.error.has_value());
@@ -119,31 +120,91 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"E9_7_SecondDigit", Op::Create, 0, {"", "n", "0G"}, "9.7", kHex, {"", "n", ""}},
         ErrorCase{"E9_7_SecondAny", Op::Create, 0, {"", "n", "FX"}, "9.7", kHex, {"", "n", ""}},
         ErrorCase{"NameBeforeValue", Op::Create, 0, {"", "1x", "ff"}, "9.2", kChar, {"", "", "ff"}},
-        ErrorCase{"E9_27_Register", Op::Create, 0, {"", "PORTA", "00"}, "9.27",
-                  RESERVED "PORTA: a register of the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_Bit", Op::Create, 0, {"", "RP0", "00"}, "9.27",
-                  RESERVED "RP0: a bit of a register of the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_ConfigurationSymbol", Op::Create, 0, {"", "_XT_OSC", "00"}, "9.27",
-                  RESERVED "_XT_OSC: a configuration symbol of the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_Destination", Op::Create, 0, {"", "F", "00"}, "9.27",
-                  RESERVED "F: the destination of an instruction (W or F)", {"", "", "00"}},
-        ErrorCase{"E9_27_ProcessorSymbol", Op::Create, 0, {"", "__16F84A", "00"}, "9.27",
-                  RESERVED "__16F84A: the symbol the assembler defines for the PIC 16F84A", {"", "", "00"}},
-        ErrorCase{"E9_27_InstructionInAnyCase", Op::Create, 0, {"", "MovLw", "00"}, "9.27",
-                  RESERVED "MovLw: an instruction", {"", "", "00"}},
-        ErrorCase{"E9_27_SpecialInstruction", Op::Create, 0, {"", "skpz", "00"}, "9.27",
-                  RESERVED "skpz: an instruction", {"", "", "00"}},
-        ErrorCase{"E9_27_Directive", Op::Create, 0, {"", "cblock", "00"}, "9.27",
-                  RESERVED "cblock: an assembler directive", {"", "", "00"}},
-        ErrorCase{"E9_27_Operator", Op::Create, 0, {"", "High", "00"}, "9.27",
-                  RESERVED "High: an assembler operator", {"", "", "00"}},
+        ErrorCase{"E9_27_Register",
+                  Op::Create,
+                  0,
+                  {"", "PORTA", "00"},
+                  "9.27",
+                  RESERVED "PORTA: a register of the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Bit",
+                  Op::Create,
+                  0,
+                  {"", "RP0", "00"},
+                  "9.27",
+                  RESERVED "RP0: a bit of a register of the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_ConfigurationSymbol",
+                  Op::Create,
+                  0,
+                  {"", "_XT_OSC", "00"},
+                  "9.27",
+                  RESERVED "_XT_OSC: a configuration symbol of the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Destination",
+                  Op::Create,
+                  0,
+                  {"", "F", "00"},
+                  "9.27",
+                  RESERVED "F: the destination of an instruction (W or F)",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_ProcessorSymbol",
+                  Op::Create,
+                  0,
+                  {"", "__16F84A", "00"},
+                  "9.27",
+                  RESERVED "__16F84A: the symbol the assembler defines for the PIC 16F84A",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_InstructionInAnyCase",
+                  Op::Create,
+                  0,
+                  {"", "MovLw", "00"},
+                  "9.27",
+                  RESERVED "MovLw: an instruction",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_SpecialInstruction",
+                  Op::Create,
+                  0,
+                  {"", "skpz", "00"},
+                  "9.27",
+                  RESERVED "skpz: an instruction",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Directive",
+                  Op::Create,
+                  0,
+                  {"", "cblock", "00"},
+                  "9.27",
+                  RESERVED "cblock: an assembler directive",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Operator",
+                  Op::Create,
+                  0,
+                  {"", "High", "00"},
+                  "9.27",
+                  RESERVED "High: an assembler operator",
+                  {"", "", "00"}},
         // The French labels too: the project may be generated in French later.
-        ErrorCase{"E9_27_LabelOfTheOtherLanguage", Op::Create, 0, {"", "debut_programme", "00"}, "9.27",
-                  RESERVED "debut_programme: a label of the generated source", {"", "", "00"}},
-        ErrorCase{"E9_27_Macro", Op::Create, 0, {"", "bank1", "00"}, "9.27",
-                  RESERVED "bank1: a macro of the generated source", {"", "", "00"}},
-        ErrorCase{"ReservedBeforeValue", Op::Create, 0, {"", "TMR0", "ff"}, "9.27",
-                  RESERVED "TMR0: a register of the PIC 16F84A", {"", "", "ff"}}),
+        ErrorCase{"E9_27_LabelOfTheOtherLanguage",
+                  Op::Create,
+                  0,
+                  {"", "debut_programme", "00"},
+                  "9.27",
+                  RESERVED "debut_programme: a label of the generated source",
+                  {"", "", "00"}},
+        ErrorCase{"E9_27_Macro",
+                  Op::Create,
+                  0,
+                  {"", "bank1", "00"},
+                  "9.27",
+                  RESERVED "bank1: a macro of the generated source",
+                  {"", "", "00"}},
+        ErrorCase{"ReservedBeforeValue",
+                  Op::Create,
+                  0,
+                  {"", "TMR0", "ff"},
+                  "9.27",
+                  RESERVED "TMR0: a register of the PIC 16F84A",
+                  {"", "", "ff"}}),
     testing_support::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,15 +230,94 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"E9_19_LowerCase", Op::Modify, 3, {"0F", "beta", "a5"}, "9.19", kHex, {"0F", "beta", ""}},
         ErrorCase{"E9_20_SecondDigit", Op::Modify, 3, {"0F", "beta", "AG"}, "9.20", kHex, {"0F", "beta", ""}},
         ErrorCase{"AddressBeforeName", Op::Modify, 3, {"0C", "", "zz"}, "9.10", kAdr, {"", "", "zz"}},
-        ErrorCase{"E9_28_Register", Op::Modify, 3, {"0E", "INTCON", "00"}, "9.28",
-                  RESERVED "INTCON: a register of the PIC 16F84A", {"0E", "", "00"}},
-        ErrorCase{"E9_28_Label", Op::Modify, 3, {"0F", "main_program", "00"}, "9.28",
-                  RESERVED "main_program: a label of the generated source", {"0F", "", "00"}},
-        ErrorCase{"ReservedBeforeValueOnModify", Op::Modify, 3, {"10", "goto", "ff"}, "9.28",
-                  RESERVED "goto: an instruction", {"10", "", "ff"}}),
+        ErrorCase{"E9_28_Register",
+                  Op::Modify,
+                  3,
+                  {"0E", "INTCON", "00"},
+                  "9.28",
+                  RESERVED "INTCON: a register of the PIC 16F84A",
+                  {"0E", "", "00"}},
+        ErrorCase{"E9_28_Label",
+                  Op::Modify,
+                  3,
+                  {"0F", "main_program", "00"},
+                  "9.28",
+                  RESERVED "main_program: a label of the generated source",
+                  {"0F", "", "00"}},
+        ErrorCase{"ReservedBeforeValueOnModify",
+                  Op::Modify,
+                  3,
+                  {"10", "goto", "ff"},
+                  "9.28",
+                  RESERVED "goto: an instruction",
+                  {"10", "", "ff"}}),
+    testing_support::RowName{});
+
+// The 16F628A family: W_TEMP and STATUS_TEMP at 70 and 71, then 72 to 7F, then bank 0 from 20.
+constexpr ChipId k628 = ChipId::PIC16F628A;
+INSTANTIATE_TEST_SUITE_P(
+    Family, VariableErrorTest,
+    testing::Values(
+        ErrorCase{
+            "E9_0_TableFull", Op::Create, 94, {"", "x", "00"}, "9.0", "Adress > 7F !", {"", "x", "00"}, k628},
+        ErrorCase{"E9_9_BelowBank0", Op::Modify, 20, {"1F", "n", "00"}, "9.9", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{"E9_9_BeyondShared", Op::Modify, 20, {"80", "n", "00"}, "9.9", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{"E9_10_FirstPreset", Op::Modify, 3, {"70", "n", "00"}, "9.10", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{
+            "E9_10_SecondPreset", Op::Modify, 3, {"71", "n", "00"}, "9.10", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{"E9_13_AfterLast", Op::Modify, 3, {"75", "n", "00"}, "9.13", kLimit, {"", "n", "00"}, k628},
+        ErrorCase{"E9_13_Bank0NotReached",
+                  Op::Modify,
+                  13,
+                  {"20", "n", "00"},
+                  "9.13",
+                  kLimit,
+                  {"", "n", "00"},
+                  k628},
+        ErrorCase{"E9_23_Preset", Op::Delete, 3, {"70", "", ""}, "9.23", kAdr, {"", "", ""}, k628},
+        ErrorCase{"E9_27_ComparatorRegister",
+                  Op::Create,
+                  0,
+                  {"", "CMCON", "00"},
+                  "9.27",
+                  RESERVED "CMCON: a register of the PIC 16F628A",
+                  {"", "", "00"},
+                  k628},
+        ErrorCase{"E9_27_PeripheralBit",
+                  Op::Create,
+                  0,
+                  {"", "PEIE", "00"},
+                  "9.27",
+                  RESERVED "PEIE: a bit of a register of the PIC 16F628A",
+                  {"", "", "00"},
+                  k628},
+        ErrorCase{"E9_27_ProcessorSymbol648",
+                  Op::Create,
+                  0,
+                  {"", "__16F648A", "00"},
+                  "9.27",
+                  RESERVED "__16F648A: the symbol the assembler defines for the PIC 16F648A",
+                  {"", "", "00"},
+                  ChipId::PIC16F648A}),
     testing_support::RowName{});
 
 #undef RESERVED
+
+TEST(FamilyVariableTest, RowsFillTheSharedRegistersThenBank0) {
+  ProjectConfig p = projectWith(13, k628);  // 70 to 7E
+  VariableResult result = createVariable(p, {"", "last_shared", "01"}, UiLanguage::English);
+  ASSERT_FALSE(result.error.has_value());
+  EXPECT_EQ(result.fields.address, "7F");
+  result = createVariable(p, {"", "first_bank0", "02"}, UiLanguage::English);
+  ASSERT_FALSE(result.error.has_value());
+  EXPECT_EQ(result.fields.address, "20");
+  result = modifyVariable(p, {"20", "renamed", "03"}, UiLanguage::English);
+  ASSERT_FALSE(result.error.has_value());
+  EXPECT_EQ(p.gpr()[16].name, "renamed");
+  // CMCON is no register of the 16F84A: a variable may take the name there.
+  ProjectConfig old = projectWith(0);
+  EXPECT_FALSE(createVariable(old, {"", "CMCON", "00"}, UiLanguage::English).error.has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Delete, VariableErrorTest,
@@ -223,7 +363,8 @@ class CreateAcceptsTest : public testing::TestWithParam<AcceptCase> {};
 
 TEST_P(CreateAcceptsTest, StoresTheTexts) {
   ProjectConfig p;
-  const VariableResult result = createVariable(p, {"", GetParam().variable, GetParam().value}, UiLanguage::English);
+  const VariableResult result =
+      createVariable(p, {"", GetParam().variable, GetParam().value}, UiLanguage::English);
   ASSERT_FALSE(result.error.has_value()) << result.error->number;
   EXPECT_EQ(p.nbVariables(), 3);
   EXPECT_EQ(p.gpr()[2].name, GetParam().variable);
@@ -271,7 +412,8 @@ TEST(ReservedNameTest, SaysWhyInTheInterfaceLanguage) {
   EXPECT_EQ(reservedNameReason(p, "movlw", UiLanguage::French), "instruction");
   EXPECT_EQ(reservedNameReason(p, "cblock", UiLanguage::French), "directive de l'assembleur");
   EXPECT_EQ(reservedNameReason(p, "RP0", UiLanguage::French), "bit d'un registre du PIC 16F84A");
-  EXPECT_EQ(reservedNameReason(p, "main_program", UiLanguage::French), "\xE9tiquette du code g\xE9n\xE9r\xE9");
+  EXPECT_EQ(reservedNameReason(p, "main_program", UiLanguage::French),
+            "\xE9tiquette du code g\xE9n\xE9r\xE9");
   EXPECT_EQ(reservedNameReason(p, "compteur", UiLanguage::French), std::nullopt);
 }
 
