@@ -293,6 +293,27 @@ std::vector<CatalogueRow> stepRows() {
 std::vector<CatalogueRow> ownTextRows() {
   return {
     {"Form1", "VuedesBroches1", TextKind::Caption, 0, {"Vue des broches"}, {"Pin view"}},
+    // The chip of the project, in step 1's free space.
+    {"Form1", "LabelMicro", TextKind::Caption, 0, {"Microcontr\xF4" "leur :"}, {"Microcontroller :"}},
+
+    // The question before the project moves to another chip and loses
+    // something: %1 the new chip; each line says what is lost and why.
+    {"ChipSwitch", "Head", TextKind::Caption, 0,
+     {"Passer au PIC %1 effacera :"},
+     {"Switching to the PIC %1 will clear:"}},
+    {"ChipSwitch", "Field", TextKind::Caption, 0, {"- %1 (absent du PIC %2)"}, {"- %1 (the PIC %2 has none)"}},
+    {"ChipSwitch", "Oscillator", TextKind::Caption, 0,
+     {"- OSC = %1 (mode absent du PIC %2)"},
+     {"- OSC = %1 (a mode the PIC %2 lacks)"}},
+    {"ChipSwitch", "Variables", TextKind::Caption, 0,
+     {"- les variables %1 \xE0 %2 (le PIC %3 en a %4)"},
+     {"- variables %1 to %2 (the PIC %3 holds %4)"}},
+    {"ChipSwitch", "Eeprom", TextKind::Caption, 0,
+     {"- les octets de l'EEPROM 0x%1 \xE0 0x%2 (le PIC %3 en a %4)"},
+     {"- EEPROM bytes 0x%1 to 0x%2 (the PIC %3 has %4)"}},
+    {"ChipSwitch", "Tail", TextKind::Caption, 0,
+     {"Changer de microcontr\xF4" "leur ?"},
+     {"Change the microcontroller ?"}},
 
     {"FormPinView", "FormPinView", TextKind::Title, 0, {"Vue des broches"}, {"Pin view"}},
     {"FormPinView", "ButtonSavePicture", TextKind::Caption, 0,

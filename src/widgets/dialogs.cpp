@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace tavrune {
 
@@ -65,7 +65,8 @@ QString qtFilterFromPairs(const QString& pairs) {
 
 QtDialogService::QtDialogService() : settingsFolder_(std::make_unique<QTemporaryDir>()) {
   // Without a temporary folder, point at a place where nothing can be written.
-  const QString folder = settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
+  const QString folder =
+      settingsFolder_->isValid() ? settingsFolder_->path() : QStringLiteral("/dev/null/settings");
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder);
 }
@@ -78,16 +79,28 @@ void QtDialogService::message(QWidget* parent, const QString& title, const QStri
   box.exec();
 }
 
-bool QtDialogService::confirm(QWidget* parent, const QString& question) {
+namespace {
+
+bool askOkOrCancel(QWidget* parent, const QString& question, bool cancelByDefault) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question, QMessageBox::NoButton,
                   parent);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-  box.setDefaultButton(ok);
+  box.setDefaultButton(cancelByDefault ? cancel : ok);
   box.setEscapeButton(cancel);
   widenForTitle(box);
   box.exec();
   return box.clickedButton() == ok;
+}
+
+}  // namespace
+
+bool QtDialogService::confirm(QWidget* parent, const QString& question) {
+  return askOkOrCancel(parent, question, false);
+}
+
+bool QtDialogService::confirmLoss(QWidget* parent, const QString& question) {
+  return askOkOrCancel(parent, question, true);
 }
 
 void QtDialogService::unexpectedError(QWidget* parent, const QString& text) {

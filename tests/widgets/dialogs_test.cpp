@@ -4,10 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,7 +77,8 @@ class DialogsTest : public QObject {
 
  private:
   QtDialogService service_;
-  const QString frenchFilter_ = QStringLiteral("Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*");
+  const QString frenchFilter_ =
+      QStringLiteral("Fichier de configuration (*.mcq)|*.mcq|Tous les fichiers (*.*)|*.*");
 
  private slots:
   void qtFilter_data() {
@@ -84,15 +86,14 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("qt");
     QTest::newRow("french project filter")
         << frenchFilter_ << QStringLiteral("Fichier de configuration (*.mcq);;Tous les fichiers (*.*)");
-    QTest::newRow("english source filter")
-        << QStringLiteral("Source file (*.asm)|*.asm|All files (*.*)|*.*")
-        << QStringLiteral("Source file (*.asm);;All files (*.*)");
+    QTest::newRow("english source filter") << QStringLiteral("Source file (*.asm)|*.asm|All files (*.*)|*.*")
+                                           << QStringLiteral("Source file (*.asm);;All files (*.*)");
     QTest::newRow("description without pattern")
         << QStringLiteral("Fichier source|*.asm") << QStringLiteral("Fichier source (*.asm)");
     QTest::newRow("other words in parentheses")
         << QStringLiteral("Projet (Tavrune)|*.mcq") << QStringLiteral("Projet (Tavrune) (*.mcq)");
-    QTest::newRow("several patterns") << QStringLiteral("Sources (*.asm;*.inc)|*.asm;*.inc")
-                                      << QStringLiteral("Sources (*.asm *.inc)");
+    QTest::newRow("several patterns")
+        << QStringLiteral("Sources (*.asm;*.inc)|*.asm;*.inc") << QStringLiteral("Sources (*.asm *.inc)");
     QTest::newRow("blanks around the bars")
         << QStringLiteral(" Projet (*.mcq) | *.mcq ") << QStringLiteral("Projet (*.mcq)");
     QTest::newRow("empty description") << QStringLiteral("|*.mcq") << QStringLiteral("*.mcq (*.mcq)");
@@ -166,6 +167,36 @@ class DialogsTest : public QObject {
     QCOMPARE(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
   }
 
+  // Return takes the default button: OK for the quit question, "Annuler"
+  // for a question before something is lost.
+  void returnTakesTheDefault_data() {
+    QTest::addColumn<bool>("beforeLoss");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("quit question") << false << QStringLiteral("OK") << true;
+    QTest::newRow("before a loss") << true << QStringLiteral("Annuler") << false;
+  }
+  void returnTakesTheDefault() {
+    QFETCH(bool, beforeLoss);
+    QFETCH(QString, defaultButton);
+    QFETCH(bool, answer);
+    QString shownDefault;
+    QStringList buttons;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      shownDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+      buttons = buttonTexts(box);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    const QString question = QStringLiteral("Change the microcontroller ?");
+    const bool result =
+        beforeLoss ? service_.confirmLoss(nullptr, question) : service_.confirm(nullptr, question);
+    QCOMPARE(shownDefault, defaultButton);
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+    QCOMPARE(result, answer);
+  }
+
   void unexpectedErrorHasTheApplicationTitle() {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -233,7 +264,8 @@ class DialogsTest : public QObject {
   void openDialogTakesAMissingFileAndRemembersIt() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    FileDialog dialog{FileDialog::Kind::Open, frenchFilter_, QStringLiteral("mcq"), dir.filePath("avant.mcq")};
+    FileDialog dialog{FileDialog::Kind::Open, frenchFilter_, QStringLiteral("mcq"),
+                      dir.filePath("avant.mcq")};
     const QString missing = dir.filePath(QStringLiteral("absent.mcq"));
     QStringList filters;
     QString suffix, preselected;
@@ -278,7 +310,7 @@ class DialogsTest : public QObject {
       QVERIFY(fileDialog);
       mode = fileDialog->acceptMode();
       typeName(fileDialog, dir.filePath(QStringLiteral("projet")));  // without extension
-      static_cast<QDialog*>(fileDialog)->accept();  // an overwrite question would stop here
+      static_cast<QDialog*>(fileDialog)->accept();                   // an overwrite question would stop here
     });
     const std::optional<QString> chosen = service_.chooseFile(nullptr, dialog);
     QCOMPARE(mode, QFileDialog::AcceptSave);
@@ -289,7 +321,8 @@ class DialogsTest : public QObject {
 
   // The file dialog's history must not outlive the run: the program keeps no settings.
   void fileDialogHistoryStaysOutOfTheUsersSettings() {
-    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"), QStringLiteral("/tmp/y.asm")};
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"),
+                      QStringLiteral("/tmp/y.asm")};
     whenModal(this, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     service_.chooseFile(nullptr, dialog);
     const QString written = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
@@ -298,14 +331,16 @@ class DialogsTest : public QObject {
     QString folder;
     {
       QtDialogService another;
-      folder = QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath();
+      folder =
+          QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath();
       QVERIFY(QFileInfo(folder).isDir());
     }
     QVERIFY(!QFileInfo::exists(folder));  // gone with the service
   }
 
   void cancelledDialogKeepsTheOldName() {
-    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"), QStringLiteral("/tmp/x.asm")};
+    FileDialog dialog{FileDialog::Kind::Save, frenchFilter_, QStringLiteral("asm"),
+                      QStringLiteral("/tmp/x.asm")};
     whenModal(this, [](QWidget* modal) {
       auto* fileDialog = qobject_cast<QFileDialog*>(modal);
       QVERIFY(fileDialog);
