@@ -113,7 +113,7 @@ constexpr PortBit kFamilyPortABits[] = {
     {7, Field::TRISA_RA7, Field::PORTA_RA7, "RA7/OSC1/CLKIN"},
     {6, Field::TRISA_RA6, Field::PORTA_RA6, "RA6/OSC2/CLKOUT"},
     {5, Field::TRISA_RA5, Field::PORTA_RA5, "RA5/MCLR/VPP", true},
-    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI/CMP2"},
+    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI/CMP2", false, "OpenDrain"},
     {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3/AN3/CMP1"},
     {2, Field::TRISA_RA2, Field::PORTA_RA2, "RA2/AN2/VREF"},
     {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1/AN1"},

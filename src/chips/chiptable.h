@@ -55,8 +55,9 @@ struct PortBit {
   int bit;  // 7 to 0
   Field direction;
   Field level;
-  std::string_view label;  // as the source's comments name it: "RA4/T0CKI"
-  bool inputOnly = false;  // RA5 of the family: input or not connected, no level
+  std::string_view label;      // as the source's comments name it: "RA4/T0CKI"
+  bool inputOnly = false;      // RA5 of the family: input or not connected, no level
+  std::string_view note = {};  // catalogue key of window "Chip" said beside the pin in step 4, or empty
 };
 
 struct Port {

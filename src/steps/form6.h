@@ -15,6 +15,7 @@ class QPushButton;
 namespace tavrune {
 
 class ChoiceBinding;
+class PortPins;
 class RadioGroup;
 
 class TForm6 : public StepWindow {
@@ -45,6 +46,7 @@ class TForm6 : public StepWindow {
 
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  PortPins* pins_ = nullptr;
   QDialog* pinDiagram_ = nullptr;
 };
 

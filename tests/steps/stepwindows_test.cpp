@@ -19,6 +19,8 @@
 #include "support/exampleproject.h"
 #include "widgets/textgrid.h"
 
+Q_DECLARE_METATYPE(tavrune::ChipId)
+
 namespace tavrune {
 
 using testing_support::clickButton;
@@ -342,23 +344,54 @@ class StepWindowsTest : public QObject {
     QVERIFY(form8_->GroupBoxINTCON->geometry().bottom() < form8_->ButtonLogicinterrupt->y());
   }
 
+  // The family's step 2: the eight fuses, each ON / OFF, and the eight oscillator modes.
+  void step2FollowsTheChip() {
+    project().setChip(ChipId::PIC16F628A);
+    QStringList captions;
+    for (RadioGroup* group : form2_->GroupBox1bitconfiguration->findChildren<RadioGroup*>())
+      if (group->isVisibleTo(form2_.get())) captions << group->title().section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(captions.size(), 8);
+    for (const char* fuse : {"CP", "WDT", "PWRTE", "CPD", "LVP", "BOREN", "MCLRE", "OSC"})
+      QVERIFY2(captions.contains(QLatin1String(fuse)), fuse);
+    QCOMPARE(form2_->RadioGroup1MCLRE->title(), QStringLiteral("MCLRE (RA5/MCLR Pin Function Select bit)"));
+    QCOMPARE(form2_->RadioGroup1LVP->items(), (QStringList{"ON", "OFF"}));
+    QCOMPARE(form2_->RadioGroup1OSC->count(), 8);
+    clickItem(form2_->RadioGroup1OSC, 5);
+    QCOMPARE(project().choice(Field::OSC), 5);
+    QCOMPARE(form2_->RadioGroup1OSC->button(5)->text(), QStringLiteral("INTOSC 4 MHz"));
+    // Back on the 16F84A: its four fuses where they always were; the mode it lacks is gone.
+    project().setChip(ChipId::PIC16F84A);
+    QCOMPARE(form2_->RadioGroup1OSC->count(), 4);
+    QCOMPARE(form2_->RadioGroup1OSC->geometry(), QRect(8, 240, 376, 140));
+    QCOMPARE(form2_->RadioGroup1CP->geometry(), QRect(8, 24, 376, 64));
+    QCOMPARE(form2_->GroupBox1bitconfiguration->geometry(), QRect(8, 8, 392, 392));
+    QVERIFY(!form2_->RadioGroup1MCLRE->isVisibleTo(form2_.get()));
+    QCOMPARE(shown(form2_->RadioGroup1OSC), -1);
+  }
+
   // Every caption and item readable in full, nothing overlapping, in both languages.
   void everythingFits_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("english");
+    QTest::addColumn<ChipId>("chip");
     for (int n = 2; n <= 10; ++n) {
-      QTest::addRow("step %d French", n) << n << false;
-      QTest::addRow("step %d English", n) << n << true;
+      QTest::addRow("step %d French", n) << n << false << ChipId::PIC16F84A;
+      QTest::addRow("step %d English", n) << n << true << ChipId::PIC16F84A;
+      QTest::addRow("step %d French 16F628A", n) << n << false << ChipId::PIC16F628A;
+      QTest::addRow("step %d English 16F648A", n) << n << true << ChipId::PIC16F648A;
     }
   }
   void everythingFits() {
     QFETCH(int, step);
     QFETCH(bool, english);
+    QFETCH(ChipId, chip);
+    project().setChip(chip);
     if (english) retranslateAll(UiLanguage::English);
     showOnly(step);
     StepWindow* form = window(step);
 
     for (RadioGroup* group : form->findChildren<RadioGroup*>()) {
+      if (!group->isVisibleTo(form)) continue;  // a control of another chip
       const QString name = group->objectName();
       const int titleWidth = QFontMetrics(group->font()).horizontalAdvance(group->title());
       QVERIFY2(titleWidth + 12 <= group->width(),
