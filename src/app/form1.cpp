@@ -202,7 +202,10 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::retranslate(UiLanguage language) {
-  setWindowTitle(catalogueText("Form1", TextKind::Title, language));
+  // The title names the project's chip where it names the 16F84A.
+  QString title = catalogueText("Form1", TextKind::Title, language);
+  title.replace(QStringLiteral("16F84A"), toQString(context_.project.chip().name));
+  setWindowTitle(title);
   Label1->setText(catalogueText("Label1", TextKind::Caption, language));
   Label2->setText(catalogueText("Label2", TextKind::Caption, language));
   Label3->setText(catalogueText("Label3", TextKind::Caption, language));
@@ -330,7 +333,10 @@ void TForm1::unlockProject() {
 
 void TForm1::onProjectChange(const Change& change) {
   if (change.kind == Change::Kind::Text) showText(change.text);
-  if (change.kind == Change::Kind::Chip) showChip();
+  if (change.kind == Change::Kind::Chip) {
+    showChip();
+    retranslate(context_.language);
+  }
 }
 
 void TForm1::showChip() {

@@ -97,8 +97,8 @@ constexpr ConfigSetting kFamilyOsc[] = {
     {"XT_OSC", 0x01},
     {"LP_OSC", 0x00},
     {"EXTCLK_OSC", 0x03},
-    {"INTOSC_OSC_NOCLKOUT", 0x10},
-    {"INTOSC_OSC_CLKOUT", 0x11},
+    {"INTOSC_OSC_NOCLKOUT", 0x10, 4},
+    {"INTOSC_OSC_CLKOUT", 0x11, 4},
     {"RC_OSC_NOCLKOUT", 0x12},
 };
 constexpr ConfigField kFamilyConfig[] = {
@@ -200,13 +200,34 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               kFamilyVariables,
               96,
               eepromBytes,
-              "PEIE"};
+              "PEIE",
+              false};
 }
 
 constexpr std::array<Chip, 4> kChips{{
-    {ChipId::PIC16F84A, "16F84A", "PIC 16F84A", "16F84A", "p16F84A.inc", 1024,         2,  k84Sections,
-     k84Words,          4,        k84Ports,     {},       k84Pins,       k84Registers, "", 0,
-     k84Variables,      68,       64,           "EEIE"},
+    // clang-format off
+    {ChipId::PIC16F84A,
+     "16F84A",
+     "PIC 16F84A",
+     "16F84A",
+     "p16F84A.inc",
+     1024,
+     2,
+     k84Sections,
+     k84Words,
+     4,
+     k84Ports,
+     {},
+     k84Pins,
+     k84Registers,
+     "",
+     0,
+     k84Variables,
+     68,
+     64,
+     "EEIE",
+     true},
+    // clang-format on
     family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),

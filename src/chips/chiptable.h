@@ -24,6 +24,7 @@ enum class ChipId { PIC16F84A, PIC16F627A, PIC16F628A, PIC16F648A };
 struct ConfigSetting {
   std::string_view text;
   int bits;
+  int internalMHz = 0;  // the frequency of an internal oscillator, which the cycle calculator takes
 };
 
 // A field of a configuration word. Its symbol is prefix + text + suffix
@@ -116,6 +117,9 @@ struct Chip {
   int variableRows;
   int eepromBytes;
   std::string_view intconBit6;  // "EEIE" or "PEIE"
+  // The help pictures of steps 4, 6 and 8 show this chip; for another one
+  // steps 4 and 6 open the pin view instead, and step 8 has no picture.
+  bool pictures = false;
 
   // Whether the chip has the field at all.
   bool has(Field f) const;

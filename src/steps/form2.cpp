@@ -100,6 +100,7 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   showChip(UiLanguage::French);
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showChip(context_.language);
+    if (change.kind == Change::Kind::Choice && change.field == Field::OSC) takeInternalClock();
   });
 }
 
@@ -108,6 +109,19 @@ TForm2::~TForm2() { context_.project.unsubscribe(subscription_); }
 void TForm2::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form2", language, bindings_, ItemReplacement::ThroughModel);
   showChip(language);
+}
+
+void TForm2::takeInternalClock() {
+  // An internal oscillator has one frequency: the calculator shows its cycle.
+  const int choice = context_.project.choice(Field::OSC);
+  for (const ConfigWord& word : context_.project.chip().configWords)
+    for (const ConfigField& f : word.fields) {
+      if (f.field != Field::OSC || choice < 0 || choice >= static_cast<int>(f.settings.size())) continue;
+      const int mhz = f.settings[static_cast<std::size_t>(choice)].internalMHz;
+      if (mhz <= 0) return;
+      Edit1->setText(QString::number(mhz));
+      Button1Click();
+    }
 }
 
 void TForm2::showChip(UiLanguage language) {

@@ -58,6 +58,7 @@ class TForm2 : public StepWindow {
  private:
   // The chip's fuses and oscillator modes, placed to fit the box.
   void showChip(UiLanguage language);
+  void takeInternalClock();
   void Button1RCClick();
   void Button1extClick();
   void Button2quartzClick();

@@ -78,6 +78,10 @@ void TForm4::retranslate(UiLanguage language) {
 void TForm4::setPinDiagram(QDialog* window) { pinDiagram_ = window; }
 
 void TForm4::Button1brochageClick() {
+  if (!context_.project.chip().pictures) {
+    emit pinViewRequested();
+    return;
+  }
   if (pinDiagram_) context_.dialogs->execModal(pinDiagram_);
 }
 

@@ -29,6 +29,11 @@ class TForm4 : public StepWindow {
   // The pin diagram that "Brochage" opens.
   void setPinDiagram(QDialog* window);
 
+ signals:
+  // "Brochage" on a chip that the pin diagram does not show.
+  void pinViewRequested();
+
+ public:
   QGroupBox* GroupBox1TRISA;
   // RA7 to RA5: on the chips that have them.
   RadioGroup* RadioGroup1RA7;

@@ -58,6 +58,10 @@ void TForm6::retranslate(UiLanguage language) {
 void TForm6::setPinDiagram(QDialog* window) { pinDiagram_ = window; }
 
 void TForm6::Button1brochageClick() {
+  if (!context_.project.chip().pictures) {
+    emit pinViewRequested();
+    return;
+  }
   if (pinDiagram_) context_.dialogs->execModal(pinDiagram_);
 }
 

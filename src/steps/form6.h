@@ -29,6 +29,11 @@ class TForm6 : public StepWindow {
   // The pin diagram that "Brochage" opens.
   void setPinDiagram(QDialog* window);
 
+ signals:
+  // "Brochage" on a chip that the pin diagram does not show.
+  void pinViewRequested();
+
+ public:
   QGroupBox* GroupBox1TRISB;
   RadioGroup* RadioGroupRB7;
   RadioGroup* RadioGroupRB6;

@@ -461,9 +461,12 @@ class Form1Test : public QObject {
     // Nothing chosen yet, nothing to lose: no question.
     QVERIFY(program.dialogs.questions.empty());
 
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 pour PIC 16F648A ")));
+
     program.wizard->ApplyLanguage(UiLanguage::English);
     QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontroller :"));
     QCOMPARE(list->currentIndex(), 3);
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 for PIC 16F648A ")));
   }
 
   void chipSwitchAsksBeforeALoss_data() {

@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 
 #include "stepharness.h"
 #include "steps/form4.h"
@@ -290,6 +291,23 @@ class PortWindowsTest : public QObject {
       QVERIFY(!form5_->RadioGroup1RA6->toolTip().isEmpty());
     }
     QVERIFY(form4_->LabelRA4note->isVisibleTo(form4_.get()));
+  }
+
+  // The pin diagram shows the 16F84A; for another chip the button asks for the pin view.
+  void pinDiagramButtonOpensThePinViewForTheFamily() {
+    QDialog diagram;
+    form4_->setPinDiagram(&diagram);
+    form6_->setPinDiagram(&diagram);
+    project().setChip(ChipId::PIC16F627A);
+    QSignalSpy fromStep4(form4_.get(), &TForm4::pinViewRequested);
+    QSignalSpy fromStep6(form6_.get(), &TForm6::pinViewRequested);
+    showOnly(form4_.get());
+    clickButton(form4_->Button1brochage);
+    showOnly(form6_.get());
+    clickButton(form6_->Button1brochage);
+    QCOMPARE(fromStep4.size(), 1);
+    QCOMPARE(fromStep6.size(), 1);
+    QVERIFY(step_->dialogs.modalWindows.empty());
   }
 
   void the16F84AHasNoneOfTheFamilysPins() {

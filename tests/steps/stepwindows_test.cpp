@@ -369,6 +369,38 @@ class StepWindowsTest : public QObject {
     QCOMPARE(shown(form2_->RadioGroup1OSC), -1);
   }
 
+  // Steps 8 to 10 on the family: PEIE in bit 6's place and no interrupt
+  // picture, the variable table from the shared registers into bank 0, the
+  // chip's EEPROM; and the internal oscillator's 4 MHz in the calculator.
+  void laterStepsFollowTheChip() {
+    project().setChip(ChipId::PIC16F628A);
+    QVERIFY(form8_->RadioGroupEEIE->title().startsWith(QStringLiteral("PEIE ")));
+    QVERIFY(!form8_->ButtonLogicinterrupt->isVisibleTo(form8_.get()));
+    QCOMPARE(form9_->StringGrid1->rowCount(), 96);
+    QCOMPARE(form9_->StringGrid1->cell(0, 0), QStringLiteral("70"));
+    QCOMPARE(form9_->StringGrid1->cell(0, 1), QStringLiteral("W_TEMP"));
+    QCOMPARE(form9_->StringGrid1->cell(16, 0), QStringLiteral("20"));
+    QCOMPARE(form9_->StringGrid1->cell(95, 0), QStringLiteral("6F"));
+    QCOMPARE(form10_->StringGrid1->rowCount(), 128);
+    QCOMPARE(form10_->StringGrid1->cell(127, 0), QStringLiteral("7F"));
+    project().setChip(ChipId::PIC16F648A);
+    QCOMPARE(form10_->StringGrid1->rowCount(), 256);
+    QCOMPARE(form10_->StringGrid1->cell(255, 1), QStringLiteral("00"));
+
+    showOnly(2);
+    clickItem(form2_->RadioGroup1OSC, 5);  // INTOSC
+    QCOMPARE(form2_->Edit1->text(), QStringLiteral("4"));
+    QCOMPARE(form2_->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(form2_->Edit3->text(), QStringLiteral("1"));
+
+    project().setChip(ChipId::PIC16F84A);
+    QVERIFY(form8_->RadioGroupEEIE->title().startsWith(QStringLiteral("EEIE ")));
+    QVERIFY(form8_->ButtonLogicinterrupt->isVisibleTo(form8_.get()));
+    QCOMPARE(form9_->StringGrid1->rowCount(), 68);
+    QCOMPARE(form9_->StringGrid1->cell(0, 0), QStringLiteral("0C"));
+    QCOMPARE(form10_->StringGrid1->rowCount(), 64);
+  }
+
   // Every caption and item readable in full, nothing overlapping, in both languages.
   void everythingFits_data() {
     QTest::addColumn<int>("step");
