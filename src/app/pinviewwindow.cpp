@@ -111,7 +111,10 @@ void TFormPinView::retranslate(UiLanguage language) {
   language_ = language;
   setWindowTitle(ownText("FormPinView", TextKind::Title, language));
   ButtonSavePicture->setText(ownText("ButtonSavePicture", TextKind::Caption, language));
-  PinPicture->setAccessibleName(ownText("PinPicture", TextKind::Caption, language));
+  // Named after the project's chip where the text names the 16F84A.
+  QString pictureName = ownText("PinPicture", TextKind::Caption, language);
+  pictureName.replace(QStringLiteral("16F84A"), toQString(context_.project.chip().name));
+  PinPicture->setAccessibleName(pictureName);
   PinPicture->setAccessibleDescription(ownText("PinPictureDescription", TextKind::Caption, language));
   TablePins->setAccessibleName(ownText("TablePins", TextKind::Caption, language));
   QStringList headers;
@@ -135,6 +138,7 @@ void TFormPinView::showEvent(QShowEvent* event) {
 }
 
 void TFormPinView::onProjectChange(const Change& change) {
+  if (change.kind == Change::Kind::Chip) retranslate(language_);
   if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled) refresh();
 }
 

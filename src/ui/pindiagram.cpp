@@ -209,7 +209,7 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const
   if (drawn.intersects(titleBox)) {
     p.setFont(title);
     p.setPen(kInk);
-    p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("PIC 16F84A"));
+    p.drawText(titleBox, Qt::AlignCenter, toQString(pins.chip));
   }
   // Laying out the words is most of the cost: only the rows asked for.
   for (const PinRecord& pin : pins)

@@ -165,6 +165,37 @@ class PinViewTest : public QObject {
   }
 
   // Hidden, it catches up when shown again; nothing is lost by closing it.
+  // Each chip's pins, names and fuses; the view follows a chip switch while open.
+  void itDrawsAndListsTheProjectsChip_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QString>("pin4");
+    QTest::addColumn<QString>("pin10");
+    QTest::addColumn<QString>("pin4Reads");
+    QTest::newRow("16F84A") << int(ChipId::PIC16F84A) << "MCLR"
+                            << "RB4"
+                            << QString::fromUtf8(
+                                   "||reset, actif au niveau bas (relié à VDD pour que le programme tourne)");
+    for (ChipId chip : {ChipId::PIC16F627A, ChipId::PIC16F628A, ChipId::PIC16F648A})
+      QTest::newRow(chipOf(chip).name.data()) << int(chip) << "RA5/MCLR/VPP"
+                                              << "RB4/PGM"
+                                              << "||broche de reset MCLR (MCLRE = ON)";
+  }
+  void itDrawsAndListsTheProjectsChip() {
+    QFETCH(int, chip);
+    QFETCH(QString, pin4);
+    QFETCH(QString, pin10);
+    QFETCH(QString, pin4Reads);
+    Program program;
+    TFormPinView& view = openedView(program);
+    program.context.project.setChip(static_cast<ChipId>(chip));
+    program.context.project.assign(Field::MCLRE, 0);
+    QCOMPARE(readCell(view, 3, 1), pin4);
+    QCOMPARE(readCell(view, 9, 1), pin10);
+    QCOMPARE(readPin(view, 4), pin4Reads);
+    const QString name = QString::fromLatin1(chipOf(static_cast<ChipId>(chip)).name.data());
+    QVERIFY2(view.PinPicture->accessibleName().endsWith(name), qPrintable(view.PinPicture->accessibleName()));
+  }
+
   void aChangeWhileClosedShowsOnReopening() {
     Program program;
     TFormPinView& view = openedView(program);
