@@ -89,13 +89,20 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
 
 TFormPinView::~TFormPinView() { context_.project.unsubscribe(subscription_); }
 
+// The names of the project's chip, and the 16F84A's longest, so that its column keeps its width.
+QStringList TFormPinView::pinNames() const {
+  QStringList names{QStringLiteral("OSC2/CLKOUT")};
+  for (const ChipPin& pin : context_.project.chip().pins) names << toQString(pin.name);
+  return names;
+}
+
 void TFormPinView::fitColumns(UiLanguage language) {
   const QFontMetrics metrics(TablePins->font());
   const auto word = [language](std::string_view key) {
     return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
   };
   const std::array<QStringList, kColumns - 1> words = {
-      QStringList{QStringLiteral("18")}, QStringList{QStringLiteral("OSC2/CLKOUT")},
+      QStringList{QStringLiteral("18")}, pinNames(),
       QStringList{word("Output"), word("Input"), word("Unconnected"), word("DirectionNotSet")},
       QStringList{word("LevelLow"), word("LevelHigh"), word("LevelNotSet")}};
   const QFontMetrics headerMetrics(TablePins->horizontalHeader()->font());
