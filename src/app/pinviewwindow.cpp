@@ -145,6 +145,8 @@ void TFormPinView::showEvent(QShowEvent* event) {
 }
 
 void TFormPinView::onProjectChange(const Change& change) {
+  // A chip switch changes many fields: one rebuild once it is done.
+  if (context_.project.switchingChip()) return;
   if (change.kind == Change::Kind::Chip) retranslate(language_);
   if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled) refresh();
 }

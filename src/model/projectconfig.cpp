@@ -221,6 +221,7 @@ void ProjectConfig::setChip(ChipId id) {
   for (EepromRow& row : eeprom_)
     if (row.value.empty()) row.value = "00";
   fillAddresses();
+  switching_ = true;
   notify({Change::Kind::Chip});
   // Fuses first, then the rest in file order, so that the rules run as on opening a file.
   for (std::span<const Field> section : next.sections)
@@ -240,6 +241,8 @@ void ProjectConfig::setChip(ChipId id) {
     }
   notify({Change::Kind::Variables});
   notify({Change::Kind::Eeprom});
+  switching_ = false;
+  notify({Change::Kind::Chip});
 }
 
 int ProjectConfig::subscribe(Listener listener) {

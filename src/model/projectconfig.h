@@ -71,7 +71,10 @@ class ProjectConfig {
   const Chip& chip() const { return *chip_; }
   // Keeps every choice that means the same on both chips, the variables and
   // EEPROM bytes that fit; the rest is cleared (see switchLosses).
+  // Views hear Chip twice: as the switch starts, while switchingChip() is
+  // true and before the choices it keeps come back, and once it is done.
   void setChip(ChipId id);
+  bool switchingChip() const { return switching_; }
   // What setChip(id) would lose; empty when nothing.
   std::vector<SwitchLoss> switchLosses(ChipId id) const;
 
@@ -119,6 +122,7 @@ class ProjectConfig {
   void notify(const Change& c);
 
   const Chip* chip_;
+  bool switching_ = false;
   std::array<std::string, 3> texts_;
   std::array<int, kChoiceCount> choices_;
   std::array<bool, kChoiceCount> enabled_;
