@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "projectfile/projectfile.h"
+#include "rules/completeness.h"
 #include "stepharness.h"
 #include "steps/form10.h"
 #include "steps/form2.h"
@@ -82,6 +83,16 @@ constexpr FieldControl kFieldControls[] = {
     {8, "RadioGroupRBIE", Field::RBIE},
 };
 static_assert(std::size(kFieldControls) == 43);  // every field of the 16F84A
+
+// The fields only the family has.
+constexpr FieldControl kFamilyControls[] = {
+    {2, "RadioGroup1MCLRE", Field::MCLRE},   {2, "RadioGroup1BOREN", Field::BOREN},
+    {2, "RadioGroup1LVP", Field::LVP},       {2, "RadioGroup1CPD", Field::CPD},
+    {4, "RadioGroup1RA7", Field::TRISA_RA7}, {4, "RadioGroup1RA6", Field::TRISA_RA6},
+    {4, "RadioGroup1RA5", Field::TRISA_RA5}, {5, "RadioGroup1RA7", Field::PORTA_RA7},
+    {5, "RadioGroup1RA6", Field::PORTA_RA6}, {5, "RadioGroup1RA5", Field::PORTA_RA5},
+};
+static_assert(std::size(kFieldControls) + std::size(kFamilyControls) == kChoiceCount);
 
 QString nameOf(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -399,6 +410,42 @@ class StepWindowsTest : public QObject {
     QCOMPARE(form9_->StringGrid1->rowCount(), 68);
     QCOMPARE(form9_->StringGrid1->cell(0, 0), QStringLiteral("0C"));
     QCOMPARE(form10_->StringGrid1->rowCount(), 64);
+  }
+
+  // A family project is completed by clicks alone: every field it has is a
+  // control that takes a click, once the fuses leave its pins free.
+  void aFamilyProjectIsCompletedByClicks() {
+    project().setChip(ChipId::PIC16F648A);
+    project().setText(TextField::ProjectName, "led");
+    project().setText(TextField::Author, "me");
+    project().setText(TextField::Date, "24/12/2026");
+    showOnly(2);
+    clickItem(form2_->RadioGroup1OSC, 5);    // INTOSC: RA6 and RA7 free
+    clickItem(form2_->RadioGroup1MCLRE, 1);  // RA5 an input
+    clickItem(form2_->RadioGroup1LVP, 1);    // RB4 an I/O
+    std::vector<FieldControl> rows(std::begin(kFieldControls), std::end(kFieldControls));
+    rows.insert(rows.end(), std::begin(kFamilyControls), std::end(kFamilyControls));
+    for (const FieldControl& row : rows) {
+      if (project().choice(row.field) != -1) continue;
+      RadioGroup* group = groupOf(row);
+      QVERIFY2(group, row.control);
+      if (!group->isEnabled()) continue;  // a level of a pin that is not an output
+      showOnly(row.step);
+      QVERIFY2(group->isVisible(), row.control);
+      // Outputs where a pin can be one, so that the levels are asked too.
+      const int item = isDirection(row.field) && group->button(0)->isEnabled() ? 0 : 1;
+      clickItem(group, item);
+      QVERIFY2(project().choice(row.field) == item, row.control);
+    }
+    // The levels enabled by those outputs, now that they are.
+    for (const FieldControl& row : rows)
+      if (isLevel(row.field) && project().levelEnabled(row.field) && project().choice(row.field) == -1) {
+        showOnly(row.step);
+        clickItem(groupOf(row), 1);
+      }
+    QVERIFY(isComplete(project()));
+    QCOMPARE(project().choice(Field::TRISA_RA5), 1);
+    QCOMPARE(project().choice(Field::PORTA_RA5), -1);
   }
 
   // Every caption and item readable in full, nothing overlapping, in both languages.
