@@ -174,7 +174,7 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
 OpenMessage openErrorMessage(OpenError error, std::string_view chipName) {
   switch (error) {
     case OpenError::UnknownChip:
-      return {"Error 1.3", std::string(chipName) + ": Unknown microcontroller !"};
+      return {"Error 1.4", std::string(chipName) + ": Unknown microcontroller !"};
     case OpenError::NotProjectFile:
       return {"Error 1.0", "Nonvalid file !"};
     case OpenError::BadEnd:

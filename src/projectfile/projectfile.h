@@ -83,7 +83,7 @@ enum class OpenError {
   NotProjectFile,  // Error 1.0: item 0 is not the file mark; nothing applied
   BadEnd,          // Error 1.1: everything applied, end mark missing
   Unreadable,      // Error 1.2: the file could not be read (reported by file access)
-  UnknownChip,     // Error 1.3: [0.5] names no chip of this version; nothing applied
+  UnknownChip,     // Error 1.4: [0.5] names no chip of this version; nothing applied
 };
 
 // Applies the bytes of a project file to the project, whose chip becomes the

@@ -358,7 +358,7 @@ TEST(FamilyProjectFileTest, UnknownChipIsRefusedWithItsNameAndNothingChanges) {
   EXPECT_TRUE(p == before);
   EXPECT_EQ(chipNameOf(file), "16F877A");
   const OpenMessage message = openErrorMessage(OpenError::UnknownChip, chipNameOf(file));
-  EXPECT_EQ(message.title, "Error 1.3");
+  EXPECT_EQ(message.title, "Error 1.4");
   EXPECT_TRUE(message.text.starts_with("16F877A: ")) << message.text;
 }
 
