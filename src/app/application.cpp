@@ -1,10 +1,10 @@
 #include "app/application.h"
 
-#include "steps/appcontext.h"
 #include "app/form1.h"
 #include "app/wizard.h"
 #include "fileio/fileio.h"
 #include "model/projectinfo.h"
+#include "steps/appcontext.h"
 #include "widgets/dialogs.h"
 #include "widgets/text1252.h"
 
@@ -53,7 +53,7 @@ QString usageLine() { return QStringLiteral("Usage: tavrune [--help | --version 
 QString helpText() {
   return usageLine() +
          QStringLiteral(
-             "Configuration wizard and code generator for the PIC 16F84A.\n"
+             "Configuration wizard and code generator for the PIC 16F84A, 16F627A, 16F628A and 16F648A.\n"
              "  PROJECT.mcq  open this project file at start, as \"Ouvrir un projet (.mcq)\" does\n"
              "  --help       show this text\n"
              "  --version    show the version\n");

@@ -6,11 +6,13 @@
 #include "catalogue/textcatalogue.h"
 #include "fileio/fileio.h"
 #include "projectfile/projectfile.h"
+#include "rules/chipswitch.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <exception>
@@ -119,6 +122,23 @@ void TForm1::buildFields() {
   EditNom = makeEdit("EditNom", 0, kNameWidth, GroupBox2);
   EditAuteur = makeEdit("EditAuteur", 1, kAuthorWidth, GroupBox2);
   EditDate = makeEdit("EditDate", 2, kDateWidth, GroupBox2);
+  // The chip in the free space below the box, lined up with its fields.
+  const int chipTop = GroupBox2->geometry().bottom() + 1 + 16;
+  LabelMicro = new QLabel(body());
+  LabelMicro->setObjectName(QStringLiteral("LabelMicro"));
+  LabelMicro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelMicro->setGeometry(GroupBox2->x() + kLabelLeft, chipTop, kLabelWidth, kEditHeight + 3);
+  ComboMicro = new QComboBox(body());
+  ComboMicro->setObjectName(QStringLiteral("ComboMicro"));
+  ComboMicro->setGeometry(GroupBox2->x() + kEditLeft, chipTop, kNameWidth, kEditHeight + 3);
+  for (const Chip& chip : allChips()) ComboMicro->addItem(toQString(chip.displayName));
+  ComboMicro->setEnabled(false);
+  LabelMicro->setBuddy(ComboMicro);
+  showChip();
+  // Every route into the list (click, keys, an assistive tool's choice) ends
+  // in a change of its index; the program's own changes are blocked.
+  connect(ComboMicro, &QComboBox::currentIndexChanged, this, [this](int index) { chooseChip(index); });
+
   Label1->setBuddy(EditNom);
   Label2->setBuddy(EditAuteur);
   Label3->setBuddy(EditDate);
@@ -193,10 +213,16 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::retranslate(UiLanguage language) {
-  setWindowTitle(catalogueText("Form1", TextKind::Title, language));
+  // The title names the project's chip where it names the 16F84A.
+  QString title = catalogueText("Form1", TextKind::Title, language);
+  title.replace(QStringLiteral("16F84A"), toQString(context_.project.chip().name));
+  setWindowTitle(title);
   Label1->setText(catalogueText("Label1", TextKind::Caption, language));
   Label2->setText(catalogueText("Label2", TextKind::Caption, language));
   Label3->setText(catalogueText("Label3", TextKind::Caption, language));
+  LabelMicro->setText(catalogueText("LabelMicro", TextKind::Caption, language));
+  // A list is otherwise named by the item it shows.
+  ComboMicro->setAccessibleName(LabelMicro->text());
 }
 
 void TForm1::setLanguageMarks(UiLanguage language) {
@@ -283,7 +309,7 @@ void TForm1::openProjectFile(const QString& path) {
     }
   }
   if (error != OpenError::None) {
-    const OpenMessage message = openErrorMessage(error);
+    const OpenMessage message = openErrorMessage(error, chipNameOf(read.bytes));
     QString text = toQString(message.text);
     // A file too large is none of the operations the text names: say so.
     if (read.error == std::errc::file_too_large) text += QLatin1Char('\n') + failureLine(path, read.error);
@@ -348,6 +374,7 @@ void TForm1::askToQuit() {
 
 void TForm1::unlockProject() {
   for (QLineEdit* edit : {EditNom, EditAuteur, EditDate}) edit->setEnabled(true);
+  ComboMicro->setEnabled(true);
   Button1suivant->setEnabled(true);
   Nouveau1->setEnabled(false);
   Ouvrir1->setEnabled(false);
@@ -360,6 +387,31 @@ void TForm1::onProjectChange(const Change& change) {
   if (change.kind == Change::Kind::Text) showText(change.text);
   if (change.kind == Change::Kind::Whole)
     for (TextField field : {TextField::ProjectName, TextField::Author, TextField::Date}) showText(field);
+  if (change.kind == Change::Kind::Chip) {
+    showChip();
+    retranslate(context_.language);
+  }
+}
+
+void TForm1::showChip() {
+  const QSignalBlocker blocker(ComboMicro);
+  ComboMicro->setCurrentIndex(static_cast<int>(context_.project.chip().id));
+}
+
+void TForm1::chooseChip(int index) {
+  const std::span<const Chip> chips = allChips();
+  if (index < 0 || index >= static_cast<int>(chips.size())) return;
+  const ChipId next = chips[static_cast<std::size_t>(index)].id;
+  if (next == context_.project.chip().id) return;
+  if (const std::optional<std::string> question =
+          chipSwitchQuestion(context_.project, next, context_.language)) {
+    // The list shows the chosen chip while the question is asked.
+    if (!context_.dialogs->confirmLoss(this, toQString(*question))) {
+      showChip();
+      return;
+    }
+  }
+  context_.project.setChip(next);
 }
 
 void TForm1::showText(TextField field) {

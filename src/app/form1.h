@@ -1,5 +1,5 @@
 #pragma once
-// Step 1, the main window: the three identity texts, the main menu (new
+// Step 1, the main window: the three identity texts, the chip list, the main menu (new
 // project, open, quit, language, pin view, About) and the quit question that every way
 // of ending the program passes through. The fields show the model's texts
 // and typing writes them back; the open command fills the model from a file.
@@ -11,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QComboBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -60,6 +61,9 @@ class TForm1 : public StepWindow {
   QLineEdit* EditNom = nullptr;
   QLineEdit* EditAuteur = nullptr;
   QLineEdit* EditDate = nullptr;
+  // The project's chip, below the identity texts.
+  QLabel* LabelMicro = nullptr;
+  QComboBox* ComboMicro = nullptr;
 
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Projet1 = nullptr;
@@ -113,6 +117,12 @@ class TForm1 : public StepWindow {
   void showText(TextField field);
   QLineEdit* editFor(TextField field) const;
   void editText(TextField field, const QString& text);
+  // The list shows the model's chip.
+  void showChip();
+  // A chip chosen in the list, by mouse, keyboard or an assistive tool: asks
+  // first when the move would lose something, and shows the model's chip
+  // again when the user keeps it.
+  void chooseChip(int index);
 
   AppContext& context_;
   QDialog* about_ = nullptr;

@@ -89,13 +89,20 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
 
 TFormPinView::~TFormPinView() { context_.project.unsubscribe(subscription_); }
 
+// The names of the project's chip, and the 16F84A's longest, so that its column keeps its width.
+QStringList TFormPinView::pinNames() const {
+  QStringList names{QStringLiteral("OSC2/CLKOUT")};
+  for (const ChipPin& pin : context_.project.chip().pins) names << toQString(pin.name);
+  return names;
+}
+
 void TFormPinView::fitColumns(UiLanguage language) {
   const QFontMetrics metrics(TablePins->font());
   const auto word = [language](std::string_view key) {
     return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
   };
   const std::array<QStringList, kColumns - 1> words = {
-      QStringList{QStringLiteral("18")}, QStringList{QStringLiteral("OSC2/CLKOUT")},
+      QStringList{QStringLiteral("18")}, pinNames(),
       QStringList{word("Output"), word("Input"), word("Unconnected"), word("DirectionNotSet")},
       QStringList{word("LevelLow"), word("LevelHigh"), word("LevelNotSet")}};
   const QFontMetrics headerMetrics(TablePins->horizontalHeader()->font());
@@ -111,7 +118,10 @@ void TFormPinView::retranslate(UiLanguage language) {
   language_ = language;
   setWindowTitle(ownText("FormPinView", TextKind::Title, language));
   ButtonSavePicture->setText(ownText("ButtonSavePicture", TextKind::Caption, language));
-  PinPicture->setAccessibleName(ownText("PinPicture", TextKind::Caption, language));
+  // Named after the project's chip where the text names the 16F84A.
+  QString pictureName = ownText("PinPicture", TextKind::Caption, language);
+  pictureName.replace(QStringLiteral("16F84A"), toQString(context_.project.chip().name));
+  PinPicture->setAccessibleName(pictureName);
   PinPicture->setAccessibleDescription(ownText("PinPictureDescription", TextKind::Caption, language));
   TablePins->setAccessibleName(ownText("TablePins", TextKind::Caption, language));
   QStringList headers;
@@ -135,6 +145,9 @@ void TFormPinView::showEvent(QShowEvent* event) {
 }
 
 void TFormPinView::onProjectChange(const Change& change) {
+  // A chip switch changes many fields: one rebuild once it is done.
+  if (context_.project.switchingChip()) return;
+  if (change.kind == Change::Kind::Chip) retranslate(language_);
   if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled ||
       change.kind == Change::Kind::Whole)
     refresh();

@@ -44,6 +44,7 @@ class TFormPinView : public QWidget {
  private:
   void onProjectChange(const Change& change);
   void fitColumns(UiLanguage language);
+  QStringList pinNames() const;
   void refresh();
   // Rebuilds the pin table and shows what differs.
   void rebuild();

@@ -204,6 +204,8 @@ void Wizard::connectSteps() {
   connect(form1_.get(), &TForm1::languageChosen, this,
           [this](UiLanguage language) { ApplyLanguage(language); });
   connect(form1_.get(), &TForm1::pinViewRequested, this, [this] { showPinView(); });
+  connect(form4_.get(), &TForm4::pinViewRequested, this, [this] { showPinView(); });
+  connect(form6_.get(), &TForm6::pinViewRequested, this, [this] { showPinView(); });
 
   // The language and pin view shortcuts act from every step and picture
   // window, not only from the menu of step 1; not from the About window,

@@ -62,7 +62,7 @@ int generate(const GenerateRequest& request) {
     }
   }
   if (error != OpenError::None) {
-    const OpenMessage message = openErrorMessage(error);
+    const OpenMessage message = openErrorMessage(error, chipNameOf(read.bytes));
     std::string text = message.title + ": " + message.text;
     for (char& c : text)
       if (c == '\n') c = ' ';  // one line on a terminal

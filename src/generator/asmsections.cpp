@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "generator/asmtexts.h"
 
@@ -24,14 +25,6 @@ std::string copied(std::string_view text) {
     if ((byte < 0x20 && c != '\t') || byte == 0x7F) c = ' ';
   }
   return s;
-}
-
-// A choice of -1 (incomplete project) gives an empty value text or digit, so
-// that every line is still written.
-template <std::size_t N>
-std::string_view textOf(const std::array<std::string_view, N>& texts, int choice) {
-  return choice >= 0 && choice < static_cast<int>(N) ? texts[static_cast<std::size_t>(choice)]
-                                                     : std::string_view{};
 }
 
 // Bit digit of a two- or three-item choice: "X" (2) stands for the default 1.
@@ -112,6 +105,10 @@ class Lines {
   }
 
   std::string_view in(const Phrase& phrase) const { return asmtext::in(phrase, language_); }
+  // A comment text of the program's own, from the catalogue's window "Source" or "Chip".
+  std::string_view own(std::string_view window, std::string_view key) const {
+    return TextCatalogue::text(window, key, TextKind::Caption, language_);
+  }
   std::vector<std::string> take() { return std::move(lines_); }
 
  private:
@@ -119,25 +116,23 @@ class Lines {
   std::vector<std::string> lines_;
 };
 
-struct Port {
-  std::string_view letter;
-  std::string_view name;        // PORTA, PORTB
-  std::string_view trisName;    // TRISA, TRISB
-  std::string_view unusedBits;  // the bits above the pins, always 0
-  int pins;
-  Field (*direction)(int);
-  Field (*level)(int);
-};
-
-constexpr Port kPortA{"A", "PORTA", "TRISA", "000", kPortAPins, trisA, portA};
-constexpr Port kPortB{"B", "PORTB", "TRISB", "", kPortBPins, trisB, portB};
-
-std::string bitNumber(const Port& port, int pin) { return std::to_string(port.pins - 1 - pin); }
+// The bits above a port's highest pin, always 0 ("000" for the 16F84A's port A).
+std::string unusedBits(const Port& port) {
+  const int highest = port.bits.empty() ? -1 : port.bits.front().bit;
+  return std::string(static_cast<std::size_t>(7 - highest), '0');
+}
 
 // Level digit of a pin: its level while it is an output, otherwise 0.
 std::string_view levelDigit(const ProjectConfig& p, Field level) {
   return p.levelEnabled(level) ? bitDigit(p.choice(level)) : std::string_view{"0"};
 }
+
+// The TRIS digit of a pin: a pin a fuse takes stays an input, as after reset.
+std::string_view directionDigit(const ProjectConfig& p, Field direction) {
+  return p.pinTaker(direction) ? std::string_view{"1"} : bitDigit(p.choice(direction));
+}
+
+std::string hexByte(int value) { return "0x" + hex2(value); }
 
 void header(const ProjectConfig& p, Lines& out) {
   const std::string rule = bannerRule(39);
@@ -145,43 +140,76 @@ void header(const ProjectConfig& p, Lines& out) {
   out.add({out.in(asmtext::kProjectName), copied(p.text(TextField::ProjectName))});
   out.add({out.in(asmtext::kAuthor), copied(p.text(TextField::Author))});
   out.add({out.in(asmtext::kDate), copied(p.text(TextField::Date))});
-  out.add(asmtext::kController);
+  out.add({out.in(asmtext::kController), p.chip().name});
   out.add(asmtext::kLanguage);
   out.add("; IDE : Microchip MPLAB");
   out.add(rule);
   out.add("");
 }
 
-void processor(Lines& out) {
+void processor(const Chip& chip, Lines& out) {
   out.banner(11, asmtext::kProcessor);
-  out.add("\tList p=16F84A");
-  out.add("\t#include <p16F84A.inc>");
+  out.add({"\tList p=", chip.processor});
+  out.add({"\t#include <", chip.include, ">"});
   out.add("");
+}
+
+// The value text of a configuration field's choice ("ON", "XT"), empty for -1.
+std::string_view settingText(const ProjectConfig& p, const ConfigField& f) {
+  const int choice = p.choice(f.field);
+  return choice >= 0 && choice < static_cast<int>(f.settings.size())
+             ? f.settings[static_cast<std::size_t>(choice)].text
+             : std::string_view{};
+}
+
+// The comment line of a fuse, before its value text.
+std::string fuseComment(Field f, const Lines& out) {
+  switch (f) {
+    case Field::CP:
+      return "\t;code protect ";
+    case Field::WDT:
+      return "\t;watchdog timer ";
+    case Field::PWRTE:
+      return "\t;power up timer ";
+    case Field::OSC:
+      return std::string(out.in(asmtext::kOscillator));
+    default:
+      break;
+  }
+  return "\t;" + std::string(out.own("Source", "Config" + std::string(fieldName(f)))) + " ";
 }
 
 void configurationBits(const ProjectConfig& p, Lines& out) {
-  const std::string_view cp = textOf(asmtext::kOnOff, p.choice(Field::CP));
-  const std::string_view wdt = textOf(asmtext::kOnOff, p.choice(Field::WDT));
-  const std::string_view pwrte = textOf(asmtext::kOnOff, p.choice(Field::PWRTE));
-  const std::string_view osc = textOf(asmtext::kOscillators, p.choice(Field::OSC));
+  const std::span<const ConfigWord> words = p.chip().configWords;
   out.banner(22, asmtext::kConfigBits);
-  out.add({"\t__config _CP_", cp, " & _WDT_", wdt, " & _PWRTE_", pwrte, " & _", osc, "_OSC"});
+  for (const ConfigWord& word : words) {
+    std::string line = "\t__config ";
+    // A chip of two words names each one by its header symbol.
+    if (words.size() > 1) line += "_CONFIG" + std::to_string(&word - words.data() + 1) + ", ";
+    for (const ConfigField& f : word.fields) {
+      if (&f != word.fields.data()) line += " & ";
+      line.append(f.prefix).append(settingText(p, f)).append(f.suffix);
+    }
+    out.add(std::move(line));
+  }
   out.add("");
-  out.add({"\t;code protect ", cp});
-  out.add({"\t;watchdog timer ", wdt});
-  out.add({"\t;power up timer ", pwrte});
-  out.add({out.in(asmtext::kOscillator), osc});
+  for (const ConfigWord& word : words)
+    for (const ConfigField& f : word.fields) out.add({fuseComment(f.field, out), settingText(p, f)});
   out.add("");
 }
 
-void macros(Lines& out) {
+void macros(const Chip& chip, Lines& out) {
   out.banner(6, {"; Macro", "; Macro"});
+  // With four banks RP1 is cleared too, so that each macro is right whatever bank it comes from.
+  const bool fourBanks = chip.banks > 2;
   out.add(asmtext::kBank1);
   out.add("\tbsf STATUS,RP0");
+  if (fourBanks) out.add("\tbcf STATUS,RP1");
   out.add("\tendm");
   out.add("");
   out.add(asmtext::kBank0);
   out.add("\tbcf STATUS,RP0");
+  if (fourBanks) out.add("\tbcf STATUS,RP1");
   out.add("\tendm");
   out.add("");
 }
@@ -196,15 +224,24 @@ void eepromData(const ProjectConfig& p, Lines& out) {
 
 void variableDeclarations(const ProjectConfig& p, Lines& out) {
   out.banner(27, asmtext::kVariablesTitle);
-  out.add("\tCBLOCK 0x0C");
-  out.add("");
-  for (int r = 0; r < p.nbVariables(); ++r) {
-    const GprRow& row = p.gpr()[static_cast<std::size_t>(r)];
-    out.add({"\t", copied(row.name), " : 1 ", out.in(asmtext::kAddress), row.address});
+  // One block per run of registers; a block no variable reaches is left out,
+  // but the first one is always there.
+  int row = 0;
+  for (const VariableBlock& block : p.chip().variables) {
+    if (row > 0 && row >= p.nbVariables()) break;
+    std::string head = "\tCBLOCK " + hexByte(block.first);
+    if (!block.note.empty()) head.append("\t; ").append(out.own("Source", block.note));
+    out.add(std::move(head));
+    out.add("");
+    for (int r = row; r < std::min(row + block.count, p.nbVariables()); ++r) {
+      const GprRow& gpr = p.gpr()[static_cast<std::size_t>(r)];
+      out.add({"\t", copied(gpr.name), " : 1 ", out.in(asmtext::kAddress), gpr.address});
+    }
+    out.add("\t");
+    out.add("\tENDC");
+    out.add("");
+    row += block.count;
   }
-  out.add("\t");
-  out.add("\tENDC");
-  out.add("");
 }
 
 void resetVector(Lines& out) {
@@ -232,34 +269,42 @@ void interruptRoutine(Lines& out) {
 }
 
 void directions(const ProjectConfig& p, const Port& port, Lines& out) {
-  std::string digits(port.unusedBits);
-  for (int i = 0; i < port.pins; ++i) digits.append(bitDigit(p.choice(port.direction(i))));
+  std::string digits = unusedBits(port);
+  const std::size_t unused = digits.size();
+  for (const PortBit& b : port.bits) digits.append(directionDigit(p, b.direction));
   out.add({"\tmovlw B'", digits, "'"});
   out.add({"\tmovwf ", port.trisName});
-  if (port.unusedBits.size() > 0)
-    for (int bit = 7; bit > 7 - static_cast<int>(port.unusedBits.size()); --bit)
-      out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}}));
-  for (int i = 0; i < port.pins; ++i) {
-    const Field pin = port.direction(i);
-    const int choice = p.choice(pin);
-    if (choice < 0) {
+  for (int bit = 7; bit > 7 - static_cast<int>(unused); --bit)
+    out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}}));
+  for (const PortBit& b : port.bits) {
+    const int choice = p.choice(b.direction);
+    const PinTaker* taker = p.pinTaker(b.direction);
+    if (choice < 0 && !taker) {
       out.add("\t");
       continue;
     }
     const std::string head =
         fill(out.in(asmtext::kDirectionHead),
-             {{"bit", bitNumber(port, i)}, {"port", port.letter}, {"label", pinLabel(pin)}});
-    out.add({head, out.in(asmtext::kDirections[static_cast<std::size_t>(choice)])});
+             {{"bit", std::to_string(b.bit)}, {"port", port.letter}, {"label", b.label}});
+    if (taker)
+      out.add(head + formatText(out.own("Source", "TakenPin"), {out.own("Chip", taker->reason)}));
+    else
+      out.add({head, out.in(asmtext::kDirections[static_cast<std::size_t>(choice)])});
   }
 }
 
 void initialisation(const ProjectConfig& p, Lines& out) {
+  const Chip& chip = p.chip();
   out.banner(15, asmtext::kInitTitle);
   out.add(asmtext::kInitLabel);
   out.add("");
   out.add("\tbank0");
   out.add("\tclrf PORTA");
   out.add("\tclrf PORTB");
+  if (!chip.comparatorRegister.empty()) {
+    out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
+    out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});
+  }
   out.add("");
   out.add("\tbank1");
   out.add("");
@@ -284,15 +329,15 @@ void initialisation(const ProjectConfig& p, Lines& out) {
   out.addChosen(asmtext::kWatchdogRates, p.choice(Field::prescalerWDT));
   out.add("");
 
-  directions(p, kPortA, out);
+  directions(p, chip.ports[0], out);
   out.add("\t");
-  directions(p, kPortB, out);
+  directions(p, chip.ports[1], out);
   out.add("");
 }
 
 void portLevels(const ProjectConfig& p, const Port& port, Lines& out) {
-  std::string pattern(port.unusedBits);
-  for (int i = 0; i < port.pins; ++i) pattern.append(levelDigit(p, port.level(i)));
+  std::string pattern = unusedBits(port);
+  for (const PortBit& b : port.bits) pattern.append(levelDigit(p, b.level));
   // A level still unset counts as 0, so the block keeps the shape of a cleared port.
   if (pattern.find('1') == std::string::npos) {
     out.add({"\tclrf ", port.name});
@@ -300,11 +345,10 @@ void portLevels(const ProjectConfig& p, const Port& port, Lines& out) {
     out.add({"\tmovlw B'", pattern, "'"});
     out.add({"\tmovwf ", port.name});
   }
-  for (int i = 0; i < port.pins; ++i) {
-    const Field level = port.level(i);
-    if (!p.levelEnabled(level)) continue;
+  for (const PortBit& b : port.bits) {
+    if (!p.levelEnabled(b.level)) continue;
     out.add(fill(out.in(asmtext::kOutputLevel),
-                 {{"label", pinLabel(level)}, {"port", port.letter}, {"level", levelDigit(p, level)}}));
+                 {{"label", b.label}, {"port", port.letter}, {"level", levelDigit(p, b.level)}}));
   }
   out.add("\t");
 }
@@ -312,8 +356,8 @@ void portLevels(const ProjectConfig& p, const Port& port, Lines& out) {
 void initialisationContinued(const ProjectConfig& p, Lines& out) {
   out.add("\tbank0");
   out.add("");
-  portLevels(p, kPortA, out);
-  portLevels(p, kPortB, out);
+  portLevels(p, p.chip().ports[0], out);
+  portLevels(p, p.chip().ports[1], out);
 
   for (int r = 0; r < p.nbVariables(); ++r) {
     const GprRow& row = p.gpr()[static_cast<std::size_t>(r)];
@@ -335,8 +379,15 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   for (Field f : kEnables) intcon.append(bitDigit(p.choice(f)));
   out.add({"\tmovlw B'", intcon, "000'"});
   out.add("\tmovwf INTCON");
-  for (std::size_t i = 0; i < kEnables.size(); ++i)
-    out.addChosen(asmtext::kInterruptEnables[i], p.choice(kEnables[i]));
+  for (std::size_t i = 0; i < kEnables.size(); ++i) {
+    const int choice = p.choice(kEnables[i]);
+    // Bit 6 is PEIE where the chip says so.
+    if (kEnables[i] == Field::EEIE && p.chip().intconBit6 != "EEIE")
+      out.add(choice < 0 ? std::string("\t")
+                         : "\t; " + std::string(out.own("Source", choice == 0 ? "Peie0" : "Peie1")));
+    else
+      out.addChosen(asmtext::kInterruptEnables[i], choice);
+  }
   for (const Phrase& flag : asmtext::kInterruptFlags) out.add(flag);
   out.add("");
   out.add({"\tgoto ", out.in(asmtext::kMainLabel)});
@@ -366,9 +417,9 @@ std::vector<std::string> section(UiLanguage language, Build build) {
 AsmSections buildAsmSections(const ProjectConfig& p, UiLanguage language) {
   return {
       section(language, [&](Lines& o) { header(p, o); }),
-      section(language, [](Lines& o) { processor(o); }),
+      section(language, [&](Lines& o) { processor(p.chip(), o); }),
       section(language, [&](Lines& o) { configurationBits(p, o); }),
-      section(language, [](Lines& o) { macros(o); }),
+      section(language, [&](Lines& o) { macros(p.chip(), o); }),
       section(language, [&](Lines& o) { eepromData(p, o); }),
       section(language, [&](Lines& o) { variableDeclarations(p, o); }),
       section(language, [](Lines& o) { resetVector(o); }),

@@ -24,8 +24,9 @@ constexpr std::string_view in(const Phrase& p, UiLanguage language) {
 inline constexpr Phrase kProjectName{"; Nom du projet : ", "; Project name : "};
 inline constexpr Phrase kAuthor{"; Auteur : ", "; Author : "};
 inline constexpr Phrase kDate{"; Date : ", "; Date : "};
-inline constexpr Phrase kController{"; Microcontr\xF4" "leur : Microchip PIC 16F84A",
-                                    "; Microcontroller : Microchip PIC 16F84A"};
+// Followed by the chip's name: "16F84A".
+inline constexpr Phrase kController{"; Microcontr\xF4" "leur : Microchip PIC ",
+                                    "; Microcontroller : Microchip PIC "};
 inline constexpr Phrase kLanguage{"; Langage : Assembleur", "; Language : Assembler"};
 inline constexpr Phrase kProcessor{"; Processeur", ";  Processor"};
 inline constexpr Phrase kConfigBits{"; Bits de configuration", "; Configuration bits"};
@@ -51,10 +52,6 @@ inline constexpr Phrase kInitLabel{"initialisation", "initialization"};
 inline constexpr Phrase kMainTitle{"; Programme principal", "; Main Program"};
 inline constexpr Phrase kMainLabel{"debut_programme", "main_program"};
 inline constexpr Phrase kMainComment{"\t; Programme principal", "\t; Main Program"};
-
-// Value texts of the fuses, the same in both languages.
-inline constexpr std::array<std::string_view, 2> kOnOff{"ON", "OFF"};
-inline constexpr std::array<std::string_view, 4> kOscillators{"RC", "HS", "XT", "LP"};
 
 // Comments of OPTION_REG bits 7 to 4, by choice 0, 1, 2 ("X").
 using ThreeChoices = std::array<Phrase, 3>;

@@ -13,22 +13,28 @@ std::string hex2(int value) {
   return s;
 }
 
-ProjectConfig::ProjectConfig() {
+ProjectConfig::ProjectConfig() : chip_(&chipOf(ChipId::PIC16F84A)) {
   choices_.fill(-1);
   enabled_.fill(false);
-  for (int r = 0; r < kGprRows; ++r) gpr_[static_cast<std::size_t>(r)].address = hex2(kFirstGprAddress + r);
+  gpr_.resize(static_cast<std::size_t>(chip_->variableRows));
+  eeprom_.resize(static_cast<std::size_t>(chip_->eepromBytes));
+  fillAddresses();
   gpr_[0].name = "W_TEMP";
   gpr_[0].value = "XX";
   gpr_[1].name = "STATUS_TEMP";
   gpr_[1].value = "XX";
-  for (int r = 0; r < kEepromRows; ++r) {
-    eeprom_[static_cast<std::size_t>(r)].address = hex2(r);
-    eeprom_[static_cast<std::size_t>(r)].value = "00";
-  }
+  for (EepromRow& row : eeprom_) row.value = "00";
+}
+
+void ProjectConfig::fillAddresses() {
+  for (std::size_t r = 0; r < gpr_.size(); ++r)
+    gpr_[r].address = hex2(chip_->variableAddress(static_cast<int>(r)));
+  for (std::size_t r = 0; r < eeprom_.size(); ++r) eeprom_[r].address = hex2(static_cast<int>(r));
 }
 
 ProjectConfig::ProjectConfig(const ProjectConfig& other)
-    : texts_(other.texts_),
+    : chip_(other.chip_),
+      texts_(other.texts_),
       choices_(other.choices_),
       enabled_(other.enabled_),
       nbVariables_(other.nbVariables_),
@@ -37,12 +43,15 @@ ProjectConfig::ProjectConfig(const ProjectConfig& other)
 
 ProjectConfig& ProjectConfig::operator=(const ProjectConfig& other) {
   // Listeners stay with this object; everything they show is announced, at once.
+  const bool chipChanged = chip_ != other.chip_;
+  chip_ = other.chip_;
   texts_ = other.texts_;
   choices_ = other.choices_;
   enabled_ = other.enabled_;
   nbVariables_ = other.nbVariables_;
   gpr_ = other.gpr_;
   eeprom_ = other.eeprom_;
+  if (chipChanged) notify({Change::Kind::Chip});
   notify({Change::Kind::Whole});
   return *this;
 }
@@ -54,13 +63,29 @@ bool ProjectConfig::operator==(const ProjectConfig& o) const {
   auto eeEq = [](const EepromRow& a, const EepromRow& b) {
     return a.address == b.address && a.value == b.value;
   };
-  return texts_ == o.texts_ && choices_ == o.choices_ && enabled_ == o.enabled_ &&
-         nbVariables_ == o.nbVariables_ && std::equal(gpr_.begin(), gpr_.end(), o.gpr_.begin(), gprEq) &&
-         std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), eeEq);
+  return chip_ == o.chip_ && texts_ == o.texts_ && choices_ == o.choices_ && enabled_ == o.enabled_ &&
+         nbVariables_ == o.nbVariables_ &&
+         std::equal(gpr_.begin(), gpr_.end(), o.gpr_.begin(), o.gpr_.end(), gprEq) &&
+         std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), o.eeprom_.end(), eeEq);
+}
+
+const PinTaker* ProjectConfig::pinTaker(Field direction) const {
+  for (const PinTaker& t : chip_->takers) {
+    if (t.direction != direction) continue;
+    const int fuse = choice(t.fuse);
+    if (std::find(t.items.begin(), t.items.end(), fuse) != t.items.end()) return &t;
+  }
+  return nullptr;
 }
 
 void ProjectConfig::assign(Field f, int value) {
-  const int stored = std::clamp(value, -1, itemCount(f) - 1);
+  if (!chip_->has(f)) return;
+  const int stored = std::clamp(value, -1, chip_->itemCount(f) - 1);
+  if (stored != -1 && isDirection(f)) {
+    if (pinTaker(f)) return;
+    const PortBit* bit = chip_->portBit(f);
+    if (stored == 0 && bit && bit->inputOnly) return;
+  }
   int& current = choices_[slot(f)];
   if (current == stored) return;
   current = stored;
@@ -75,6 +100,8 @@ void ProjectConfig::runRule(Field f) {
   } else if (f == Field::prescalerWDT) {
     if (choice(Field::prescalerWDT) > 0) assign(Field::prescalerTmr0, 0);
     derivePrescaler();
+  } else if (!isDirection(f) && !isLevel(f)) {
+    releaseTakenPins(f);
   } else if (isDirection(f)) {
     const Field level = levelOf(f);
     if (choice(f) == 0) {
@@ -93,6 +120,24 @@ void ProjectConfig::derivePrescaler() {
   if (choice(Field::PSA) == 1) assign(Field::PS2PS1PS0, choice(Field::prescalerWDT));
 }
 
+void ProjectConfig::releaseTakenPins(Field fuse) {
+  // A pin the fuse now takes loses its direction, and with it its level; a
+  // freed pin waits for the user's choice. Both tell the views of the pin.
+  for (const PinTaker& t : chip_->takers) {
+    if (t.fuse != fuse) continue;
+    if (pinTaker(t.direction)) {
+      int& direction = choices_[slot(t.direction)];
+      if (direction != -1) {
+        direction = -1;
+        notify({Change::Kind::Choice, t.direction});
+        setEnabled(levelOf(t.direction), false);
+        assign(levelOf(t.direction), -1);
+      }
+    }
+    notify({Change::Kind::Enabled, t.direction});
+  }
+}
+
 bool ProjectConfig::levelEnabled(Field level) const { return isLevel(level) && enabled_[slot(level)]; }
 
 void ProjectConfig::setEnabled(Field level, bool enabled) {
@@ -107,26 +152,90 @@ void ProjectConfig::setText(TextField t, std::string value) {
 }
 
 void ProjectConfig::setNbVariables(int n) {
-  nbVariables_ = std::clamp(n, 0, kGprRows);
+  nbVariables_ = std::clamp(n, 0, chip_->variableRows);
   notify({Change::Kind::Variables});
 }
 
 void ProjectConfig::setGprName(int row, std::string name) {
-  if (row < 0 || row >= kGprRows) return;
+  if (row < 0 || row >= chip_->variableRows) return;
   gpr_[static_cast<std::size_t>(row)].name = std::move(name);
   notify({Change::Kind::Variables});
 }
 
 void ProjectConfig::setGprValue(int row, std::string value) {
-  if (row < 0 || row >= kGprRows) return;
+  if (row < 0 || row >= chip_->variableRows) return;
   gpr_[static_cast<std::size_t>(row)].value = std::move(value);
   notify({Change::Kind::Variables});
 }
 
 void ProjectConfig::setEepromValue(int row, std::string value) {
-  if (row < 0 || row >= kEepromRows) return;
+  if (row < 0 || row >= chip_->eepromBytes) return;
   eeprom_[static_cast<std::size_t>(row)].value = std::move(value);
   notify({Change::Kind::Eeprom});
+}
+
+std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
+  const Chip& next = chipOf(id);
+  std::vector<SwitchLoss> losses;
+  if (&next == chip_) return losses;
+  for (Field f : allFields()) {
+    if (!chip_->has(f) || choice(f) == -1 || isLevel(f)) continue;
+    if (!next.has(f))
+      losses.push_back({SwitchLoss::Kind::Field, f});
+    else if (choice(f) >= next.itemCount(f))
+      losses.push_back({SwitchLoss::Kind::Oscillator, f, choice(f), choice(f)});
+  }
+  if (nbVariables_ > next.variableRows)
+    losses.push_back({SwitchLoss::Kind::Variables, Field::CP, next.variableRows + 1, nbVariables_});
+  int firstByte = -1;
+  int lastByte = -1;
+  for (std::size_t a = static_cast<std::size_t>(next.eepromBytes); a < eeprom_.size(); ++a) {
+    if (eeprom_[a].value == "00") continue;
+    if (firstByte < 0) firstByte = static_cast<int>(a);
+    lastByte = static_cast<int>(a);
+  }
+  if (firstByte >= 0) losses.push_back({SwitchLoss::Kind::Eeprom, Field::CP, firstByte, lastByte});
+  return losses;
+}
+
+void ProjectConfig::setChip(ChipId id) {
+  const Chip& next = chipOf(id);
+  if (&next == chip_) return;
+  // What the old chip chose, kept where it means the same on the new one.
+  const auto old = choices_;
+  chip_ = &next;
+  choices_.fill(-1);
+  enabled_.fill(false);
+  gpr_.resize(static_cast<std::size_t>(next.variableRows));
+  eeprom_.resize(static_cast<std::size_t>(next.eepromBytes));
+  nbVariables_ = std::min(nbVariables_, next.variableRows);
+  for (std::size_t r = static_cast<std::size_t>(nbVariables_); r < gpr_.size(); ++r)
+    gpr_[r].name = gpr_[r].value = "";
+  for (EepromRow& row : eeprom_)
+    if (row.value.empty()) row.value = "00";
+  fillAddresses();
+  switching_ = true;
+  notify({Change::Kind::Chip});
+  // Fuses first, then the rest in file order, so that the rules run as on opening a file.
+  for (std::span<const Field> section : next.sections)
+    for (Field f : section) {
+      const int was = old[slot(f)];
+      // An oscillator mode the chip lacks is not clamped onto another one.
+      if (was != -1 && !isLevel(f) && was < next.itemCount(f))
+        assign(f, was);
+      else
+        notify({Change::Kind::Choice, f});
+    }
+  for (std::span<const Field> section : next.sections)
+    for (Field f : section) {
+      const int was = old[slot(f)];
+      if (isLevel(f) && was != -1) assign(f, was);
+      if (isLevel(f) || isDirection(f)) notify({Change::Kind::Enabled, f});
+    }
+  notify({Change::Kind::Variables});
+  notify({Change::Kind::Eeprom});
+  switching_ = false;
+  notify({Change::Kind::Chip});
 }
 
 int ProjectConfig::subscribe(Listener listener) {
@@ -141,7 +250,10 @@ void ProjectConfig::unsubscribe(int id) {
 
 void ProjectConfig::changeTogether(const std::function<void()>& change) {
   const auto end = [this] {
-    if (--togetherDepth_ == 0 && std::exchange(heldChange_, false)) notify({Change::Kind::Whole});
+    if (--togetherDepth_ != 0) return;
+    // A new chip is told before the rest: views lay out for it, then show it all.
+    if (std::exchange(heldChip_, false)) notify({Change::Kind::Chip});
+    if (std::exchange(heldChange_, false)) notify({Change::Kind::Whole});
   };
   ++togetherDepth_;
   try {
@@ -157,6 +269,7 @@ void ProjectConfig::changeTogether(const std::function<void()>& change) {
 void ProjectConfig::notify(const Change& c) {
   if (togetherDepth_ > 0) {
     heldChange_ = true;
+    if (c.kind == Change::Kind::Chip) heldChip_ = true;
     return;
   }
   // A listener may unsubscribe while being told; iterate over a copy.

@@ -1,6 +1,6 @@
 #pragma once
-// The whole project: identity texts, the 43 choices, the variable table and the
-// EEPROM table. Windows, the project file and the generator all read and write
+// The whole project: its chip, identity texts, the choices, the variable table
+// and the EEPROM table. Windows, the project file and the generator all read and write
 // this one object; the selection rules run inside assign(), so a click, opening
 // a file and the language switch behave alike. Text is Windows-1252 bytes.
 
@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/field.h"
+#include "chips/chiptable.h"
+#include "chips/field.h"
 
 namespace tavrune {
 
@@ -18,59 +19,93 @@ enum class UiLanguage { French, English };
 
 enum class TextField { ProjectName, Author, Date };
 
+// The 16F84A's tables; every chip has its own (Chip::variableRows, eepromBytes).
 inline constexpr int kGprRows = 68;     // registers 0x0C to 0x4F
 inline constexpr int kEepromRows = 64;  // EEPROM 0x00 to 0x3F
 inline constexpr int kFirstGprAddress = 0x0C;
+// The largest tables of any chip.
+inline constexpr int kMostGprRows = 96;
+inline constexpr int kMostEepromRows = 256;
 
 struct GprRow {
-  std::string address;  // "0C" .. "4F", fixed
+  std::string address;  // "0C" .. "4F" on the 16F84A, fixed by the chip
   std::string name;
   std::string value;  // two hex digits or "XX"
 };
 
 struct EepromRow {
-  std::string address;  // "00" .. "3F", fixed
+  std::string address;  // "00" .. "3F" on the 16F84A, fixed by the chip
   std::string value;
 };
 
 // What changed, so that a view can refresh the control that shows it.
 struct Change {
-  // Whole: many parts may have changed at once (changeTogether); a view shows
-  // all it shows again.
-  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Whole };
+  // Whole: many parts may have changed at once (changeTogether, a copy); a
+  // view shows all it shows again. Chip: the project's chip changed, and with
+  // it what a view lays out; it comes before the Whole of the same change.
+  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Chip, Whole };
   Kind kind;
-  Field field = Field::CP;                  // Choice, Enabled
+  Field field = Field::CP;                  // Choice, Enabled (a level, or a pin a fuse takes or frees)
   TextField text = TextField::ProjectName;  // Text
+};
+
+// What switching the project to another chip would lose, for the question
+// asked before it: chosen fields the chip lacks (fuses, RA7 to RA5),
+// an oscillator mode it lacks, variables beyond its table (rows first to
+// last, 1-based), non-zero EEPROM bytes beyond its size (addresses).
+struct SwitchLoss {
+  enum class Kind { Field, Oscillator, Variables, Eeprom };
+  Kind kind;
+  Field field = Field::CP;
+  int first = 0;
+  int last = 0;
+  bool operator==(const SwitchLoss&) const = default;
 };
 
 class ProjectConfig {
  public:
   using Listener = std::function<void(const Change&)>;
 
+  // A 16F84A project.
   ProjectConfig();
   ProjectConfig(const ProjectConfig& other);
   ProjectConfig& operator=(const ProjectConfig& other);
 
+  const Chip& chip() const { return *chip_; }
+  // Keeps every choice that means the same on both chips, the variables and
+  // EEPROM bytes that fit; the rest is cleared (see switchLosses).
+  // Views hear Chip twice: as the switch starts, while switchingChip() is
+  // true and before the choices it keeps come back, and once it is done.
+  void setChip(ChipId id);
+  bool switchingChip() const { return switching_; }
+  // What setChip(id) would lose; empty when nothing.
+  std::vector<SwitchLoss> switchLosses(ChipId id) const;
+
   // Stores value clamped to -1..items-1; if it changed to an item, runs the
-  // field's selection rule (prescaler rates, port directions).
+  // field's selection rule (prescaler rates, port directions, fuses that take
+  // pins). A field the chip lacks stays -1, and so does a pin a fuse takes;
+  // an input-only pin refuses "sortie".
   void assign(Field f, int value);
   int choice(Field f) const { return choices_[slot(f)]; }
 
   // Enabled flag of a PORTA/PORTB level; false for any other field.
   bool levelEnabled(Field level) const;
+  // The taker that holds the pin of a direction field, or nullptr while it is free.
+  const PinTaker* pinTaker(Field direction) const;
 
   const std::string& text(TextField t) const { return texts_[static_cast<std::size_t>(t)]; }
   void setText(TextField t, std::string value);
 
-  // Rows 1..nbVariables() of the table hold variables. Kept within 0..68.
+  // Rows 1..nbVariables() of the table hold variables. Kept within 0 and the
+  // chip's rows (68 on the 16F84A).
   int nbVariables() const { return nbVariables_; }
   void setNbVariables(int n);
-  const std::array<GprRow, kGprRows>& gpr() const { return gpr_; }
+  const std::vector<GprRow>& gpr() const { return gpr_; }
   // row is 0-based (table row row + 1)
   void setGprName(int row, std::string name);
   void setGprValue(int row, std::string value);
 
-  const std::array<EepromRow, kEepromRows>& eeprom() const { return eeprom_; }
+  const std::vector<EepromRow>& eeprom() const { return eeprom_; }
   void setEepromValue(int row, std::string value);
 
   // Views subscribe to be told of every change. Copies carry no listeners.
@@ -91,19 +126,24 @@ class ProjectConfig {
   void runRule(Field f);
   void derivePrescaler();
   void setEnabled(Field level, bool enabled);
+  void releaseTakenPins(Field fuse);
+  void fillAddresses();
   void notify(const Change& c);
 
+  const Chip* chip_;
+  bool switching_ = false;
   std::array<std::string, 3> texts_;
   std::array<int, kChoiceCount> choices_;
   std::array<bool, kChoiceCount> enabled_;
   int nbVariables_ = 2;
-  std::array<GprRow, kGprRows> gpr_;
-  std::array<EepromRow, kEepromRows> eeprom_;
+  std::vector<GprRow> gpr_;
+  std::vector<EepromRow> eeprom_;
 
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;
   int togetherDepth_ = 0;
   bool heldChange_ = false;
+  bool heldChip_ = false;
 };
 
 // Two upper-case hexadecimal digits.

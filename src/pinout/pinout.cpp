@@ -8,36 +8,6 @@ namespace tavrune {
 
 namespace {
 
-struct PinPlace {
-  std::string_view name;
-  std::optional<Field> direction;  // the TRIS field of a port pin
-};
-
-// Pin 1 to 18 of the DIP package.
-const std::array<PinPlace, kPinCount>& pinPlaces() {
-  static const std::array<PinPlace, kPinCount> kPlaces = {{
-      {"RA2", trisA(2)},
-      {"RA3", trisA(1)},
-      {"RA4/T0CKI", trisA(0)},
-      {"MCLR", std::nullopt},
-      {"VSS", std::nullopt},
-      {"RB0/INT", trisB(7)},
-      {"RB1", trisB(6)},
-      {"RB2", trisB(5)},
-      {"RB3", trisB(4)},
-      {"RB4", trisB(3)},
-      {"RB5", trisB(2)},
-      {"RB6", trisB(1)},
-      {"RB7", trisB(0)},
-      {"VDD", std::nullopt},
-      {"OSC2/CLKOUT", std::nullopt},
-      {"OSC1/CLKIN", std::nullopt},
-      {"RA0", trisA(4)},
-      {"RA1", trisA(3)},
-  }};
-  return kPlaces;
-}
-
 class Words {
  public:
   explicit Words(UiLanguage language) : language_(language) {}
@@ -99,8 +69,13 @@ std::string interruptPhrase(const ProjectConfig& p, const Words& words, std::str
   return text;
 }
 
+// RA7 to RA5 come after port B among the fields: compare with both ends.
+bool isPortB(Field direction) {
+  return index(direction) >= index(Field::TRISB_RB7) && index(direction) <= index(Field::TRISB_RB0);
+}
+
 void portFunction(const ProjectConfig& p, const Words& words, Field direction, PinRecord& pin) {
-  const bool portB = index(direction) >= index(Field::TRISB_RB7);
+  const bool portB = isPortB(direction);
   if (direction == Field::TRISA_RA4) {
     if (bitOf(p.choice(Field::T0CS)) == 1) {
       const std::optional<int> edge = bitOf(p.choice(Field::T0SE));
@@ -181,24 +156,42 @@ std::string_view levelKey(PinLevel l) {
 
 Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
   const Words words(language);
+  const Chip& chip = project.chip();
+  const auto chipWord = [language](std::string_view key) {
+    return TextCatalogue::text("Chip", key, TextKind::Caption, language);
+  };
   Pinout pins;
-  for (std::size_t i = 0; i < pins.size(); ++i) {
-    const PinPlace& place = pinPlaces()[i];
+  pins.chip = chip.displayName;
+  for (std::size_t i = 0; i < pins.size() && i < chip.pins.size(); ++i) {
+    const ChipPin& place = chip.pins[i];
     PinRecord& pin = pins[i];
-    pin.number = static_cast<int>(i) + 1;
+    pin.number = place.number;
     pin.name = place.name;
     if (place.direction) {
-      pin.direction = directionOf(project.choice(*place.direction));
-      if (pin.direction == PinDirection::Output) pin.level = levelOf(project, *place.direction);
-      portFunction(project, words, *place.direction, pin);
-    } else if (pin.name == "MCLR") {
+      const Field direction = *place.direction;
+      if (const PinTaker* taker = project.pinTaker(direction)) {
+        // A fuse has the pin: no direction of the port.
+        pin.function = chipWord(taker->reason);
+      } else {
+        pin.direction = directionOf(project.choice(direction));
+        if (pin.direction == PinDirection::Output) pin.level = levelOf(project, direction);
+        portFunction(project, words, direction, pin);
+        const PortBit* bit = chip.portBit(direction);
+        if (bit && bit->inputOnly) addPhrase(pin.function, chipWord("InputOnly"));
+      }
+      // With the comparators off, RA0 to RA3 are digital.
+      if (!chip.comparatorRegister.empty() && index(direction) >= index(Field::TRISA_RA3) &&
+          index(direction) <= index(Field::TRISA_RA0))
+        addPhrase(pin.function, chipWord("Digital"));
+      if (!place.shared.empty()) addPhrase(pin.function, chipWord(place.shared));
+    } else if (place.role == "Mclr") {
       pin.function = words("Mclr");
-    } else if (pin.name == "VSS") {
+    } else if (place.role == "Vss") {
       pin.function = words("Vss");
-    } else if (pin.name == "VDD") {
+    } else if (place.role == "Vdd") {
       pin.function = words("Vdd");
     } else {
-      oscillatorFunction(project, words, pin.name == "OSC1/CLKIN", pin);
+      oscillatorFunction(project, words, place.role == "Osc1", pin);
     }
     if (const std::string_view key = directionKey(pin.direction); !key.empty())
       pin.directionText = words(key);

@@ -1,8 +1,9 @@
 #pragma once
-// The 18 pins of the 16F84A as this project uses them: one record per pin,
-// a pure function of the project and the language, read from the same bits
-// the generated source writes (TRIS, the levels, OPTION_REG, INTCON, the
-// oscillator fuse). The pin view draws and lists these records and nothing else.
+// The 18 pins of the project's chip as this project uses them: one record
+// per pin, a pure function of the project and the language, read from the
+// chip table and the same bits the generated source writes (TRIS, the
+// levels, OPTION_REG, INTCON, the fuses). The pin view draws and lists these
+// records and nothing else.
 
 #include <array>
 #include <string>
@@ -21,7 +22,7 @@ enum class PinLevel { None, NotSet, Low, High };
 
 struct PinRecord {
   int number = 0;         // 1 to 18, counter-clockwise from the notch
-  std::string_view name;  // "RA2", "RA4/T0CKI", "MCLR", "OSC1/CLKIN" ...
+  std::string_view name;  // "RA2", "RA4/T0CKI", "MCLR", "RA5/MCLR/VPP", "RB4/PGM" ...
   PinDirection direction = PinDirection::None;
   PinLevel level = PinLevel::None;
   // Windows-1252 words in the language asked for; empty where nothing applies.
@@ -30,7 +31,9 @@ struct PinRecord {
   std::string function;  // what the project makes of the pin, phrases joined by " ; "
 };
 
-using Pinout = std::array<PinRecord, kPinCount>;
+struct Pinout : std::array<PinRecord, kPinCount> {
+  std::string_view chip;  // "PIC 16F84A", the title of the picture
+};
 
 // Pin 1 first.
 Pinout BuildPinout(const ProjectConfig& project, UiLanguage language);

@@ -14,12 +14,8 @@ void record(std::string& out, std::string_view tag, std::string_view value) {
   out += value;
 }
 
-// Section and number of each choice record: "[2.1]" .. "[8.5]".
-struct Section {
-  int number;
-  int size;
-};
-constexpr Section kChoiceSections[] = {{2, 4}, {3, 8}, {4, 5}, {5, 5}, {6, 8}, {7, 8}, {8, 5}};
+// The choice records are sections 2 to 8: "[2.1]" .. "[8.5]" on the 16F84A.
+constexpr int kFirstChoiceSection = 2;
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -37,15 +33,16 @@ std::string writeProjectFile(const ProjectConfig& p) {
   record(out, "0.2", "1");
   record(out, "0.3", "0");
   record(out, "0.4", "4");
-  record(out, "0.5", "16F84A");
+  record(out, "0.5", p.chip().name);
   record(out, "1.1", p.text(TextField::ProjectName));
   record(out, "1.2", p.text(TextField::Author));
   record(out, "1.3", p.text(TextField::Date));
-  int f = 0;
-  for (const Section& s : kChoiceSections) {
-    for (int k = 1; k <= s.size; ++k, ++f) {
-      record(out, std::to_string(s.number) + "." + std::to_string(k), std::to_string(p.choice(fieldAt(f))));
-    }
+  int section = kFirstChoiceSection;
+  for (std::span<const Field> fields : p.chip().sections) {
+    int k = 1;
+    for (Field f : fields)
+      record(out, std::to_string(section) + "." + std::to_string(k++), std::to_string(p.choice(f)));
+    ++section;
   }
   const int n = p.nbVariables();
   record(out, "9.0", std::to_string(n));
@@ -131,8 +128,16 @@ std::optional<int> readInteger(std::string_view s) {
   return static_cast<int>(negative ? -value : value);
 }
 
+ItemLayout itemLayout(const Chip& chip) { return {item::kFirstChoice + chip.fieldCount(), chip.eepromBytes}; }
+
+std::string chipNameOf(std::string_view bytes) {
+  const std::vector<std::string_view> items = splitItems(bytes, item::kChip + 1);
+  return items.size() > static_cast<std::size_t>(item::kChip) ? std::string(items[item::kChip])
+                                                              : std::string();
+}
+
 OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
-  const std::vector<std::string_view> items = splitItems(bytes, item::kMostRead);
+  const std::vector<std::string_view> items = splitItems(bytes, kMostRead);
   // A position the file does not reach reads as empty text.
   auto at = [&](int k) -> std::string_view {
     return k >= 0 && static_cast<std::size_t>(k) < items.size() ? items[static_cast<std::size_t>(k)]
@@ -140,32 +145,41 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
   };
 
   if (items.empty() || at(item::kMark) != kFileMark) return OpenError::NotProjectFile;
+  // Files of the versions that knew only the 16F84A may leave the name out.
+  const Chip* chip = at(item::kChip).empty() ? &chipOf(ChipId::PIC16F84A) : findChip(at(item::kChip));
+  if (!chip) return OpenError::UnknownChip;
+  const ItemLayout layout = itemLayout(*chip);
 
   // The windows are told of the whole file at once, not of each of its some 200 values.
   OpenError error = OpenError::None;
   p.changeTogether([&] {
+    p.setChip(chip->id);
     p.setText(TextField::ProjectName, std::string(at(item::kProjectName)));
     p.setText(TextField::Author, std::string(at(item::kAuthor)));
     p.setText(TextField::Date, std::string(at(item::kDate)));
-    for (int f = 0; f < kChoiceCount; ++f)
-      p.assign(fieldAt(f), readInteger(at(item::kFirstChoice + f)).value_or(-1));
+    int k = item::kFirstChoice;
+    for (std::span<const Field> fields : chip->sections)
+      for (Field f : fields) p.assign(f, readInteger(at(k++)).value_or(-1));
 
     // No file the program writes has a count outside the table; hold it there so
     // that no position or row lies outside it.
-    const int n = std::clamp(readInteger(at(item::kCount)).value_or(2), 0, kGprRows);
+    const int n = std::clamp(readInteger(at(layout.count)).value_or(2), 0, chip->variableRows);
     p.setNbVariables(n);
-    for (int r = 0; r < n; ++r) p.setGprName(r, std::string(at(item::firstName(n) + r)));
-    for (int r = 0; r < n; ++r) p.setGprValue(r, std::string(at(item::firstValue(n) + r)));
-    for (int r = 0; r < kEepromRows; ++r) p.setEepromValue(r, std::string(at(item::firstEeprom(n) + r)));
+    for (int r = 0; r < n; ++r) p.setGprName(r, std::string(at(layout.firstName(n) + r)));
+    for (int r = 0; r < n; ++r) p.setGprValue(r, std::string(at(layout.firstValue(n) + r)));
+    for (int r = 0; r < chip->eepromBytes; ++r)
+      p.setEepromValue(r, std::string(at(layout.firstEeprom(n) + r)));
 
-    if (static_cast<std::size_t>(item::endMark(n)) >= items.size() || at(item::endMark(n)) != kEndMark)
+    if (static_cast<std::size_t>(layout.endMark(n)) >= items.size() || at(layout.endMark(n)) != kEndMark)
       error = OpenError::BadEnd;
   });
   return error;
 }
 
-OpenMessage openErrorMessage(OpenError error) {
+OpenMessage openErrorMessage(OpenError error, std::string_view chipName) {
   switch (error) {
+    case OpenError::UnknownChip:
+      return {"Error 1.4", std::string(chipName) + ": Unknown microcontroller !"};
     case OpenError::NotProjectFile:
       return {"Error 1.0", "Nonvalid file !"};
     case OpenError::BadEnd:

@@ -24,21 +24,32 @@ std::string writeProjectFile(const ProjectConfig& project);
 // items that are read.
 std::vector<std::string_view> splitItems(std::string_view bytes, std::size_t maxItems = SIZE_MAX);
 
-// Positions of the items for a variable count n (0..68).
+// Positions of the items, the same for every chip up to the choices.
 namespace item {
 inline constexpr int kMark = 0;
+inline constexpr int kChip = 4;
 inline constexpr int kProjectName = 5;
 inline constexpr int kAuthor = 6;
 inline constexpr int kDate = 7;
 inline constexpr int kFirstChoice = 8;
-inline constexpr int kCount = 51;
-constexpr int firstName(int) { return 52; }
-constexpr int firstValue(int n) { return 52 + n; }
-constexpr int firstEeprom(int n) { return 52 + 2 * n; }
-constexpr int endMark(int n) { return 116 + 2 * n; }
-// Items after the end mark of the largest table are never read.
-inline constexpr int kMostRead = endMark(kGprRows) + 1;
 }  // namespace item
+
+// The positions after the choices, which the chip decides, for a variable
+// count n (0 to the chip's rows). The 16F84A's count is item 51, its end mark
+// item 116 + 2n.
+struct ItemLayout {
+  int count;  // NbVariables
+  int eepromBytes;
+  constexpr int firstName(int) const { return count + 1; }
+  constexpr int firstValue(int n) const { return count + 1 + n; }
+  constexpr int firstEeprom(int n) const { return count + 1 + 2 * n; }
+  constexpr int endMark(int n) const { return count + 1 + 2 * n + eepromBytes; }
+};
+ItemLayout itemLayout(const Chip& chip);
+
+// Items after the end mark of the largest table of any chip are never read.
+inline constexpr int kMostRead =
+    item::kFirstChoice + kChoiceCount + 1 + 2 * kMostGprRows + kMostEepromRows + 1;
 
 inline constexpr std::string_view kFileMark = "Tavrune";
 inline constexpr std::string_view kEndMark = "end";
@@ -72,17 +83,23 @@ enum class OpenError {
   NotProjectFile,  // Error 1.0: item 0 is not the file mark; nothing applied
   BadEnd,          // Error 1.1: everything applied, end mark missing
   Unreadable,      // Error 1.2: the file could not be read (reported by file access)
+  UnknownChip,     // Error 1.4: [0.5] names no chip of this version; nothing applied
 };
 
-// Applies the bytes of a project file to the project. Fields the file does not
-// provide keep their values; a count outside 0..68 is held to that range.
+// Applies the bytes of a project file to the project, whose chip becomes the
+// one [0.5] names. Fields the file does not provide keep their values; a
+// count outside 0 and the chip's rows is held to that range.
 OpenError applyProjectFile(ProjectConfig& project, std::string_view bytes);
+
+// The chip name the file's [0.5] holds, as it stands, for the message of UnknownChip.
+std::string chipNameOf(std::string_view bytes);
 
 struct OpenMessage {
   std::string title;
   std::string text;
 };
-// The title and text of the message box for an open error ("Error 1.0", ...).
-OpenMessage openErrorMessage(OpenError error);
+// The title and text of the message box for an open error ("Error 1.0", ...);
+// chipName is the name UnknownChip reports.
+OpenMessage openErrorMessage(OpenError error, std::string_view chipName = {});
 
 }  // namespace tavrune

@@ -44,14 +44,17 @@ std::vector<std::string> missingFields(const ProjectConfig& project) {
   if (project.text(TextField::ProjectName).empty()) missing.emplace_back("ProjectName");
   if (project.text(TextField::Author).empty()) missing.emplace_back("Author");
   if (project.text(TextField::Date).empty()) missing.emplace_back("Date");
-  for (Field f : allFields()) {
-    if (project.choice(f) != -1) continue;
-    if (isLevel(f)) {
-      if (project.levelEnabled(f)) missing.push_back(std::string(fieldName(f)) + " level");
-    } else {
-      missing.emplace_back(fieldName(f));
+  const Chip& chip = project.chip();
+  for (std::span<const Field> section : chip.sections)
+    for (Field f : section) {
+      if (project.choice(f) != -1) continue;
+      if (isLevel(f)) {
+        if (project.levelEnabled(f)) missing.push_back(std::string(chip.fieldName(f)) + " level");
+      } else if (!(isDirection(f) && project.pinTaker(f))) {
+        // A pin a fuse takes has no direction to choose.
+        missing.emplace_back(chip.fieldName(f));
+      }
     }
-  }
   tableCells(project, missing);
   return missing;
 }

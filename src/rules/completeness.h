@@ -11,7 +11,8 @@ namespace tavrune {
 // Names of what is missing, in file order: "Date", "PSA", "PORTA RA2 level",
 // "variable W_TEMP", "variable 3 name", "variable 3 value",
 // "EEPROM address 05 value", "variable 4 name PORTA: reserved by the
-// assembler (a register of the PIC 16F84A)". A level counts only while its pin is an output.
+// assembler (a register of the PIC 16F84A)". A level counts only while its pin
+// is an output, a direction only while no fuse takes its pin.
 // A table cell counts when the check of step 9 or 10 would refuse it, and a
 // preset variable when no row declares it: only a project file can bring
 // either, and the source would not assemble.

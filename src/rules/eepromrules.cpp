@@ -25,7 +25,8 @@ EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed)
   EepromFields fields = typed;
   const std::string& address = fields.address;
   if (address.size() != 2) return failAddress(std::move(fields), "10.0", textchecks::kAddressLength);
-  if (address[0] < '0' || address[0] > '3')
+  // 0 to 3 for the 16F84A's 64 bytes, 0 to F for 256.
+  if (!isHexDigit(address[0]) || textchecks::hexValue(address[0]) >= project.chip().eepromBytes / 16)
     return failAddress(std::move(fields), "10.1", textchecks::kBadAddress);
   if (!isHexDigit(address[1])) return failAddress(std::move(fields), "10.2", textchecks::kBadAddress);
 
@@ -40,7 +41,7 @@ EepromResult storeEepromValue(ProjectConfig& project, const EepromFields& typed)
       break;
   }
 
-  const int row = (address[0] - '0') * 16 + textchecks::hexValue(address[1]);
+  const int row = textchecks::hexValue(address[0]) * 16 + textchecks::hexValue(address[1]);
   project.setEepromValue(row, fields.value);
   return {std::move(fields), std::nullopt};
 }

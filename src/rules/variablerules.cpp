@@ -1,5 +1,6 @@
 #include "rules/variablerules.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "assembler/reservednames.h"
@@ -18,9 +19,6 @@ constexpr std::string_view kBadName = "The name contains an unauthorized charact
 constexpr std::string_view kNameUsed = "Name already used !";
 constexpr std::string_view kAddressLimit = "Hexadecimal address except limit !";
 constexpr int kReservedFault = 5;
-
-// The chip whose header the source includes.
-constexpr std::string_view kProcessor = "16F84A";
 
 std::string_view reservedText(std::string_view control, UiLanguage language) {
   return TextCatalogue::text("ReservedName", control, TextKind::Caption, language);
@@ -76,17 +74,41 @@ struct AddressCheck {
   int row = -1;  // 0-based table row when the check passed
 };
 
+// Whether a low digit makes a created variable's address with the high digit:
+// not a preset, and a register of the chip's table.
+bool usableAddress(const Chip& chip, int high, char low) {
+  if (!isHexDigit(low)) return false;
+  return chip.variableRow(high * 16 + textchecks::hexValue(low)) >= 2;
+}
+
+bool everyLowUsable(const Chip& chip, int high) {
+  for (char low : std::string_view("0123456789ABCDEF"))
+    if (!usableAddress(chip, high, low)) return false;
+  return true;
+}
+
 AddressCheck checkAddress(const ProjectConfig& project, const std::string& address) {
   if (address.size() != 2) return {1};
+  const Chip& chip = project.chip();
   const char high = address[0];
   const char low = address[1];
-  if (high < '0' || high > '4') return {2};
-  // 0x00 to 0x0D: nothing there, or one of the two presets.
-  if (high == '0' && low != 'E' && low != 'F') return {3};
+  // The high digits of the chip's variable registers: 0 to 4 on the 16F84A.
+  int firstHigh = 0xF;
+  int lastHigh = 0;
+  for (const VariableBlock& block : chip.variables) {
+    firstHigh = std::min(firstHigh, block.first >> 4);
+    lastHigh = std::max(lastHigh, (block.first + block.count - 1) >> 4);
+  }
+  if (!isHexDigit(high)) return {2};
+  const int h = textchecks::hexValue(high);
+  if (h < firstHigh || h > lastHigh) return {2};
+  // A row of sixteen addresses that holds a preset or no register (0x00 to
+  // 0x0D on the 16F84A) takes only the low digits of created variables.
+  if (!everyLowUsable(chip, h) && !usableAddress(chip, h, low)) return {3};
   if (!isHexDigit(low)) return {4};
-  const int a = (high - '0') * 16 + textchecks::hexValue(low);
-  if (a > kFirstGprAddress - 1 + project.nbVariables()) return {5};
-  return {0, a - kFirstGprAddress};
+  const int row = chip.variableRow(h * 16 + textchecks::hexValue(low));
+  if (row >= project.nbVariables()) return {5};
+  return {0, row};
 }
 
 constexpr Failure kCreateName[] = {
@@ -146,8 +168,15 @@ VariableResult failReserved(const ProjectConfig& project, VariableFields fields,
 VariableResult createVariable(ProjectConfig& project, const VariableFields& typed, UiLanguage language) {
   VariableFields fields = typed;
   const int n = project.nbVariables();
-  if (n >= kGprRows) return fail(std::move(fields), {"9.0", "Adress > 4F !", true, false, false});
-  fields.address = hex2(kFirstGprAddress + n);
+  const Chip& chip = project.chip();
+  if (n >= chip.variableRows) {
+    // "Adress > 4F !" on the 16F84A: the top of the chip's variable registers.
+    int top = 0;
+    for (const VariableBlock& block : chip.variables) top = std::max(top, block.first + block.count - 1);
+    const std::string text = "Adress > " + hex2(top) + " !";
+    return fail(std::move(fields), {"9.0", text, true, false, false});
+  }
+  fields.address = hex2(chip.variableAddress(n));
   if (const int f = variableNameFault(project, fields.name, -1)) {
     if (f == kReservedFault)
       return failReserved(project, std::move(fields), kCreateName[3], "9.27", language);
@@ -202,15 +231,17 @@ int variableNameFault(const ProjectConfig& project, std::string_view name, int s
     if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_') return 3;
   for (int r = 0; r < project.nbVariables(); ++r)
     if (r != skipRow && project.gpr()[static_cast<std::size_t>(r)].name == name) return 4;
-  if (reservedKind(name, kProcessor)) return kReservedFault;
+  if (reservedKind(name, project.chip().processor)) return kReservedFault;
   return 0;
 }
 
-std::optional<std::string> reservedNameReason(const ProjectConfig&, std::string_view name,
+std::optional<std::string> reservedNameReason(const ProjectConfig& project, std::string_view name,
                                               UiLanguage language) {
-  const std::optional<ReservedKind> kind = reservedKind(name, kProcessor);
+  // The chip's own header: CMCON or PIE1 is a register of the 16F628A, not of the 16F84A.
+  const std::string_view processor = project.chip().processor;
+  const std::optional<ReservedKind> kind = reservedKind(name, processor);
   if (!kind) return std::nullopt;
-  return formatText(reservedText(kindControl(*kind), language), {kProcessor});
+  return formatText(reservedText(kindControl(*kind), language), {processor});
 }
 
 int variableValueFault(std::string_view value) {

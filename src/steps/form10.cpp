@@ -65,7 +65,9 @@ void TForm10::fitGrid() {
 
 void TForm10::showTable() {
   const auto& table = context_.project.eeprom();
-  for (int row = 0; row < kEepromRows; ++row) {
+  // As many rows as the chip's EEPROM has bytes: 64 on the 16F84A.
+  StringGrid1->setRows(static_cast<int>(table.size()));
+  for (int row = 0; row < static_cast<int>(table.size()); ++row) {
     const EepromRow& cells = table[static_cast<std::size_t>(row)];
     StringGrid1->setCell(row, 0, toQString(cells.address));
     StringGrid1->setCell(row, 1, toQString(cells.value));

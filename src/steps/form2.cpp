@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "steps/choicebinding.h"
+#include "catalogue/textcatalogue.h"
 #include "rules/cyclecalculator.h"
+#include "steps/choicebinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
@@ -47,6 +48,15 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
                                Field::PWRTE, QRect(8, 168, 376, 64));
   RadioGroup1OSC = fuseGroup("RadioGroup1OSC", QStringLiteral("OSC (Oscillator Selection bits) "), {},
                              Field::OSC, QRect(8, 240, 376, 140));
+  oscillator_ = bindings_.back();
+  RadioGroup1CPD = fuseGroup("RadioGroup1CPD", QStringLiteral("CPD (Data EE Memory Code Protection bit)"),
+                             onOff, Field::CPD, {});
+  RadioGroup1LVP = fuseGroup("RadioGroup1LVP", QStringLiteral("LVP (Low-Voltage Programming Enable bit)"),
+                             onOff, Field::LVP, {});
+  RadioGroup1BOREN = fuseGroup("RadioGroup1BOREN", QStringLiteral("BOREN (Brown-out Reset Enable bit)"),
+                               onOff, Field::BOREN, {});
+  RadioGroup1MCLRE = fuseGroup("RadioGroup1MCLRE", QStringLiteral("MCLRE (RA5/MCLR Pin Function Select bit)"),
+                               onOff, Field::MCLRE, {});
 
   GroupBoxschemaOSC = named(new QGroupBox(page), "GroupBoxschemaOSC");
   GroupBoxschemaOSC->setGeometry(408, 8, 280, 144);
@@ -87,12 +97,65 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
   applyWindowTexts(*this, "Form2", UiLanguage::French, bindings_, ItemReplacement::Fill);
+  showChip(UiLanguage::French);
+  subscription_ = context_.project.subscribe([this](const Change& change) {
+    if (change.kind == Change::Kind::Chip) showChip(context_.language);
+    if (change.kind == Change::Kind::Choice && change.field == Field::OSC) takeInternalClock();
+  });
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() { context_.project.unsubscribe(subscription_); }
 
 void TForm2::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form2", language, bindings_, ItemReplacement::ThroughModel);
+  showChip(language);
+}
+
+void TForm2::takeInternalClock() {
+  // An internal oscillator has one frequency: the calculator shows its cycle.
+  const int choice = context_.project.choice(Field::OSC);
+  for (const ConfigWord& word : context_.project.chip().configWords)
+    for (const ConfigField& f : word.fields) {
+      if (f.field != Field::OSC || choice < 0 || choice >= static_cast<int>(f.settings.size())) continue;
+      const int mhz = f.settings[static_cast<std::size_t>(choice)].internalMHz;
+      if (mhz <= 0) return;
+      Edit1->setText(QString::number(mhz));
+      Button1Click();
+    }
+}
+
+void TForm2::showChip(UiLanguage language) {
+  const Chip& chip = context_.project.chip();
+  // The four fuses of the 16F84A keep their places; a chip with more gets
+  // them in rows of one line each, the oscillator modes below.
+  const std::vector<RadioGroup*> fuses{RadioGroup1CP,  RadioGroup1WDT,   RadioGroup1PWRTE, RadioGroup1CPD,
+                                       RadioGroup1LVP, RadioGroup1BOREN, RadioGroup1MCLRE};
+  const Field fields[] = {Field::CP,  Field::WDT,   Field::PWRTE, Field::CPD,
+                          Field::LVP, Field::BOREN, Field::MCLRE};
+  int shown = 0;
+  for (std::size_t i = 0; i < fuses.size(); ++i) {
+    fuses[i]->setVisible(chip.has(fields[i]));
+    if (chip.has(fields[i])) ++shown;
+  }
+  // Compact: ON and OFF side by side, the oscillator modes in two columns,
+  // and the box down to the bottom of the page beside "<<" and ">>".
+  const bool compact = shown > 3;
+  constexpr int kCompactBoxHeight = 464;
+  GroupBox1bitconfiguration->setGeometry(8, 8, 392, compact ? kCompactBoxHeight : 392);
+  int y = 24;
+  for (std::size_t i = 0; i < fuses.size(); ++i) {
+    if (!chip.has(fields[i])) continue;
+    fuses[i]->setColumns(compact ? 2 : 1);
+    fuses[i]->setGeometry(compact ? QRect(8, y, 376, 44) : QRect(8, y, 376, 64));
+    y += compact ? 46 : 72;
+  }
+  RadioGroup1OSC->setColumns(compact ? 2 : 1);
+  RadioGroup1OSC->setGeometry(8, y, 376, compact ? kCompactBoxHeight - 8 - y : 140);
+  // The 16F84A's four modes come from its own rows; more modes from the chip's.
+  QStringList items;
+  const std::string_view list = chip.itemCount(Field::OSC) > 4 ? "RadioGroup1OSCFamily" : "RadioGroup1OSC";
+  for (std::string_view item : TextCatalogue::items("Form2", list, language)) items.append(toQString(item));
+  if (RadioGroup1OSC->items() != items) oscillator_->replaceItems(items);
 }
 
 void TForm2::setOscillatorPictures(QDialog* rc, QDialog* ext, QDialog* quartz) {

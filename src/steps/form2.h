@@ -37,6 +37,11 @@ class TForm2 : public StepWindow {
   RadioGroup* RadioGroup1WDT;
   RadioGroup* RadioGroup1PWRTE;
   RadioGroup* RadioGroup1OSC;
+  // The fuses of the family, shown on the chips that have them.
+  RadioGroup* RadioGroup1CPD;
+  RadioGroup* RadioGroup1LVP;
+  RadioGroup* RadioGroup1BOREN;
+  RadioGroup* RadioGroup1MCLRE;
   QGroupBox* GroupBoxschemaOSC;
   QPushButton* Button1RC;
   QPushButton* Button1ext;
@@ -51,6 +56,9 @@ class TForm2 : public StepWindow {
   QPushButton* Button1;
 
  private:
+  // The chip's fuses and oscillator modes, placed to fit the box.
+  void showChip(UiLanguage language);
+  void takeInternalClock();
   void Button1RCClick();
   void Button1extClick();
   void Button2quartzClick();
@@ -59,6 +67,8 @@ class TForm2 : public StepWindow {
 
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  ChoiceBinding* oscillator_ = nullptr;
+  int subscription_ = 0;
   QDialog* pictureRC_ = nullptr;
   QDialog* pictureExt_ = nullptr;
   QDialog* pictureQuartz_ = nullptr;

@@ -15,6 +15,7 @@ class QPushButton;
 namespace tavrune {
 
 class ChoiceBinding;
+class PortPins;
 class RadioGroup;
 
 class TForm4 : public StepWindow {
@@ -28,20 +29,34 @@ class TForm4 : public StepWindow {
   // The pin diagram that "Brochage" opens.
   void setPinDiagram(QDialog* window);
 
+ signals:
+  // "Brochage" on a chip that the pin diagram does not show.
+  void pinViewRequested();
+
+ public:
   QGroupBox* GroupBox1TRISA;
+  // RA7 to RA5: on the chips that have them.
+  RadioGroup* RadioGroup1RA7;
+  RadioGroup* RadioGroup1RA6;
+  RadioGroup* RadioGroup1RA5;
   RadioGroup* RadioGroup1RA4;
   RadioGroup* RadioGroup1RA3;
   RadioGroup* RadioGroup1RA2;
   RadioGroup* RadioGroup1RA1;
   RadioGroup* RadioGroup1RA0;
   QLabel* Label1;
+  // Beside RA4 on the family: its output is open drain.
+  QLabel* LabelRA4note;
   QPushButton* Button1brochage;
 
  private:
   void Button1brochageClick();
+  void showNote(UiLanguage language);
 
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  PortPins* pins_ = nullptr;
+  int subscription_ = 0;
   QDialog* pinDiagram_ = nullptr;
 };
 

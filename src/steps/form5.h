@@ -13,6 +13,7 @@ class QLabel;
 namespace tavrune {
 
 class ChoiceBinding;
+class PortPins;
 class RadioGroup;
 
 class TForm5 : public StepWindow {
@@ -25,6 +26,10 @@ class TForm5 : public StepWindow {
   void retranslate(UiLanguage language);
 
   QGroupBox* GroupBoxPORTA;
+  // RA7 to RA5: on the chips that have them.
+  RadioGroup* RadioGroup1RA7;
+  RadioGroup* RadioGroup1RA6;
+  RadioGroup* RadioGroup1RA5;
   RadioGroup* RadioGroup1RA4;
   RadioGroup* RadioGroup1RA3;
   RadioGroup* RadioGroup1RA2;
@@ -35,6 +40,7 @@ class TForm5 : public StepWindow {
  private:
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  PortPins* pins_ = nullptr;
 };
 
 }  // namespace tavrune

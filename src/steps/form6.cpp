@@ -27,7 +27,8 @@ constexpr PinPlace kPins[] = {
 TForm6::TForm6(AppContext& context, QWidget* parent) : StepWindow(6, parent), context_(context) {
   setObjectName(QStringLiteral("Form6"));
   GroupBox1TRISB = makeRegisterBox(body(), "GroupBox1TRISB");
-  const std::vector<RadioGroup*> groups = makePinGroups(GroupBox1TRISB, context_.project, kPins, bindings_);
+  pins_ = new PortPins(context_, "Form6", GroupBox1TRISB, kPins, bindings_);
+  const std::vector<RadioGroup*>& groups = pins_->groups();
   RadioGroupRB7 = groups[0];
   RadioGroupRB6 = groups[1];
   RadioGroupRB5 = groups[2];
@@ -51,11 +52,16 @@ TForm6::~TForm6() = default;
 
 void TForm6::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form6", language, bindings_, ItemReplacement::ThroughModel);
+  pins_->refresh(language);
 }
 
 void TForm6::setPinDiagram(QDialog* window) { pinDiagram_ = window; }
 
 void TForm6::Button1brochageClick() {
+  if (!context_.project.chip().pictures) {
+    emit pinViewRequested();
+    return;
+  }
   if (pinDiagram_) context_.dialogs->execModal(pinDiagram_);
 }
 

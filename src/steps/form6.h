@@ -15,6 +15,7 @@ class QPushButton;
 namespace tavrune {
 
 class ChoiceBinding;
+class PortPins;
 class RadioGroup;
 
 class TForm6 : public StepWindow {
@@ -28,6 +29,11 @@ class TForm6 : public StepWindow {
   // The pin diagram that "Brochage" opens.
   void setPinDiagram(QDialog* window);
 
+ signals:
+  // "Brochage" on a chip that the pin diagram does not show.
+  void pinViewRequested();
+
+ public:
   QGroupBox* GroupBox1TRISB;
   RadioGroup* RadioGroupRB7;
   RadioGroup* RadioGroupRB6;
@@ -45,6 +51,7 @@ class TForm6 : public StepWindow {
 
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  PortPins* pins_ = nullptr;
   QDialog* pinDiagram_ = nullptr;
 };
 

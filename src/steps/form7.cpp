@@ -24,7 +24,8 @@ constexpr PinPlace kPins[] = {
 TForm7::TForm7(AppContext& context, QWidget* parent) : StepWindow(7, parent), context_(context) {
   setObjectName(QStringLiteral("Form7"));
   GroupBoxPORTB = makeRegisterBox(body(), "GroupBoxPORTB");
-  const std::vector<RadioGroup*> groups = makePinGroups(GroupBoxPORTB, context_.project, kPins, bindings_);
+  pins_ = new PortPins(context_, "Form7", GroupBoxPORTB, kPins, bindings_);
+  const std::vector<RadioGroup*>& groups = pins_->groups();
   RadioGroupRB7 = groups[0];
   RadioGroupRB6 = groups[1];
   RadioGroupRB5 = groups[2];
@@ -41,6 +42,7 @@ TForm7::~TForm7() = default;
 
 void TForm7::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form7", language, bindings_, ItemReplacement::ThroughModel);
+  pins_->refresh(language);
 }
 
 }  // namespace tavrune

@@ -12,6 +12,7 @@ class QGroupBox;
 namespace tavrune {
 
 class ChoiceBinding;
+class PortPins;
 class RadioGroup;
 
 class TForm7 : public StepWindow {
@@ -36,6 +37,7 @@ class TForm7 : public StepWindow {
  private:
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  PortPins* pins_ = nullptr;
 };
 
 }  // namespace tavrune

@@ -44,9 +44,22 @@ TForm8::TForm8(AppContext& context, QWidget* parent) : StepWindow(8, parent), co
   connect(ButtonLogicinterrupt, &QPushButton::clicked, this, &TForm8::ButtonLogicinterruptClick);
 
   applyWindowTexts(*this, "Form8", UiLanguage::French, bindings_, ItemReplacement::Fill);
+  showChip();
+  subscription_ = context_.project.subscribe([this](const Change& change) {
+    if (change.kind == Change::Kind::Chip) showChip();
+  });
 }
 
-TForm8::~TForm8() = default;
+TForm8::~TForm8() { context_.project.unsubscribe(subscription_); }
+
+void TForm8::showChip() {
+  const Chip& chip = context_.project.chip();
+  // Bit 6 is EEIE on the 16F84A, PEIE on the family.
+  RadioGroupEEIE->setTitle(chip.intconBit6 == "PEIE"
+                               ? QStringLiteral("PEIE (peripheral interrupt enable bit)")
+                               : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
+  ButtonLogicinterrupt->setVisible(chip.pictures);
+}
 
 void TForm8::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form8", language, bindings_, ItemReplacement::ThroughModel);

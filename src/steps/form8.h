@@ -37,9 +37,11 @@ class TForm8 : public StepWindow {
 
  private:
   void ButtonLogicinterruptClick();
+  void showChip();
 
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  int subscription_ = 0;
   QDialog* interruptLogic_ = nullptr;
 };
 

@@ -95,7 +95,9 @@ void TForm9::fitGrid() { StringGrid1->resize(StringGrid1->sizeShowing(kVisibleRo
 
 void TForm9::showTable() {
   const auto& table = context_.project.gpr();
-  for (int row = 0; row < kGprRows; ++row) {
+  // As many rows as the chip has variable registers: 68 on the 16F84A.
+  StringGrid1->setRows(static_cast<int>(table.size()));
+  for (int row = 0; row < static_cast<int>(table.size()); ++row) {
     const GprRow& cells = table[static_cast<std::size_t>(row)];
     StringGrid1->setCell(row, 0, toQString(cells.address));
     StringGrid1->setCell(row, 1, toQString(cells.name));
@@ -107,7 +109,8 @@ void TForm9::showTable() {
 void TForm9::ButtonNewClick() {
   // The new address shows at once, also behind an error box about the name or value.
   const int n = context_.project.nbVariables();
-  if (n < kGprRows) EditAdresse->setText(toQString(hex2(kFirstGprAddress + n)));
+  const Chip& chip = context_.project.chip();
+  if (n < chip.variableRows) EditAdresse->setText(toQString(hex2(chip.variableAddress(n))));
   showResult(createVariable(
       context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)},
       context_.language));

@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "steps/choicebinding.h"
 #include "catalogue/textcatalogue.h"
+#include "steps/choicebinding.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"

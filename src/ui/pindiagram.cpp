@@ -1,5 +1,7 @@
 #include "ui/pindiagram.h"
 
+#include <cstdlib>
+
 #include "catalogue/textcatalogue.h"
 #include "widgets/text1252.h"
 
@@ -127,10 +129,29 @@ void drawPin(QPainter& p, const PinRecord& pin, UiLanguage language, const QFont
   p.setPen(kInk);
   const QRectF number(left ? kBodyLeft + 6 : kBodyRight - 30, y - 10, 24, 20);
   p.drawText(number, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, QString::number(pin.number));
-  p.setFont(small);
-  const QRectF name(left ? kBodyLeft + 32 : kBodyRight - 122, y - 10, 90, 20);
-  p.drawText(name, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-             QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size())));
+  // A long name ("RB6/T1OSO/T1CKI/PGC") takes a point less, then two lines
+  // split at a "/", rather than reaching the name across the body.
+  QString nameText = QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size()));
+  constexpr int kNameWidth = 86;
+  QFont nameFont = small;
+  int lines = 1;
+  if (QFontMetrics(nameFont).horizontalAdvance(nameText) > kNameWidth) {
+    nameFont.setPixelSize(small.pixelSize() - 1);
+    if (QFontMetrics(nameFont).horizontalAdvance(nameText) > kNameWidth) {
+      qsizetype split = -1;
+      for (qsizetype i = nameText.indexOf(QLatin1Char('/')); i >= 0;
+           i = nameText.indexOf(QLatin1Char('/'), i + 1))
+        if (split < 0 || std::abs(i - nameText.size() / 2) < std::abs(split - nameText.size() / 2)) split = i;
+      if (split > 0) {
+        nameText.insert(split + 1, QLatin1Char('\n'));
+        lines = 2;
+      }
+    }
+  }
+  p.setFont(nameFont);
+  const QRectF name(left ? kBodyLeft + 32 : kBodyRight - 32 - kNameWidth, y - 10 * lines, kNameWidth,
+                    20 * lines);
+  p.drawText(name, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, nameText);
 
   // Sign, level and words outside, going away from the body.
   const int signX = left ? legX - kGap - kMark : legX + kLeg + kGap;
@@ -209,7 +230,7 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const
   if (drawn.intersects(titleBox)) {
     p.setFont(title);
     p.setPen(kInk);
-    p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("PIC 16F84A"));
+    p.drawText(titleBox, Qt::AlignCenter, toQString(pins.chip));
   }
   // Laying out the words is most of the cost: only the rows asked for.
   for (const PinRecord& pin : pins)

@@ -98,16 +98,28 @@ void QtDialogService::message(QWidget* parent, const QString& title, const QStri
   box.exec();
 }
 
-bool QtDialogService::confirm(QWidget* parent, const QString& question) {
+namespace {
+
+bool askOkOrCancel(QWidget* parent, const QString& question, bool cancelByDefault) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question, QMessageBox::NoButton,
                   parent);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-  box.setDefaultButton(ok);
+  box.setDefaultButton(cancelByDefault ? cancel : ok);
   box.setEscapeButton(cancel);
   widenForTitle(box);
   box.exec();
   return box.clickedButton() == ok;
+}
+
+}  // namespace
+
+bool QtDialogService::confirm(QWidget* parent, const QString& question) {
+  return askOkOrCancel(parent, question, false);
+}
+
+bool QtDialogService::confirmLoss(QWidget* parent, const QString& question) {
+  return askOkOrCancel(parent, question, true);
 }
 
 void QtDialogService::unexpectedError(QWidget* parent, const QString& text) {

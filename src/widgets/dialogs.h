@@ -41,6 +41,9 @@ class DialogService {
   // Title "Confirmation", question icon, buttons "OK" and "Annuler". True for OK;
   // Escape and closing the box count as "Annuler".
   virtual bool confirm(QWidget* parent, const QString& question) = 0;
+  // The same box for a question before something is lost: "Annuler" is the
+  // default button, so that Return keeps everything.
+  virtual bool confirmLoss(QWidget* parent, const QString& question) = 0;
   // An error no handler caught: title "Initialisation PIC 16F84A", error icon, OK.
   virtual void unexpectedError(QWidget* parent, const QString& text) = 0;
   // Shows the dialog; on OK stores the chosen name in dialog.fileName and returns it.
@@ -60,6 +63,7 @@ class QtDialogService : public DialogService {
 
   void message(QWidget* parent, const QString& title, const QString& text) override;
   bool confirm(QWidget* parent, const QString& question) override;
+  bool confirmLoss(QWidget* parent, const QString& question) override;
   void unexpectedError(QWidget* parent, const QString& text) override;
   std::optional<QString> chooseFile(QWidget* parent, FileDialog& dialog) override;
   int execModal(QDialog* window) override;

@@ -2,12 +2,14 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+#include <QGridLayout>
+#include <algorithm>
 
 namespace tavrune {
 
 RadioGroup::RadioGroup(QWidget* parent)
-    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
+    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
   group_->setExclusive(true);
   layout_->setSpacing(0);
   layout_->setContentsMargins(8, 2, 4, 2);
@@ -43,9 +45,9 @@ void RadioGroup::setItems(const QStringList& items) {
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     applyStyle(button);
     group_->addButton(button, static_cast<int>(i));
-    layout_->addWidget(button, 1);
     buttons_.push_back(button);
   }
+  placeButtons();
   placeTabStop();
 }
 
@@ -76,6 +78,25 @@ void RadioGroup::setItemStyle(const QColor& colour, bool bold) {
   itemColour_ = colour;
   itemBold_ = bold;
   for (QRadioButton* button : buttons_) applyStyle(button);
+}
+
+void RadioGroup::setColumns(int columns) {
+  columns_ = std::max(1, columns);
+  placeButtons();
+}
+
+void RadioGroup::placeButtons() {
+  // Filled row by row; the rows share the height evenly, the columns the width.
+  for (QRadioButton* button : buttons_) layout_->removeWidget(button);
+  for (int row = 0; row < layout_->rowCount(); ++row) layout_->setRowStretch(row, 0);
+  for (int column = 0; column < layout_->columnCount(); ++column) layout_->setColumnStretch(column, 0);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const int row = static_cast<int>(i) / columns_;
+    const int column = static_cast<int>(i) % columns_;
+    layout_->addWidget(buttons_[i], row, column);
+    layout_->setRowStretch(row, 1);
+    layout_->setColumnStretch(column, 1);
+  }
 }
 
 QRadioButton* RadioGroup::button(int index) const {

@@ -15,7 +15,7 @@
 
 class QButtonGroup;
 class QRadioButton;
-class QVBoxLayout;
+class QGridLayout;
 
 namespace tavrune {
 
@@ -38,6 +38,9 @@ class RadioGroup : public QGroupBox {
   // Colour and weight of the item texts; a disabled group still greys them.
   void setItemStyle(const QColor& colour, bool bold);
 
+  // Items in rows of that many, left to right; 1 (the default) stacks them.
+  void setColumns(int columns);
+
   // The radio button of an item, nullptr out of range.
   QRadioButton* button(int index) const;
 
@@ -47,12 +50,14 @@ class RadioGroup : public QGroupBox {
 
  private:
   void applyStyle(QRadioButton* button) const;
+  void placeButtons();
   void onButtonToggled(int index, bool checked);
   // Tab enters the group at its selected item, or at the first one.
   void placeTabStop();
 
   QButtonGroup* group_;
-  QVBoxLayout* layout_;
+  QGridLayout* layout_;
+  int columns_ = 1;
   std::vector<QRadioButton*> buttons_;
   int selection_ = -1;
   QColor itemColour_;

@@ -30,8 +30,20 @@ TextGrid::TextGrid(int rowCount, int columnCount, QWidget* parent)
   header->setFixedHeight(kRowHeight);
 
   for (int column = 0; column < columnCount; ++column) setHorizontalHeaderItem(column, new QTableWidgetItem);
+  fillRows(0);
+}
+
+void TextGrid::setRows(int rowCount) {
+  const int before = this->rowCount();
+  if (rowCount == before) return;
+  setRowCount(rowCount);
+  fillRows(before);
+}
+
+void TextGrid::fillRows(int firstRow) {
   const QBrush headerBrush = palette().button();
-  for (int row = 0; row < rowCount; ++row) {
+  const int columnCount = this->columnCount();
+  for (int row = firstRow; row < rowCount(); ++row) {
     for (int column = 0; column < columnCount; ++column) {
       auto* item = new QTableWidgetItem;
       if (column == 0) {

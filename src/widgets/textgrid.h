@@ -18,6 +18,8 @@ class TextGrid : public QTableWidget {
 
   // Widens the column when the text would not fit (see setColumnWidths).
   void setHeaderText(int column, const QString& text);
+  // Rows added at the end are empty; rows taken away lose their texts.
+  void setRows(int rowCount);
   QString headerText(int column) const;
 
   // Out of range: setCell does nothing, cell gives an empty text.
@@ -34,6 +36,8 @@ class TextGrid : public QTableWidget {
 
  private:
   void fitHeader(int column);
+  // Gives the rows from firstRow on their items.
+  void fillRows(int firstRow);
 };
 
 }  // namespace tavrune

@@ -15,6 +15,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <string>
@@ -173,8 +174,17 @@ class AccessibilityTest : public QObject {
     for (int step = 1; step <= Wizard::kStepCount; ++step) {
       for (QLabel* label : program.step(step).findChildren<QLabel*>()) {
         if (!label->buddy()) continue;
-        QCOMPARE(accessibleName(label->buddy()), label->text());
         ++fields;
+        if (qobject_cast<QComboBox*>(label->buddy())) {
+          // A list's name is the item it shows; its label is its relation.
+          QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label->buddy());
+          QVERIFY(face);
+          const auto labels = face->relations(QAccessible::Label);
+          QCOMPARE(labels.size(), 1);
+          QCOMPARE(labels.front().first->text(QAccessible::Name), label->text());
+          continue;
+        }
+        QCOMPARE(accessibleName(label->buddy()), label->text());
       }
     }
     QVERIFY(fields > 0);

@@ -11,8 +11,10 @@
 #include "widgets/accessiblenames.h"
 #include "widgets/text1252.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -476,6 +478,91 @@ class Form1Test : public QObject {
     QVERIFY(!program.form1().close());
     QTRY_VERIFY(!program.form1().isVisible());
     QCOMPARE(program.dialogs.questions.size(), std::size_t{3});
+  }
+
+  // The chip list: below the identity box, the four chips in order, closed
+  // until a project is under way, named by its label, and worked by keys.
+  void chipListOffersTheFourChips() {
+    Program program;
+    TForm1& form = program.form1();
+    QComboBox* list = form.ComboMicro;
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("PIC 16F84A"), QStringLiteral("PIC 16F627A"),
+                                 QStringLiteral("PIC 16F628A"), QStringLiteral("PIC 16F648A")}));
+    QCOMPARE(list->currentIndex(), 0);
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontr\u00F4leur :"));
+    QVERIFY(list->geometry().top() > form.GroupBox2->geometry().bottom());
+    QCOMPARE(list->x(), form.GroupBox2->x() + form.EditNom->x());
+    // An assistive tool hears the list labelled by its caption (its name is the chip shown).
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("PIC 16F84A"));
+    const auto labels = face->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Microcontr\u00F4leur :"));
+
+    form.Nouveau1->trigger();
+    QVERIFY(list->isEnabled());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(program.context.project.chip().id, ChipId::PIC16F627A);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(program.context.project.chip().id, ChipId::PIC16F648A);
+    // Nothing chosen yet, nothing to lose: no question.
+    QVERIFY(program.dialogs.questions.empty());
+
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 pour PIC 16F648A ")));
+
+    program.wizard->ApplyLanguage(UiLanguage::English);
+    QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontroller :"));
+    QCOMPARE(list->currentIndex(), 3);
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 for PIC 16F648A ")));
+  }
+
+  void chipSwitchAsksBeforeALoss_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Annuler") << false;
+    QTest::newRow("OK") << true;
+  }
+  void chipSwitchAsksBeforeALoss() {
+    QFETCH(bool, answer);
+    Program program;
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    ProjectConfig& project = program.context.project;
+    form.ComboMicro->setCurrentIndex(2);  // as an assistive tool's choice ends
+    QCOMPARE(project.chip().id, ChipId::PIC16F628A);
+    project.assign(Field::OSC, 5);
+    project.assign(Field::CP, 1);
+    project.setEepromValue(0x50, "AA");
+
+    if (answer) program.dialogs.confirmAnswers = {true};
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(program.dialogs.lossQuestions.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.lossQuestions.front(),
+             QStringLiteral("Passer au PIC 16F84A effacera :\n"
+                            "- OSC = INTOSC_OSC_NOCLKOUT (mode absent du PIC 16F84A)\n"
+                            "- les octets de l'EEPROM 0x50 \u00E0 0x50 (le PIC 16F84A en a 64)\n\n"
+                            "Changer de microcontr\u00F4leur ?"));
+    QCOMPARE(project.chip().id, answer ? ChipId::PIC16F84A : ChipId::PIC16F628A);
+    QCOMPARE(form.ComboMicro->currentIndex(), answer ? 0 : 2);
+    QCOMPARE(project.choice(Field::OSC), answer ? -1 : 5);
+    QCOMPARE(project.choice(Field::CP), 1);  // kept either way
+  }
+
+  void openedFileShowsItsChip() {
+    Program program;
+    ProjectConfig family;
+    family.setChip(ChipId::PIC16F648A);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.mcq"));
+    writeBytes(path, writeProjectFile(family));
+    program.form1().openProjectFile(path);
+    QCOMPARE(program.form1().ComboMicro->currentIndex(), 3);
+    QVERIFY(program.form1().ComboMicro->isEnabled());
+    QVERIFY(program.dialogs.questions.empty());
   }
 
   void aboutOpensTheAboutWindowModally() {

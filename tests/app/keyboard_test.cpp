@@ -10,6 +10,7 @@
 #include "widgets/radiogroup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
@@ -223,7 +224,7 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QStringList>("order");
     const QString back = QStringLiteral("Button2precedant");
     const QString next = QStringLiteral("Button1suivant");
-    QTest::newRow("step 1") << 1 << QStringList{"EditNom", "EditAuteur", "EditDate", next};
+    QTest::newRow("step 1") << 1 << QStringList{"EditNom", "EditAuteur", "EditDate", "ComboMicro", next};
     // The fuse column, then the pictures and the calculator beside it.
     QTest::newRow("step 2") << 2
                             << QStringList{"RadioGroup1CP",
@@ -389,6 +390,8 @@ class KeyboardTest : public QObject {
     QTest::keyClicks(focused(), QStringLiteral("nobody"));
     press(Qt::Key_Tab);
     QTest::keyClicks(focused(), QStringLiteral("24/12/2026"));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), form1.ComboMicro);
     press(Qt::Key_Tab);
     QCOMPARE(focused(), form1.Button1suivant);
     press(Qt::Key_Space);

@@ -164,6 +164,55 @@ class PinViewTest : public QObject {
              after.section(QLatin1Char('|'), 0, 0));
   }
 
+  // Each chip's pins, names and fuses; the view follows a chip switch while open.
+  void itDrawsAndListsTheProjectsChip_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QString>("pin4");
+    QTest::addColumn<QString>("pin10");
+    QTest::addColumn<QString>("pin4Reads");
+    QTest::newRow("16F84A") << int(ChipId::PIC16F84A) << "MCLR"
+                            << "RB4"
+                            << QString::fromUtf8(
+                                   "||reset, actif au niveau bas (relié à VDD pour que le programme tourne)");
+    for (ChipId chip : {ChipId::PIC16F627A, ChipId::PIC16F628A, ChipId::PIC16F648A})
+      QTest::newRow(chipOf(chip).name.data()) << int(chip) << "RA5/MCLR/VPP"
+                                              << "RB4/PGM"
+                                              << "||broche de reset MCLR (MCLRE = ON)";
+  }
+  void itDrawsAndListsTheProjectsChip() {
+    QFETCH(int, chip);
+    QFETCH(QString, pin4);
+    QFETCH(QString, pin10);
+    QFETCH(QString, pin4Reads);
+    Program program;
+    TFormPinView& view = openedView(program);
+    program.context.project.setChip(static_cast<ChipId>(chip));
+    program.context.project.assign(Field::MCLRE, 0);
+    QCOMPARE(readCell(view, 3, 1), pin4);
+    QCOMPARE(readCell(view, 9, 1), pin10);
+    QCOMPARE(readPin(view, 4), pin4Reads);
+    const QString name = QString::fromLatin1(chipOf(static_cast<ChipId>(chip)).name.data());
+    QVERIFY2(view.PinPicture->accessibleName().endsWith(name), qPrintable(view.PinPicture->accessibleName()));
+  }
+
+  // Opening a file of another chip tells the view once, chip first.
+  void anOpenOfAnotherChipsFileRedrawsTheView() {
+    ProjectConfig stored = exampleProject();
+    stored.setChip(ChipId::PIC16F648A);
+    stored.assign(Field::LVP, 0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p648.mcq"));
+    QVERIFY(writeBytes(path, writeProjectFile(stored)));
+    Program program;
+    TFormPinView& view = openedView(program);
+    program.dialogs.fileAnswers.push_back(path);
+    program.form1().Ouvrir1->trigger();
+    QVERIFY(program.dialogs.messages.empty());
+    QVERIFY(view.PinPicture->accessibleName().endsWith(QStringLiteral("16F648A")));
+    QCOMPARE(readCell(view, 9, 1), QStringLiteral("RB4/PGM"));
+    QVERIFY2(readPin(view, 10).startsWith(QStringLiteral("||broche PGM")), qPrintable(readPin(view, 10)));
+  }
+
   // Hidden, it catches up when shown again; nothing is lost by closing it.
   void aChangeWhileClosedShowsOnReopening() {
     Program program;

@@ -91,10 +91,11 @@ class StartWatch : public QObject {
   void queueInput(const TForm1& form1) {
     QWindow* window = form1.windowHandle();
     if (input_ == Input::KeysOnly) {
-      // F10 and Return start the project, three Tabs reach ">>", Space presses it.
+      // F10 and Return start the project, four Tabs reach ">>" past the
+      // three fields and the chip list, Space presses it.
       queueKey(window, Qt::Key_F10);
       queueKey(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-      for (int i = 0; i < 3; ++i) queueKey(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+      for (int i = 0; i < 4; ++i) queueKey(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
       queueKey(window, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     } else if (input_ == Input::KeysThenClick) {
       queueKey(window, Qt::Key_P, Qt::AltModifier, QStringLiteral("p"));

@@ -56,7 +56,32 @@ void BM_FileBytes68Variables(benchmark::State& s) {
   buildAndJoin(s, sixtyEightVariables(), UiLanguage::French);
 }
 
+// The worked example moved to a 16F628A (eight fuses, CMCON, eight pins of
+// port A, 128 EEPROM bytes), and the same with every one of its 96 variables.
+ProjectConfig familyExample() {
+  ProjectConfig p = testing_support::exampleProject();
+  p.setChip(ChipId::PIC16F628A);
+  for (Field f : {Field::MCLRE, Field::BOREN, Field::LVP, Field::CPD}) p.assign(f, 1);
+  for (Field f : {Field::TRISA_RA7, Field::TRISA_RA6, Field::TRISA_RA5}) p.assign(f, 1);
+  return p;
+}
+
+ProjectConfig family96Variables() {
+  ProjectConfig p = familyExample();
+  p.setNbVariables(p.chip().variableRows);
+  for (int r = 2; r < p.chip().variableRows; ++r) {
+    p.setGprName(r, "variable_" + std::to_string(r));
+    p.setGprValue(r, hex2(r));
+  }
+  return p;
+}
+
+void BM_BuildFamilyExampleFrench(benchmark::State& s) { build(s, familyExample(), UiLanguage::French); }
+void BM_BuildFamily96Variables(benchmark::State& s) { build(s, family96Variables(), UiLanguage::French); }
+
 BENCHMARK(BM_BuildExampleFrench);
+BENCHMARK(BM_BuildFamilyExampleFrench);
+BENCHMARK(BM_BuildFamily96Variables);
 BENCHMARK(BM_BuildExampleEnglish);
 BENCHMARK(BM_Build68Variables);
 BENCHMARK(BM_FileBytesExample);

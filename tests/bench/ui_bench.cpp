@@ -20,6 +20,7 @@
 #include "support/exampleproject.h"
 #include "ui/pindiagram.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
@@ -137,6 +138,29 @@ class UiBench : public QObject {
 
     QCOMPARE(program->context.language, to);
     QVERIFY(program->context.project == exampleProject());
+  }
+
+  // The chip chosen in step 1's list, to the end of the repaint: every window
+  // follows (fuses, pins, tables, the pin view) though only step 1 is shown.
+  void chipSwitch_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("16F84A to 16F628A") << 0 << 2;
+    QTest::newRow("16F628A to 16F84A") << 2 << 0;
+    QTest::newRow("16F628A to 16F648A") << 2 << 3;
+  }
+
+  void chipSwitch() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const std::unique_ptr<Program> program = programWithExample();
+    program->form1().VuedesBroches1->trigger();
+    program->form1().activateWindow();
+    QComboBox* list = program->form1().ComboMicro;
+    // Nothing is lost either way here: no question is asked.
+    timeEach([list, from] { list->setCurrentIndex(from); }, [list, to] { list->setCurrentIndex(to); });
+    QCOMPARE(static_cast<int>(program->context.project.chip().id), to);
+    QVERIFY(program->dialogs.questions.empty());
   }
 
   void nextStep_data() {

@@ -19,20 +19,34 @@ constexpr std::size_t kFixedLines = 237 - 4 - 5 - 4 - 3;
 
 // A port's levels: "clrf" alone when no output is high, otherwise "movlw" and
 // "movwf"; then one comment per output pin.
-std::size_t portLevelLines(const ProjectConfig& p, Field (*level)(int), int pins) {
+std::size_t portLevelLines(const ProjectConfig& p, const Port& port) {
   std::size_t lines = 0;
   bool high = false;
-  for (int i = 0; i < pins; ++i) {
-    if (!p.levelEnabled(level(i))) continue;
+  for (const PortBit& bit : port.bits) {
+    if (!p.levelEnabled(bit.level)) continue;
     ++lines;
-    high = high || p.choice(level(i)) == 1;
+    high = high || p.choice(bit.level) == 1;
   }
   return lines + (high ? 2 : 1);
 }
 
 std::size_t expectedLines(const ProjectConfig& p) {
-  std::size_t lines =
-      kFixedLines + portLevelLines(p, portA, kPortAPins) + portLevelLines(p, portB, kPortBPins);
+  const Chip& chip = p.chip();
+  std::size_t lines = kFixedLines + portLevelLines(p, chip.ports[0]) + portLevelLines(p, chip.ports[1]);
+  // Beyond the 16F84A's: a comment per further fuse, CMCON's two lines, RP1
+  // cleared in both macros, the further EEPROM bytes, and five lines for
+  // each further CBLOCK that the variables reach.
+  for (const ConfigWord& word : chip.configWords) lines += word.fields.size();
+  lines -= 4;
+  if (!chip.comparatorRegister.empty()) lines += 2;
+  if (chip.banks > 2) lines += 2;
+  lines += static_cast<std::size_t>(chip.eepromBytes - 64);
+  int row = 0;
+  for (const VariableBlock& block : chip.variables) {
+    if (row > 0 && row >= p.nbVariables()) break;
+    if (row > 0) lines += 5;
+    row += block.count;
+  }
   for (int r = 0; r < p.nbVariables(); ++r) {
     const std::string& value = p.gpr()[static_cast<std::size_t>(r)].value;
     // Declared once; loaded by nothing (XX), "clrf" (00) or "movlw" and "movwf".

@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!whole.stillPossible(bytes) != piecesRefused) std::abort();
   if (piecesRefused && error != OpenError::NotProjectFile) std::abort();
   for (Field f : allFields()) {
-    if (project.choice(f) < -1 || project.choice(f) >= itemCount(f)) std::abort();
+    if (project.choice(f) < -1 || project.choice(f) >= project.chip().itemCount(f)) std::abort();
+    // A field the chip lacks, or a pin a fuse takes, stays unchosen.
+    if (project.choice(f) != -1 && !project.chip().has(f)) std::abort();
+    if (isDirection(f) && project.pinTaker(f) && project.choice(f) != -1) std::abort();
     // A level can only be enabled while its pin is an output.
     if (isLevel(f) && project.levelEnabled(f) && project.choice(directionOf(f)) != 0) std::abort();
   }
-  if (project.nbVariables() < 0 || project.nbVariables() > kGprRows) std::abort();
+  if (project.nbVariables() < 0 || project.nbVariables() > project.chip().variableRows) std::abort();
   // Whatever was read, writing it again gives a file that reads back without error
   // unless a text holds a bracket.
   const std::string written = writeProjectFile(project);

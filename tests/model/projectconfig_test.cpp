@@ -225,6 +225,20 @@ TEST_F(ChangeTogetherTest, NestedCallsTellOnceAndNoChangeTellsNothing) {
   EXPECT_TRUE(heard_.empty());
 }
 
+// A chip changed among them is told first, so that views lay out for the
+// new chip before they show all of it.
+TEST_F(ChangeTogetherTest, ANewChipIsToldBeforeTheWhole) {
+  p_.changeTogether([this] {
+    p_.assign(Field::CP, 0);
+    p_.setChip(ChipId::PIC16F628A);
+    p_.assign(Field::MCLRE, 0);
+  });
+  EXPECT_EQ(heard_, (std::vector<Change::Kind>{Change::Kind::Chip, Change::Kind::Whole}));
+  heard_.clear();
+  p_.changeTogether([this] { p_.assign(Field::LVP, 1); });
+  EXPECT_EQ(heard_, std::vector<Change::Kind>{Change::Kind::Whole});
+}
+
 TEST_F(ChangeTogetherTest, AnErrorMidwayStillTellsWhatChanged) {
   EXPECT_THROW(p_.changeTogether([this] {
     p_.assign(Field::CP, 0);
@@ -248,6 +262,79 @@ TEST(ProjectConfigTest, TableSettersStayInsideTheTables) {
   p.setGprValue(-1, "x");
   p.setEepromValue(64, "x");
   EXPECT_TRUE(p == before);
+}
+
+}  // namespace
+}  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A 16F84A project with every choice made, two created variables and the last EEPROM byte set.
+ProjectConfig complete84() {
+  ProjectConfig p;
+  const std::span<const Field> fuses = p.chip().sections[0];
+  for (Field f : fuses) p.assign(f, 1);
+  for (std::span<const Field> section : p.chip().sections)
+    for (Field f : section)
+      if (p.choice(f) == -1 && !isLevel(f)) p.assign(f, 0);
+  for (int i = 0; i < kPortAPins; ++i) p.assign(portA(i), i % 2);
+  p.setNbVariables(4);
+  p.setGprName(2, "count");
+  p.setGprValue(2, "10");
+  p.setGprName(3, "delay");
+  p.setGprValue(3, "XX");
+  p.setEepromValue(63, "7F");
+  return p;
+}
+
+TEST(ChipSwitchTest, KeepsWhatMeansTheSameAndAsksNothingWhenNothingIsLost) {
+  ProjectConfig p = complete84();
+  EXPECT_TRUE(p.switchLosses(ChipId::PIC16F628A).empty());
+  const ProjectConfig before = p;
+  p.setChip(ChipId::PIC16F628A);
+  for (std::span<const Field> section : before.chip().sections)
+    for (Field f : section) EXPECT_EQ(p.choice(f), before.choice(f)) << fieldName(f);
+  for (Field f : {Field::MCLRE, Field::TRISA_RA7, Field::PORTA_RA5})
+    EXPECT_EQ(p.choice(f), -1) << fieldName(f);
+  EXPECT_TRUE(p.levelEnabled(Field::PORTA_RA0));
+  EXPECT_EQ(p.nbVariables(), 4);
+  EXPECT_EQ(p.gpr()[0].address, "70");
+  EXPECT_EQ(p.gpr()[2].name, "count");
+  EXPECT_EQ(p.gpr()[2].address, "72");
+  EXPECT_EQ(p.gpr()[16].address, "20");
+  ASSERT_EQ(p.eeprom().size(), 128u);
+  EXPECT_EQ(p.eeprom()[63].value, "7F");
+  EXPECT_EQ(p.eeprom()[64].value, "00");
+  // Back again: the same project as before.
+  EXPECT_TRUE(p.switchLosses(ChipId::PIC16F84A).empty());
+  p.setChip(ChipId::PIC16F84A);
+  EXPECT_TRUE(p == before);
+}
+
+TEST(ChipSwitchTest, ListsWhatWouldBeLost) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F648A);
+  p.assign(Field::OSC, 5);
+  p.assign(Field::MCLRE, 1);
+  p.assign(Field::TRISA_RA6, 2);
+  p.setNbVariables(80);
+  p.setEepromValue(0x40, "00");  // zero: nothing lost
+  p.setEepromValue(0x90, "11");
+  p.setEepromValue(0xC0, "22");
+  using K = SwitchLoss::Kind;
+  EXPECT_EQ(p.switchLosses(ChipId::PIC16F84A), (std::vector<SwitchLoss>{{K::Oscillator, Field::OSC, 5, 5},
+                                                                        {K::Field, Field::MCLRE},
+                                                                        {K::Field, Field::TRISA_RA6},
+                                                                        {K::Variables, Field::CP, 69, 80},
+                                                                        {K::Eeprom, Field::CP, 0x90, 0xC0}}));
+  EXPECT_EQ(p.switchLosses(ChipId::PIC16F628A),
+            (std::vector<SwitchLoss>{{K::Eeprom, Field::CP, 0x90, 0xC0}}));
+  EXPECT_TRUE(p.switchLosses(ChipId::PIC16F648A).empty());
+  p.setChip(ChipId::PIC16F84A);
+  EXPECT_EQ(p.choice(Field::OSC), -1);
+  EXPECT_EQ(p.nbVariables(), 68);
+  EXPECT_EQ(p.eeprom().size(), 64u);
 }
 
 }  // namespace

@@ -291,23 +291,29 @@ char patternDigit(const SourceBits& bits, std::string_view name) {
   return pattern[static_cast<std::size_t>(7 - (name[2] - '0'))];
 }
 
-ProjectConfig randomProject(std::mt19937& random) {
+ProjectConfig randomProject(std::mt19937& random, ChipId chip) {
   ProjectConfig p;
+  p.setChip(chip);
   std::array<Field, kChoiceCount> order = allFields();
   std::shuffle(order.begin(), order.end(), random);
-  for (Field f : order) p.assign(f, std::uniform_int_distribution<int>(-1, itemCount(f) - 1)(random));
+  for (Field f : order)
+    p.assign(f, std::uniform_int_distribution<int>(-1, p.chip().itemCount(f) - 1)(random));
   return p;
 }
 
-TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedBits) {
+class PinoutAgainstSourceTest : public testing::TestWithParam<ChipId> {};
+
+TEST_P(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedBits) {
   std::mt19937 random(19);
   int compared = 0;
   for (int run = 0; run < 3000; ++run) {
-    const ProjectConfig project = randomProject(random);
+    const ProjectConfig project = randomProject(random, GetParam());
     const SourceBits bits = readSource(BuildAsmSource(project, UiLanguage::English).lines);
     const Pinout pins = BuildPinout(project, UiLanguage::English);
     for (const PinRecord& pin : pins) {
       if (!pin.name.starts_with("RA") && !pin.name.starts_with("RB")) continue;
+      // A pin a fuse takes has no direction of the port.
+      if (pin.direction == PinDirection::None) continue;
       const std::string label(pin.name);
       const auto comment = bits.direction.find(label);
       if (pin.direction == PinDirection::NotSet) {
@@ -334,6 +340,10 @@ TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedB
       const bool pullUp = pin.function.find("pull-up") != std::string::npos;
       if (bits.option.size() == 8 && pin.name.starts_with("RB")) {
         EXPECT_EQ(pullUp, bits.option[0] == '0' && expected == '1') << label;
+      }
+      // The weak pull-ups belong to port B alone.
+      if (pin.name.starts_with("RA")) {
+        EXPECT_FALSE(pullUp) << label;
       }
     }
     const bool t0cki = pins[2].function.find("Timer0 clock") != std::string::npos;
@@ -363,6 +373,73 @@ TEST(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGeneratedB
   // Most pins of most projects have a direction: the check is not empty.
   EXPECT_GT(compared, 3000 * 13 / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChip, PinoutAgainstSourceTest,
+                         testing::Values(ChipId::PIC16F84A, ChipId::PIC16F627A, ChipId::PIC16F628A,
+                                         ChipId::PIC16F648A),
+                         [](const testing::TestParamInfo<ChipId>& row) {
+                           return "PIC" + std::string(chipOf(row.param).name);
+                         });
+
+}  // namespace
+}  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// The family's pins under hand-picked fuses: names from the chip, what the
+// fuses take in words, RA0 to RA3 digital, and the pins a peripheral shares.
+struct FamilyPinRow {
+  std::string name;
+  ChipId chip;
+  int osc, mclre, lvp;
+  int pin;                   // 1 to 18
+  std::string_view pinName;  // as the chip names it
+  PinDirection direction;
+  std::string function;  // in English
+};
+
+class FamilyPinoutTest : public testing::TestWithParam<FamilyPinRow> {};
+
+TEST_P(FamilyPinoutTest, PinShowsWhatTheChipAndFusesMakeOfIt) {
+  const FamilyPinRow& row = GetParam();
+  ProjectConfig p;
+  p.setChip(row.chip);
+  p.assign(Field::OSC, row.osc);
+  p.assign(Field::MCLRE, row.mclre);
+  p.assign(Field::LVP, row.lvp);
+  for (Field f : {Field::TRISA_RA7, Field::TRISA_RA6, Field::TRISA_RA5, Field::TRISA_RA0, Field::TRISB_RB4,
+                  Field::TRISB_RB1})
+    p.assign(f, 1);
+  const Pinout pins = BuildPinout(p, UiLanguage::English);
+  EXPECT_EQ(pins.chip, chipOf(row.chip).displayName);
+  const PinRecord& pin = pins[static_cast<std::size_t>(row.pin - 1)];
+  EXPECT_EQ(pin.number, row.pin);
+  EXPECT_EQ(pin.name, row.pinName);
+  EXPECT_EQ(pin.direction, row.direction);
+  EXPECT_EQ(pin.function, row.function);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chips, FamilyPinoutTest,
+    testing::Values(FamilyPinRow{"Ra5IsTheResetPin", ChipId::PIC16F628A, 5, 0, 1, 4, "RA5/MCLR/VPP",
+                                 PinDirection::None, "MCLR reset pin (MCLRE = ON)"},
+                    FamilyPinRow{"Ra5AnInputOnly", ChipId::PIC16F628A, 5, 1, 1, 4, "RA5/MCLR/VPP",
+                                 PinDirection::Input, "input only: RA5 cannot be an output"},
+                    FamilyPinRow{"Rb4IsPgm", ChipId::PIC16F627A, 5, 1, 0, 10, "RB4/PGM", PinDirection::None,
+                                 "PGM pin of low-voltage programming (LVP = ON)"},
+                    FamilyPinRow{"Ra6FreeOnIntosc", ChipId::PIC16F648A, 5, 1, 1, 15, "RA6/OSC2/CLKOUT",
+                                 PinDirection::Input, ""},
+                    FamilyPinRow{"Ra7ForTheCrystal", ChipId::PIC16F648A, 2, 1, 1, 16, "RA7/OSC1/CLKIN",
+                                 PinDirection::None, "crystal oscillator pin (OSC)"},
+                    FamilyPinRow{"Ra0Digital", ChipId::PIC16F628A, 5, 1, 1, 17, "RA0/AN0",
+                                 PinDirection::Input, "digital: comparators off (CMCON = 0x07)"},
+                    FamilyPinRow{"Rb1SharedWithTheUsart", ChipId::PIC16F628A, 5, 1, 1, 7, "RB1/RX/DT",
+                                 PinDirection::Input, "shared with the USART's RX/DT"},
+                    FamilyPinRow{"The16F84AKeepsItsMclr", ChipId::PIC16F84A, 2, 1, 1, 4, "MCLR",
+                                 PinDirection::None,
+                                 "reset, active low (tied to VDD for the program to run)"}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

@@ -301,3 +301,97 @@ TEST(OpenErrorMessageTest, TitlesAndTexts) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A 16F628A project as a student makes it: internal oscillator, RA5 a plain
+// input, LVP off; RA6 an output at 1, RA7 not connected.
+ProjectConfig familyProject(ChipId chip) {
+  ProjectConfig p;
+  p.setChip(chip);
+  p.setText(TextField::ProjectName, "led");
+  p.setText(TextField::Author, "me");
+  p.setText(TextField::Date, "24/12/2026");
+  const int fuses[] = {1, 1, 0, 5, 1, 0, 1, 1};
+  for (int i = 0; i < 8; ++i) p.assign(p.chip().sections[0][static_cast<std::size_t>(i)], fuses[i]);
+  p.assign(Field::TRISA_RA7, 2);
+  p.assign(Field::TRISA_RA6, 0);
+  p.assign(Field::PORTA_RA6, 1);
+  p.assign(Field::TRISA_RA5, 1);
+  p.assign(Field::EEIE, 1);  // PEIE here
+  p.setEepromValue(p.chip().eepromBytes - 1, "A5");
+  return p;
+}
+
+TEST(FamilyProjectFileTest, LayoutFollowsTheChip) {
+  const std::string written = writeProjectFile(familyProject(ChipId::PIC16F628A));
+  EXPECT_TRUE(
+      written.starts_with("[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F628A[1.1]led[1.2]me[1.3]24/12/2026"
+                          "[2.1]1[2.2]1[2.3]0[2.4]5[2.5]1[2.6]0[2.7]1[2.8]1[3.1]"))
+      << written;
+  // RA7 to RA0, RA5's level -1; INTCON with PEIE in bit 6's place.
+  EXPECT_NE(written.find("[4.1]2[4.2]0[4.3]1[4.4]-1"), std::string::npos) << written;
+  EXPECT_NE(written.find("[5.1]-1[5.2]1[5.3]-1[5.4]-1"), std::string::npos) << written;
+  EXPECT_NE(written.find("[8.1]-1[8.2]1[8.3]-1[8.4]-1[8.5]-1[9.0]2"), std::string::npos) << written;
+  EXPECT_TRUE(written.ends_with("[10.1]A5[11.0]end")) << written;
+  // 8 + 53 choices + count + 2 names + 2 values + 128 bytes + end.
+  EXPECT_EQ(splitItems(written).size(), 8u + 53 + 1 + 4 + 128 + 1);
+}
+
+TEST(FamilyProjectFileTest, TakenPinsAreWrittenMinusOne) {
+  ProjectConfig p = familyProject(ChipId::PIC16F627A);
+  p.assign(Field::OSC, 1);    // HS takes RA6 and RA7
+  p.assign(Field::MCLRE, 0);  // RA5 is the reset pin
+  p.assign(Field::LVP, 0);    // RB4 is PGM
+  const std::string written = writeProjectFile(p);
+  EXPECT_NE(written.find("[4.1]-1[4.2]-1[4.3]-1"), std::string::npos) << written;
+  EXPECT_NE(written.find("[6.4]-1"), std::string::npos) << written;
+}
+
+class ChipRoundTripTest : public testing::TestWithParam<ChipId> {};
+
+TEST_P(ChipRoundTripTest, ReadsBackTheSameProject) {
+  const ProjectConfig written = familyProject(GetParam());
+  ProjectConfig read;  // a 16F84A project until the file says otherwise
+  ASSERT_EQ(applyProjectFile(read, writeProjectFile(written)), OpenError::None);
+  EXPECT_EQ(&read.chip(), &written.chip());
+  EXPECT_TRUE(read == written);
+  EXPECT_EQ(read.eeprom().size(), static_cast<std::size_t>(written.chip().eepromBytes));
+  EXPECT_EQ(read.eeprom().back().value, "A5");
+  // And back to a 16F84A file, byte for byte the worked example.
+  ASSERT_EQ(applyProjectFile(read, kExampleFile), OpenError::None);
+  EXPECT_EQ(writeProjectFile(read), kExampleFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, ChipRoundTripTest,
+                         testing::Values(ChipId::PIC16F627A, ChipId::PIC16F628A, ChipId::PIC16F648A),
+                         [](const testing::TestParamInfo<ChipId>& row) {
+                           return "F" + std::string(chipOf(row.param).name.substr(3));
+                         });
+
+TEST(FamilyProjectFileTest, UnknownChipIsRefusedWithItsNameAndNothingChanges) {
+  std::string file = kExampleFile;
+  file.replace(file.find("16F84A"), 6, "16F877A");
+  const ProjectConfig before = familyProject(ChipId::PIC16F648A);
+  ProjectConfig p = before;
+  EXPECT_EQ(applyProjectFile(p, file), OpenError::UnknownChip);
+  EXPECT_TRUE(p == before);
+  EXPECT_EQ(chipNameOf(file), "16F877A");
+  const OpenMessage message = openErrorMessage(OpenError::UnknownChip, chipNameOf(file));
+  EXPECT_EQ(message.title, "Error 1.4");
+  EXPECT_TRUE(message.text.starts_with("16F877A: ")) << message.text;
+}
+
+TEST(FamilyProjectFileTest, AFileWithoutChipNameIsA16F84AProject) {
+  std::string file = kExampleFile;
+  file.replace(file.find("16F84A"), 6, "");
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F628A);
+  EXPECT_EQ(applyProjectFile(p, file), OpenError::None);
+  EXPECT_EQ(p.chip().id, ChipId::PIC16F84A);
+  EXPECT_EQ(writeProjectFile(p), kExampleFile);
+}
+
+}  // namespace
+}  // namespace tavrune

@@ -173,3 +173,44 @@ TEST(CompletenessTest, ReservedVariableLinesNameEachVariable) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A 16F628A project: the fuses first, then every pin a fuse leaves free.
+ProjectConfig familyProject(int osc, int mclre, int lvp) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F628A);
+  p.setText(TextField::ProjectName, "led");
+  p.setText(TextField::Author, "me");
+  p.setText(TextField::Date, "24/12/2026");
+  for (Field f : p.chip().sections[0]) p.assign(f, 1);
+  p.assign(Field::OSC, osc);
+  p.assign(Field::MCLRE, mclre);
+  p.assign(Field::LVP, lvp);
+  for (std::span<const Field> section : p.chip().sections)
+    for (Field f : section)
+      if (!isLevel(f) && p.choice(f) == -1) p.assign(f, isDirection(f) ? 1 : 0);
+  p.assign(Field::prescalerTmr0, 8);
+  return p;
+}
+
+TEST(FamilyCompletenessTest, PinsTheFusesTakeAreNotMissing) {
+  EXPECT_THAT(missingFields(familyProject(1, 0, 0)), IsEmpty());  // HS, MCLR, PGM: four pins taken
+  // Freed by the fuses, the pins wait for a choice; RA5 has no level to miss.
+  ProjectConfig p = familyProject(1, 0, 0);
+  p.assign(Field::OSC, 5);
+  p.assign(Field::MCLRE, 1);
+  p.assign(Field::LVP, 1);
+  EXPECT_THAT(missingFields(p), ElementsAre("TRISA RA7", "TRISA RA6", "TRISA RA5", "TRISB RB4"));
+  p.assign(Field::TRISA_RA5, 1);
+  p.assign(Field::TRISA_RA6, 0);
+  EXPECT_THAT(missingFields(p), ElementsAre("TRISA RA7", "PORTA RA6 level", "TRISB RB4"));
+  // Bit 6 of INTCON is PEIE in the names the message lists.
+  p = familyProject(5, 1, 1);
+  p.assign(Field::EEIE, -1);
+  EXPECT_THAT(missingFields(p), ElementsAre("PEIE"));
+}
+
+}  // namespace
+}  // namespace tavrune

@@ -102,3 +102,36 @@ TEST(EepromStoreTest, StoringZeroAgainRestoresTheInitialValue) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// The address reaches as far as the chip's EEPROM: 3F, 7F or FF.
+TEST(EepromChipTest, AddressesStopAtTheChipsSize) {
+  struct Row {
+    ChipId chip;
+    const char* lastAddress;
+    const char* firstBeyond;  // nullptr when every two-digit address exists
+  };
+  const Row rows[] = {{ChipId::PIC16F84A, "3F", "40"},
+                      {ChipId::PIC16F628A, "7F", "80"},
+                      {ChipId::PIC16F627A, "7F", "F0"},
+                      {ChipId::PIC16F648A, "FF", nullptr}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(chipOf(row.chip).name));
+    ProjectConfig p;
+    p.setChip(row.chip);
+    const EepromResult stored = storeEepromValue(p, {row.lastAddress, "5A"});
+    ASSERT_FALSE(stored.error.has_value());
+    EXPECT_EQ(p.eeprom().back().value, "5A");
+    if (!row.firstBeyond) continue;
+    const ProjectConfig before = p;
+    const EepromResult refused = storeEepromValue(p, {row.firstBeyond, "5A"});
+    ASSERT_TRUE(refused.error.has_value());
+    EXPECT_EQ(refused.error->number, "10.1");
+    EXPECT_TRUE(p == before);
+  }
+}
+
+}  // namespace
+}  // namespace tavrune

@@ -28,9 +28,10 @@ std::string numberedName(int i) {
 
 // A project with `created` user variables after the presets: alpha at 0E,
 // beta at 0F, gamma at 10, then v3, v4, ...
-ProjectConfig projectWith(int created) {
+ProjectConfig projectWith(int created, ChipId chip = ChipId::PIC16F84A) {
   static const char* const kFirst[] = {"alpha", "beta", "gamma"};
   ProjectConfig p;
+  p.setChip(chip);
   for (int i = 0; i < created; ++i) {
     p.setGprName(2 + i, i < 3 ? kFirst[i] : numberedName(i));
     p.setGprValue(2 + i, hex2(i));
@@ -63,6 +64,7 @@ struct ErrorCase {
   const char* number;
   const char* text;
   VariableFields shown;
+  ChipId chip = ChipId::PIC16F84A;
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
@@ -71,7 +73,7 @@ class VariableErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(VariableErrorTest, ReportsEmptiesItsFieldsAndLeavesTheProject) {
   const ErrorCase& c = GetParam();
-  ProjectConfig p = projectWith(c.created);
+  ProjectConfig p = projectWith(c.created, c.chip);
   const ProjectConfig before = p;
   const VariableResult result = run(c.op, p, c.typed);
   ASSERT_TRUE(result.error.has_value());
@@ -251,7 +253,71 @@ INSTANTIATE_TEST_SUITE_P(
                   {"10", "", "ff"}}),
     testing_support::RowName{});
 
+// The 16F628A family: W_TEMP and STATUS_TEMP at 70 and 71, then 72 to 7F, then bank 0 from 20.
+constexpr ChipId k628 = ChipId::PIC16F628A;
+INSTANTIATE_TEST_SUITE_P(
+    Family, VariableErrorTest,
+    testing::Values(
+        ErrorCase{
+            "E9_0_TableFull", Op::Create, 94, {"", "x", "00"}, "9.0", "Adress > 7F !", {"", "x", "00"}, k628},
+        ErrorCase{"E9_9_BelowBank0", Op::Modify, 20, {"1F", "n", "00"}, "9.9", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{"E9_9_BeyondShared", Op::Modify, 20, {"80", "n", "00"}, "9.9", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{"E9_10_FirstPreset", Op::Modify, 3, {"70", "n", "00"}, "9.10", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{
+            "E9_10_SecondPreset", Op::Modify, 3, {"71", "n", "00"}, "9.10", kAdr, {"", "n", "00"}, k628},
+        ErrorCase{"E9_13_AfterLast", Op::Modify, 3, {"75", "n", "00"}, "9.13", kLimit, {"", "n", "00"}, k628},
+        ErrorCase{"E9_13_Bank0NotReached",
+                  Op::Modify,
+                  13,
+                  {"20", "n", "00"},
+                  "9.13",
+                  kLimit,
+                  {"", "n", "00"},
+                  k628},
+        ErrorCase{"E9_23_Preset", Op::Delete, 3, {"70", "", ""}, "9.23", kAdr, {"", "", ""}, k628},
+        ErrorCase{"E9_27_ComparatorRegister",
+                  Op::Create,
+                  0,
+                  {"", "CMCON", "00"},
+                  "9.27",
+                  RESERVED "CMCON: a register of the PIC 16F628A",
+                  {"", "", "00"},
+                  k628},
+        ErrorCase{"E9_27_PeripheralBit",
+                  Op::Create,
+                  0,
+                  {"", "PEIE", "00"},
+                  "9.27",
+                  RESERVED "PEIE: a bit of a register of the PIC 16F628A",
+                  {"", "", "00"},
+                  k628},
+        ErrorCase{"E9_27_ProcessorSymbol648",
+                  Op::Create,
+                  0,
+                  {"", "__16F648A", "00"},
+                  "9.27",
+                  RESERVED "__16F648A: the symbol the assembler defines for the PIC 16F648A",
+                  {"", "", "00"},
+                  ChipId::PIC16F648A}),
+    testing_support::RowName{});
+
 #undef RESERVED
+
+TEST(FamilyVariableTest, RowsFillTheSharedRegistersThenBank0) {
+  ProjectConfig p = projectWith(13, k628);  // 70 to 7E
+  VariableResult result = createVariable(p, {"", "last_shared", "01"}, UiLanguage::English);
+  ASSERT_FALSE(result.error.has_value());
+  EXPECT_EQ(result.fields.address, "7F");
+  result = createVariable(p, {"", "first_bank0", "02"}, UiLanguage::English);
+  ASSERT_FALSE(result.error.has_value());
+  EXPECT_EQ(result.fields.address, "20");
+  result = modifyVariable(p, {"20", "renamed", "03"}, UiLanguage::English);
+  ASSERT_FALSE(result.error.has_value());
+  EXPECT_EQ(p.gpr()[16].name, "renamed");
+  // CMCON is no register of the 16F84A: a variable may take the name there.
+  ProjectConfig old = projectWith(0);
+  EXPECT_FALSE(createVariable(old, {"", "CMCON", "00"}, UiLanguage::English).error.has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Delete, VariableErrorTest,

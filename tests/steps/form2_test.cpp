@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "stepharness.h"
 #include "rules/cyclecalculator.h"
+#include "stepharness.h"
 #include "steps/stepcontrols.h"
 
 namespace tavrune {

@@ -1,6 +1,8 @@
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
 
+#include "projectfile/projectfile.h"
 #include "stepharness.h"
 #include "steps/form4.h"
 #include "steps/form5.h"
@@ -170,7 +172,9 @@ class PortWindowsTest : public QObject {
   void portAHasNothingLeftOfRa4() {
     for (StepWindow* form :
          {static_cast<StepWindow*>(form4_.get()), static_cast<StepWindow*>(form5_.get())}) {
-      const QList<RadioGroup*> pins = form->findChildren<RadioGroup*>();
+      // RA7 to RA5 are there, hidden, for the chips that have them.
+      QList<RadioGroup*> pins = form->findChildren<RadioGroup*>();
+      pins.removeIf([form](const RadioGroup* pin) { return !pin->isVisibleTo(form); });
       QCOMPARE(pins.size(), 5);
       for (RadioGroup* pin : pins) QVERIFY(pin->y() == 104 || pin->x() == 392);
     }
@@ -209,6 +213,145 @@ class PortWindowsTest : public QObject {
     QCOMPARE(shown(form5_->RadioGroup1RA3), -1);
     QCOMPARE(shown(form4_->RadioGroup1RA3), 1);
     QCOMPARE(form4_->RadioGroup1RA3->items(), (QStringList{"output", "input", "X"}));
+  }
+
+  // The family: what the fuses take is disabled and says why, as a tooltip
+  // and to assistive tools; RA5 never offers "sortie".
+  void pinsTheFusesTake_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("osc");
+    QTest::addColumn<int>("mclre");
+    QTest::addColumn<int>("lvp");
+    QTest::addColumn<QStringList>("taken");  // of RA7, RA6, RA5, RB4, with the reason's start
+    QTest::newRow("16F628A HS, MCLR, PGM")
+        << int(ChipId::PIC16F628A) << 1 << 0 << 0
+        << QStringList{"RA7 broche de l'oscillateur", "RA6 broche de l'oscillateur", "RA5 broche de reset",
+                       "RB4 broche PGM"};
+    QTest::newRow("16F627A INTOSC, all free") << int(ChipId::PIC16F627A) << 5 << 1 << 1 << QStringList{};
+    QTest::newRow("16F648A EC") << int(ChipId::PIC16F648A) << 4 << 1 << 1
+                                << QStringList{"RA7 entr\u00E9e de l'horloge externe"};
+    QTest::newRow("16F628A RC with CLKOUT")
+        << int(ChipId::PIC16F628A) << 0 << 1 << 1 << QStringList{"RA7 r\u00E9sistance", "RA6 sortie CLKOUT"};
+  }
+  void pinsTheFusesTake() {
+    QFETCH(int, chip);
+    QFETCH(int, osc);
+    QFETCH(int, mclre);
+    QFETCH(int, lvp);
+    QFETCH(QStringList, taken);
+    project().setChip(static_cast<ChipId>(chip));
+    project().assign(Field::OSC, osc);
+    project().assign(Field::MCLRE, mclre);
+    project().assign(Field::LVP, lvp);
+    struct Pin {
+      QString name;
+      RadioGroup* direction;
+      RadioGroup* level;
+    };
+    const Pin pins[] = {{"RA7", form4_->RadioGroup1RA7, form5_->RadioGroup1RA7},
+                        {"RA6", form4_->RadioGroup1RA6, form5_->RadioGroup1RA6},
+                        {"RA5", form4_->RadioGroup1RA5, form5_->RadioGroup1RA5},
+                        {"RB4", form6_->RadioGroup1RB4, form7_->RadioGroupRB4}};
+    for (const Pin& pin : pins) {
+      QVERIFY2(pin.direction->isVisibleTo(pin.direction->window()), qPrintable(pin.name));
+      QString reason;
+      for (const QString& t : taken)
+        if (t.startsWith(pin.name + QLatin1Char(' '))) reason = t.mid(pin.name.size() + 1);
+      const bool isTaken = !reason.isEmpty();
+      QCOMPARE(pin.direction->isEnabled(), !isTaken);
+      QVERIFY(!pin.level->isEnabled());
+      if (isTaken) {
+        QVERIFY2(pin.direction->toolTip().startsWith(reason), qPrintable(pin.direction->toolTip()));
+        QCOMPARE(pin.direction->accessibleDescription(), pin.direction->toolTip());
+        QCOMPARE(pin.level->toolTip(), pin.direction->toolTip());
+        continue;
+      }
+      if (pin.name == QLatin1String("RA5")) {
+        // An input at most, and it says so.
+        QVERIFY(!pin.direction->button(0)->isEnabled());
+        QVERIFY(pin.direction->button(1)->isEnabled());
+        QVERIFY(pin.direction->toolTip().startsWith(QStringLiteral("entr\u00E9e seulement")));
+        clickItem(pin.direction, 0);
+        QCOMPARE(project().choice(Field::TRISA_RA5), -1);
+        clickItem(pin.direction, 1);
+        QCOMPARE(project().choice(Field::TRISA_RA5), 1);
+        continue;
+      }
+      QVERIFY(pin.direction->toolTip().isEmpty());
+      QVERIFY(pin.direction->accessibleDescription().isEmpty());
+      clickItem(pin.direction, 0);
+      QVERIFY(pin.level->isEnabled());
+    }
+    // A fuse that takes a chosen pin later clears it and disables both groups.
+    if (taken.isEmpty()) {
+      project().assign(Field::TRISA_RA6, 0);
+      project().assign(Field::OSC, 2);  // XT
+      QVERIFY(!form4_->RadioGroup1RA6->isEnabled());
+      QCOMPARE(shown(form4_->RadioGroup1RA6), -1);
+      QVERIFY(!form5_->RadioGroup1RA6->isEnabled());
+      QVERIFY(!form5_->RadioGroup1RA6->toolTip().isEmpty());
+    }
+    QVERIFY(form4_->LabelRA4note->isVisibleTo(form4_.get()));
+  }
+
+  // A family file opened into a 16F84A project reaches the windows as one
+  // change: they lay out for the chip, then show the file's pins as chosen.
+  void anOpenedFamilyFileShowsItsPins() {
+    ProjectConfig stored;
+    stored.setChip(ChipId::PIC16F628A);
+    stored.assign(Field::OSC, 1);    // HS takes RA6 and RA7
+    stored.assign(Field::MCLRE, 1);  // RA5 an input
+    stored.assign(Field::LVP, 0);    // RB4 is PGM
+    stored.assign(Field::TRISA_RA5, 1);
+    stored.assign(Field::TRISA_RA0, 0);
+    stored.assign(Field::PORTA_RA0, 1);
+    QCOMPARE(applyProjectFile(project(), writeProjectFile(stored)), OpenError::None);
+    QVERIFY(project() == stored);
+    QVERIFY(form4_->RadioGroup1RA7->isVisibleTo(form4_.get()));
+    QVERIFY(!form4_->RadioGroup1RA7->isEnabled());
+    QVERIFY(!form4_->RadioGroup1RA6->toolTip().isEmpty());
+    QVERIFY(form4_->RadioGroup1RA5->isEnabled());
+    QCOMPARE(shown(form4_->RadioGroup1RA5), 1);
+    QCOMPARE(shown(form4_->RadioGroup1RA0), 0);
+    QVERIFY(form5_->RadioGroup1RA0->isEnabled());
+    QCOMPARE(shown(form5_->RadioGroup1RA0), 1);
+    QVERIFY(!form6_->RadioGroup1RB4->isEnabled());
+    QVERIFY(form6_->RadioGroup1RB4->toolTip().startsWith(QStringLiteral("broche PGM")));
+    QVERIFY(form4_->LabelRA4note->isVisibleTo(form4_.get()));
+
+    // And back: a 16F84A file hides the family's pins again.
+    QCOMPARE(applyProjectFile(project(), writeProjectFile(ProjectConfig())), OpenError::None);
+    QVERIFY(!form4_->RadioGroup1RA7->isVisibleTo(form4_.get()));
+    QVERIFY(form6_->RadioGroup1RB4->isEnabled());
+    QVERIFY(form6_->RadioGroup1RB4->toolTip().isEmpty());
+  }
+
+  // The pin diagram shows the 16F84A; for another chip the button asks for the pin view.
+  void pinDiagramButtonOpensThePinViewForTheFamily() {
+    QDialog diagram;
+    form4_->setPinDiagram(&diagram);
+    form6_->setPinDiagram(&diagram);
+    project().setChip(ChipId::PIC16F627A);
+    QSignalSpy fromStep4(form4_.get(), &TForm4::pinViewRequested);
+    QSignalSpy fromStep6(form6_.get(), &TForm6::pinViewRequested);
+    showOnly(form4_.get());
+    clickButton(form4_->Button1brochage);
+    showOnly(form6_.get());
+    clickButton(form6_->Button1brochage);
+    QCOMPARE(fromStep4.size(), 1);
+    QCOMPARE(fromStep6.size(), 1);
+    QVERIFY(step_->dialogs.modalWindows.empty());
+  }
+
+  void the16F84AHasNoneOfTheFamilysPins() {
+    project().setChip(ChipId::PIC16F628A);
+    project().setChip(ChipId::PIC16F84A);
+    for (RadioGroup* group : {form4_->RadioGroup1RA7, form4_->RadioGroup1RA6, form4_->RadioGroup1RA5,
+                              form5_->RadioGroup1RA7, form5_->RadioGroup1RA6, form5_->RadioGroup1RA5})
+      QVERIFY(!group->isVisibleTo(group->window()));
+    QVERIFY(!form4_->LabelRA4note->isVisibleTo(form4_.get()));
+    QVERIFY(form6_->RadioGroup1RB4->isEnabled());
+    QVERIFY(form6_->RadioGroup1RB4->toolTip().isEmpty());
   }
 
   void noteLabels() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "projectfile/projectfile.h"
+#include "rules/completeness.h"
 #include "stepharness.h"
 #include "steps/form10.h"
 #include "steps/form2.h"
@@ -18,6 +19,8 @@
 #include "steps/form9.h"
 #include "support/exampleproject.h"
 #include "widgets/textgrid.h"
+
+Q_DECLARE_METATYPE(tavrune::ChipId)
 
 namespace tavrune {
 
@@ -79,7 +82,17 @@ constexpr FieldControl kFieldControls[] = {
     {8, "RadioGroupINTE", Field::INTE},
     {8, "RadioGroupRBIE", Field::RBIE},
 };
-static_assert(std::size(kFieldControls) == kChoiceCount);
+static_assert(std::size(kFieldControls) == 43);  // every field of the 16F84A
+
+// The fields only the family has.
+constexpr FieldControl kFamilyControls[] = {
+    {2, "RadioGroup1MCLRE", Field::MCLRE},   {2, "RadioGroup1BOREN", Field::BOREN},
+    {2, "RadioGroup1LVP", Field::LVP},       {2, "RadioGroup1CPD", Field::CPD},
+    {4, "RadioGroup1RA7", Field::TRISA_RA7}, {4, "RadioGroup1RA6", Field::TRISA_RA6},
+    {4, "RadioGroup1RA5", Field::TRISA_RA5}, {5, "RadioGroup1RA7", Field::PORTA_RA7},
+    {5, "RadioGroup1RA6", Field::PORTA_RA6}, {5, "RadioGroup1RA5", Field::PORTA_RA5},
+};
+static_assert(std::size(kFieldControls) + std::size(kFamilyControls) == kChoiceCount);
 
 QString nameOf(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -342,23 +355,122 @@ class StepWindowsTest : public QObject {
     QVERIFY(form8_->GroupBoxINTCON->geometry().bottom() < form8_->ButtonLogicinterrupt->y());
   }
 
+  // The family's step 2: the eight fuses, each ON / OFF, and the eight oscillator modes.
+  void step2FollowsTheChip() {
+    project().setChip(ChipId::PIC16F628A);
+    QStringList captions;
+    for (RadioGroup* group : form2_->GroupBox1bitconfiguration->findChildren<RadioGroup*>())
+      if (group->isVisibleTo(form2_.get())) captions << group->title().section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(captions.size(), 8);
+    for (const char* fuse : {"CP", "WDT", "PWRTE", "CPD", "LVP", "BOREN", "MCLRE", "OSC"})
+      QVERIFY2(captions.contains(QLatin1String(fuse)), fuse);
+    QCOMPARE(form2_->RadioGroup1MCLRE->title(), QStringLiteral("MCLRE (RA5/MCLR Pin Function Select bit)"));
+    QCOMPARE(form2_->RadioGroup1LVP->items(), (QStringList{"ON", "OFF"}));
+    QCOMPARE(form2_->RadioGroup1OSC->count(), 8);
+    clickItem(form2_->RadioGroup1OSC, 5);
+    QCOMPARE(project().choice(Field::OSC), 5);
+    QCOMPARE(form2_->RadioGroup1OSC->button(5)->text(), QStringLiteral("INTOSC 4 MHz"));
+    // Back on the 16F84A: its four fuses where they always were; the mode it lacks is gone.
+    project().setChip(ChipId::PIC16F84A);
+    QCOMPARE(form2_->RadioGroup1OSC->count(), 4);
+    QCOMPARE(form2_->RadioGroup1OSC->geometry(), QRect(8, 240, 376, 140));
+    QCOMPARE(form2_->RadioGroup1CP->geometry(), QRect(8, 24, 376, 64));
+    QCOMPARE(form2_->GroupBox1bitconfiguration->geometry(), QRect(8, 8, 392, 392));
+    QVERIFY(!form2_->RadioGroup1MCLRE->isVisibleTo(form2_.get()));
+    QCOMPARE(shown(form2_->RadioGroup1OSC), -1);
+  }
+
+  // Steps 8 to 10 on the family: PEIE in bit 6's place and no interrupt
+  // picture, the variable table from the shared registers into bank 0, the
+  // chip's EEPROM; and the internal oscillator's 4 MHz in the calculator.
+  void laterStepsFollowTheChip() {
+    project().setChip(ChipId::PIC16F628A);
+    QVERIFY(form8_->RadioGroupEEIE->title().startsWith(QStringLiteral("PEIE ")));
+    QVERIFY(!form8_->ButtonLogicinterrupt->isVisibleTo(form8_.get()));
+    QCOMPARE(form9_->StringGrid1->rowCount(), 96);
+    QCOMPARE(form9_->StringGrid1->cell(0, 0), QStringLiteral("70"));
+    QCOMPARE(form9_->StringGrid1->cell(0, 1), QStringLiteral("W_TEMP"));
+    QCOMPARE(form9_->StringGrid1->cell(16, 0), QStringLiteral("20"));
+    QCOMPARE(form9_->StringGrid1->cell(95, 0), QStringLiteral("6F"));
+    QCOMPARE(form10_->StringGrid1->rowCount(), 128);
+    QCOMPARE(form10_->StringGrid1->cell(127, 0), QStringLiteral("7F"));
+    project().setChip(ChipId::PIC16F648A);
+    QCOMPARE(form10_->StringGrid1->rowCount(), 256);
+    QCOMPARE(form10_->StringGrid1->cell(255, 1), QStringLiteral("00"));
+
+    showOnly(2);
+    clickItem(form2_->RadioGroup1OSC, 5);  // INTOSC
+    QCOMPARE(form2_->Edit1->text(), QStringLiteral("4"));
+    QCOMPARE(form2_->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(form2_->Edit3->text(), QStringLiteral("1"));
+
+    project().setChip(ChipId::PIC16F84A);
+    QVERIFY(form8_->RadioGroupEEIE->title().startsWith(QStringLiteral("EEIE ")));
+    QVERIFY(form8_->ButtonLogicinterrupt->isVisibleTo(form8_.get()));
+    QCOMPARE(form9_->StringGrid1->rowCount(), 68);
+    QCOMPARE(form9_->StringGrid1->cell(0, 0), QStringLiteral("0C"));
+    QCOMPARE(form10_->StringGrid1->rowCount(), 64);
+  }
+
+  // A family project is completed by clicks alone: every field it has is a
+  // control that takes a click, once the fuses leave its pins free.
+  void aFamilyProjectIsCompletedByClicks() {
+    project().setChip(ChipId::PIC16F648A);
+    project().setText(TextField::ProjectName, "led");
+    project().setText(TextField::Author, "me");
+    project().setText(TextField::Date, "24/12/2026");
+    showOnly(2);
+    clickItem(form2_->RadioGroup1OSC, 5);    // INTOSC: RA6 and RA7 free
+    clickItem(form2_->RadioGroup1MCLRE, 1);  // RA5 an input
+    clickItem(form2_->RadioGroup1LVP, 1);    // RB4 an I/O
+    std::vector<FieldControl> rows(std::begin(kFieldControls), std::end(kFieldControls));
+    rows.insert(rows.end(), std::begin(kFamilyControls), std::end(kFamilyControls));
+    for (const FieldControl& row : rows) {
+      if (project().choice(row.field) != -1) continue;
+      RadioGroup* group = groupOf(row);
+      QVERIFY2(group, row.control);
+      if (!group->isEnabled()) continue;  // a level of a pin that is not an output
+      showOnly(row.step);
+      QVERIFY2(group->isVisible(), row.control);
+      // Outputs where a pin can be one, so that the levels are asked too.
+      const int item = isDirection(row.field) && group->button(0)->isEnabled() ? 0 : 1;
+      clickItem(group, item);
+      QVERIFY2(project().choice(row.field) == item, row.control);
+    }
+    // The levels enabled by those outputs, now that they are.
+    for (const FieldControl& row : rows)
+      if (isLevel(row.field) && project().levelEnabled(row.field) && project().choice(row.field) == -1) {
+        showOnly(row.step);
+        clickItem(groupOf(row), 1);
+      }
+    QVERIFY(isComplete(project()));
+    QCOMPARE(project().choice(Field::TRISA_RA5), 1);
+    QCOMPARE(project().choice(Field::PORTA_RA5), -1);
+  }
+
   // Every caption and item readable in full, nothing overlapping, in both languages.
   void everythingFits_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("english");
+    QTest::addColumn<ChipId>("chip");
     for (int n = 2; n <= 10; ++n) {
-      QTest::addRow("step %d French", n) << n << false;
-      QTest::addRow("step %d English", n) << n << true;
+      QTest::addRow("step %d French", n) << n << false << ChipId::PIC16F84A;
+      QTest::addRow("step %d English", n) << n << true << ChipId::PIC16F84A;
+      QTest::addRow("step %d French 16F628A", n) << n << false << ChipId::PIC16F628A;
+      QTest::addRow("step %d English 16F648A", n) << n << true << ChipId::PIC16F648A;
     }
   }
   void everythingFits() {
     QFETCH(int, step);
     QFETCH(bool, english);
+    QFETCH(ChipId, chip);
+    project().setChip(chip);
     if (english) retranslateAll(UiLanguage::English);
     showOnly(step);
     StepWindow* form = window(step);
 
     for (RadioGroup* group : form->findChildren<RadioGroup*>()) {
+      if (!group->isVisibleTo(form)) continue;  // a control of another chip
       const QString name = group->objectName();
       const int titleWidth = QFontMetrics(group->font()).horizontalAdvance(group->title());
       QVERIFY2(titleWidth + 12 <= group->width(),

@@ -46,6 +46,7 @@ class FakeDialogService : public DialogService {
   // What was shown, in order.
   std::vector<Message> messages;
   std::vector<QString> questions;
+  std::vector<QString> lossQuestions;  // the questions with "Annuler" as the default
   std::vector<QString> unexpectedErrors;
   std::vector<FileRequest> fileRequests;
   std::vector<QDialog*> modalWindows;
@@ -66,6 +67,12 @@ class FakeDialogService : public DialogService {
     const bool answer = confirmAnswers.front();
     confirmAnswers.pop_front();
     return answer;
+  }
+
+  // Answered from the same queue as confirm(), and recorded in both lists.
+  bool confirmLoss(QWidget* parent, const QString& question) override {
+    lossQuestions.push_back(question);
+    return confirm(parent, question);
   }
 
   void unexpectedError(QWidget* /*parent*/, const QString& text) override {
@@ -102,6 +109,7 @@ class FakeDialogService : public DialogService {
   void clearRecords() {
     messages.clear();
     questions.clear();
+    lossQuestions.clear();
     unexpectedErrors.clear();
     fileRequests.clear();
     modalWindows.clear();

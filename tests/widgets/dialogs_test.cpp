@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -167,6 +168,36 @@ class DialogsTest : public QObject {
     QCOMPARE(text, QStringLiteral("Do you really want to quit Tavrune ?"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+  }
+
+  // Return takes the default button: OK for the quit question, "Annuler"
+  // for a question before something is lost.
+  void returnTakesTheDefault_data() {
+    QTest::addColumn<bool>("beforeLoss");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("quit question") << false << QStringLiteral("OK") << true;
+    QTest::newRow("before a loss") << true << QStringLiteral("Annuler") << false;
+  }
+  void returnTakesTheDefault() {
+    QFETCH(bool, beforeLoss);
+    QFETCH(QString, defaultButton);
+    QFETCH(bool, answer);
+    QString shownDefault;
+    QStringList buttons;
+    whenModal(this, [&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      shownDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+      buttons = buttonTexts(box);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    const QString question = QStringLiteral("Change the microcontroller ?");
+    const bool result =
+        beforeLoss ? service_.confirmLoss(nullptr, question) : service_.confirm(nullptr, question);
+    QCOMPARE(shownDefault, defaultButton);
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+    QCOMPARE(result, answer);
   }
 
   void unexpectedErrorHasTheApplicationTitle() {

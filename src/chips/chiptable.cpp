@@ -1,0 +1,302 @@
+#include "chips/chiptable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tavrune {
+
+namespace {
+
+// --- Shared by every chip ---------------------------------------------------------------------------
+
+constexpr Field kOptionFields[] = {Field::NOT_RBPU,      Field::INTEDG,      Field::T0CS,
+                                   Field::T0SE,          Field::PSA,         Field::PS2PS1PS0,
+                                   Field::prescalerTmr0, Field::prescalerWDT};
+constexpr Field kTrisB[] = {Field::TRISB_RB7, Field::TRISB_RB6, Field::TRISB_RB5, Field::TRISB_RB4,
+                            Field::TRISB_RB3, Field::TRISB_RB2, Field::TRISB_RB1, Field::TRISB_RB0};
+constexpr Field kPortB[] = {Field::PORTB_RB7, Field::PORTB_RB6, Field::PORTB_RB5, Field::PORTB_RB4,
+                            Field::PORTB_RB3, Field::PORTB_RB2, Field::PORTB_RB1, Field::PORTB_RB0};
+constexpr Field kIntcon[] = {Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
+
+// --- 16F84A -----------------------------------------------------------------------------------------
+
+constexpr Field k84Fuses[] = {Field::CP, Field::WDT, Field::PWRTE, Field::OSC};
+constexpr Field k84TrisA[] = {Field::TRISA_RA4, Field::TRISA_RA3, Field::TRISA_RA2, Field::TRISA_RA1,
+                              Field::TRISA_RA0};
+constexpr Field k84PortA[] = {Field::PORTA_RA4, Field::PORTA_RA3, Field::PORTA_RA2, Field::PORTA_RA1,
+                              Field::PORTA_RA0};
+constexpr std::span<const Field> k84Sections[] = {k84Fuses, kOptionFields, k84TrisA, k84PortA,
+                                                  kTrisB,   kPortB,        kIntcon};
+
+// Code protection clears bits 13 to 4 at once.
+constexpr ConfigSetting k84Cp[] = {{"ON", 0x0000}, {"OFF", 0x3FF0}};
+constexpr ConfigSetting kWdt[] = {{"ON", 0x0004}, {"OFF", 0x0000}};
+constexpr ConfigSetting kPwrte[] = {{"ON", 0x0000}, {"OFF", 0x0008}};
+constexpr ConfigSetting k84Osc[] = {{"RC", 0x3}, {"HS", 0x2}, {"XT", 0x1}, {"LP", 0x0}};
+constexpr ConfigField k84Config[] = {
+    {Field::CP, "_CP_", "", 0x3FF0, k84Cp},
+    {Field::WDT, "_WDT_", "", 0x0004, kWdt},
+    {Field::PWRTE, "_PWRTE_", "", 0x0008, kPwrte},
+    {Field::OSC, "_", "_OSC", 0x0003, k84Osc},
+};
+constexpr ConfigWord k84Words[] = {{0x2007, k84Config}};
+
+constexpr PortBit k84PortABits[] = {
+    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI"}, {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3"},
+    {2, Field::TRISA_RA2, Field::PORTA_RA2, "RA2"},       {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1"},
+    {0, Field::TRISA_RA0, Field::PORTA_RA0, "RA0"},
+};
+constexpr PortBit k84PortBBits[] = {
+    {7, Field::TRISB_RB7, Field::PORTB_RB7, "RB7"}, {6, Field::TRISB_RB6, Field::PORTB_RB6, "RB6"},
+    {5, Field::TRISB_RB5, Field::PORTB_RB5, "RB5"}, {4, Field::TRISB_RB4, Field::PORTB_RB4, "RB4"},
+    {3, Field::TRISB_RB3, Field::PORTB_RB3, "RB3"}, {2, Field::TRISB_RB2, Field::PORTB_RB2, "RB2"},
+    {1, Field::TRISB_RB1, Field::PORTB_RB1, "RB1"}, {0, Field::TRISB_RB0, Field::PORTB_RB0, "RB0/INT"},
+};
+constexpr Port k84Ports[] = {{"A", "PORTA", "TRISA", k84PortABits}, {"B", "PORTB", "TRISB", k84PortBBits}};
+
+constexpr ChipPin k84Pins[] = {
+    {1, "RA2", Field::TRISA_RA2, "", ""},          {2, "RA3", Field::TRISA_RA3, "", ""},
+    {3, "RA4/T0CKI", Field::TRISA_RA4, "", ""},    {4, "MCLR", std::nullopt, "Mclr", ""},
+    {5, "VSS", std::nullopt, "Vss", ""},           {6, "RB0/INT", Field::TRISB_RB0, "", ""},
+    {7, "RB1", Field::TRISB_RB1, "", ""},          {8, "RB2", Field::TRISB_RB2, "", ""},
+    {9, "RB3", Field::TRISB_RB3, "", ""},          {10, "RB4", Field::TRISB_RB4, "", ""},
+    {11, "RB5", Field::TRISB_RB5, "", ""},         {12, "RB6", Field::TRISB_RB6, "", ""},
+    {13, "RB7", Field::TRISB_RB7, "", ""},         {14, "VDD", std::nullopt, "Vdd", ""},
+    {15, "OSC2/CLKOUT", std::nullopt, "Osc2", ""}, {16, "OSC1/CLKIN", std::nullopt, "Osc1", ""},
+    {17, "RA0", Field::TRISA_RA0, "", ""},         {18, "RA1", Field::TRISA_RA1, "", ""},
+};
+
+constexpr ChipRegister k84Registers[] = {
+    {"TMR0", 0x01, 0},       {"PORTA", 0x05, 0}, {"PORTB", 0x06, 0}, {"INTCON", 0x0B, 0},
+    {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1}, {"TRISB", 0x86, 1},
+};
+
+// 0x0C to 0x4F, seen at 0x8C to 0xCF in bank 1 too.
+constexpr VariableBlock k84Variables[] = {{0x0C, 68, true, ""}};
+
+// --- 16F627A, 16F628A, 16F648A --------------------------------------------------------------------------
+
+constexpr Field kFamilyFuses[] = {Field::CP,    Field::WDT,   Field::PWRTE, Field::OSC,
+                                  Field::MCLRE, Field::BOREN, Field::LVP,   Field::CPD};
+constexpr Field kFamilyTrisA[] = {Field::TRISA_RA7, Field::TRISA_RA6, Field::TRISA_RA5, Field::TRISA_RA4,
+                                  Field::TRISA_RA3, Field::TRISA_RA2, Field::TRISA_RA1, Field::TRISA_RA0};
+constexpr Field kFamilyPortA[] = {Field::PORTA_RA7, Field::PORTA_RA6, Field::PORTA_RA5, Field::PORTA_RA4,
+                                  Field::PORTA_RA3, Field::PORTA_RA2, Field::PORTA_RA1, Field::PORTA_RA0};
+constexpr std::span<const Field> kFamilySections[] = {kFamilyFuses, kOptionFields, kFamilyTrisA, kFamilyPortA,
+                                                      kTrisB,       kPortB,        kIntcon};
+
+constexpr ConfigSetting kFamilyCp[] = {{"ON", 0x0000}, {"OFF", 0x2000}};
+constexpr ConfigSetting kCpd[] = {{"ON", 0x0000}, {"OFF", 0x0100}};
+constexpr ConfigSetting kLvp[] = {{"ON", 0x0080}, {"OFF", 0x0000}};
+constexpr ConfigSetting kBoren[] = {{"ON", 0x0040}, {"OFF", 0x0000}};
+constexpr ConfigSetting kMclre[] = {{"ON", 0x0020}, {"OFF", 0x0000}};
+// FOSC2 is bit 4, FOSC1:FOSC0 bits 1 and 0. The 16F84A's four modes first.
+constexpr ConfigSetting kFamilyOsc[] = {
+    {"RC_OSC_CLKOUT", 0x13},
+    {"HS_OSC", 0x02},
+    {"XT_OSC", 0x01},
+    {"LP_OSC", 0x00},
+    {"EXTCLK_OSC", 0x03},
+    {"INTOSC_OSC_NOCLKOUT", 0x10, 4},
+    {"INTOSC_OSC_CLKOUT", 0x11, 4},
+    {"RC_OSC_NOCLKOUT", 0x12},
+};
+constexpr ConfigField kFamilyConfig[] = {
+    {Field::CP, "_CP_", "", 0x2000, kFamilyCp},    {Field::WDT, "_WDT_", "", 0x0004, kWdt},
+    {Field::PWRTE, "_PWRTE_", "", 0x0008, kPwrte}, {Field::OSC, "_", "", 0x0013, kFamilyOsc},
+    {Field::MCLRE, "_MCLRE_", "", 0x0020, kMclre}, {Field::BOREN, "_BOREN_", "", 0x0040, kBoren},
+    {Field::LVP, "_LVP_", "", 0x0080, kLvp},       {Field::CPD, "_CPD_", "", 0x0100, kCpd},
+};
+constexpr ConfigWord kFamilyWords[] = {{0x2007, kFamilyConfig}};
+
+constexpr PortBit kFamilyPortABits[] = {
+    {7, Field::TRISA_RA7, Field::PORTA_RA7, "RA7/OSC1/CLKIN"},
+    {6, Field::TRISA_RA6, Field::PORTA_RA6, "RA6/OSC2/CLKOUT"},
+    {5, Field::TRISA_RA5, Field::PORTA_RA5, "RA5/MCLR/VPP", true},
+    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI/CMP2", false, "OpenDrain"},
+    {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3/AN3/CMP1"},
+    {2, Field::TRISA_RA2, Field::PORTA_RA2, "RA2/AN2/VREF"},
+    {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1/AN1"},
+    {0, Field::TRISA_RA0, Field::PORTA_RA0, "RA0/AN0"},
+};
+constexpr PortBit kFamilyPortBBits[] = {
+    {7, Field::TRISB_RB7, Field::PORTB_RB7, "RB7/T1OSI/PGD"},
+    {6, Field::TRISB_RB6, Field::PORTB_RB6, "RB6/T1OSO/T1CKI/PGC"},
+    {5, Field::TRISB_RB5, Field::PORTB_RB5, "RB5"},
+    {4, Field::TRISB_RB4, Field::PORTB_RB4, "RB4/PGM"},
+    {3, Field::TRISB_RB3, Field::PORTB_RB3, "RB3/CCP1"},
+    {2, Field::TRISB_RB2, Field::PORTB_RB2, "RB2/TX/CK"},
+    {1, Field::TRISB_RB1, Field::PORTB_RB1, "RB1/RX/DT"},
+    {0, Field::TRISB_RB0, Field::PORTB_RB0, "RB0/INT"},
+};
+constexpr Port kFamilyPorts[] = {{"A", "PORTA", "TRISA", kFamilyPortABits},
+                                 {"B", "PORTB", "TRISB", kFamilyPortBBits}};
+
+constexpr int kMclrOn[] = {0};
+constexpr int kLvpOn[] = {0};
+constexpr int kClkoutOnRa6[] = {0, 6};
+constexpr int kCrystal[] = {1, 2, 3};
+constexpr int kClockInOnRa7[] = {4};
+constexpr int kResistorOnRa7[] = {0, 7};
+constexpr PinTaker kFamilyTakers[] = {
+    {Field::TRISA_RA5, Field::MCLRE, kMclrOn, "TakenByMclr"},
+    {Field::TRISA_RA6, Field::OSC, kCrystal, "TakenByCrystal"},
+    {Field::TRISA_RA6, Field::OSC, kClkoutOnRa6, "TakenByClkout"},
+    {Field::TRISA_RA7, Field::OSC, kCrystal, "TakenByCrystal"},
+    {Field::TRISA_RA7, Field::OSC, kClockInOnRa7, "TakenByClockIn"},
+    {Field::TRISA_RA7, Field::OSC, kResistorOnRa7, "TakenByRc"},
+    {Field::TRISB_RB4, Field::LVP, kLvpOn, "TakenByPgm"},
+};
+
+constexpr ChipPin kFamilyPins[] = {
+    {1, "RA2/AN2/VREF", Field::TRISA_RA2, "", ""},
+    {2, "RA3/AN3/CMP1", Field::TRISA_RA3, "", ""},
+    {3, "RA4/T0CKI/CMP2", Field::TRISA_RA4, "", ""},
+    {4, "RA5/MCLR/VPP", Field::TRISA_RA5, "", ""},
+    {5, "VSS", std::nullopt, "Vss", ""},
+    {6, "RB0/INT", Field::TRISB_RB0, "", ""},
+    {7, "RB1/RX/DT", Field::TRISB_RB1, "", "SharedRx"},
+    {8, "RB2/TX/CK", Field::TRISB_RB2, "", "SharedTx"},
+    {9, "RB3/CCP1", Field::TRISB_RB3, "", "SharedCcp1"},
+    {10, "RB4/PGM", Field::TRISB_RB4, "", ""},
+    {11, "RB5", Field::TRISB_RB5, "", ""},
+    {12, "RB6/T1OSO/T1CKI/PGC", Field::TRISB_RB6, "", "SharedT1oso"},
+    {13, "RB7/T1OSI/PGD", Field::TRISB_RB7, "", "SharedT1osi"},
+    {14, "VDD", std::nullopt, "Vdd", ""},
+    {15, "RA6/OSC2/CLKOUT", Field::TRISA_RA6, "", ""},
+    {16, "RA7/OSC1/CLKIN", Field::TRISA_RA7, "", ""},
+    {17, "RA0/AN0", Field::TRISA_RA0, "", ""},
+    {18, "RA1/AN1", Field::TRISA_RA1, "", ""},
+};
+
+constexpr ChipRegister kFamilyRegisters[] = {
+    {"TMR0", 0x01, 0},  {"PORTA", 0x05, 0},      {"PORTB", 0x06, 0}, {"INTCON", 0x0B, 0},
+    {"CMCON", 0x1F, 0}, {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1}, {"TRISB", 0x86, 1},
+};
+
+// The shared registers first, so that W_TEMP and STATUS_TEMP, the first two
+// rows, are seen whichever bank an interrupt comes in; then bank 0.
+constexpr VariableBlock kFamilyVariables[] = {{0x70, 16, true, "SharedBlock"},
+                                              {0x20, 80, false, "Bank0Block"}};
+
+constexpr Chip family(ChipId id, std::string_view name, std::string_view displayName,
+                      std::string_view include, int programWords, int eepromBytes) {
+  return Chip{id,
+              name,
+              displayName,
+              name,
+              include,
+              programWords,
+              4,
+              kFamilySections,
+              kFamilyWords,
+              8,
+              kFamilyPorts,
+              kFamilyTakers,
+              kFamilyPins,
+              kFamilyRegisters,
+              "CMCON",
+              0x07,
+              kFamilyVariables,
+              96,
+              eepromBytes,
+              "PEIE",
+              false};
+}
+
+constexpr std::array<Chip, 4> kChips{{
+    // clang-format off
+    {ChipId::PIC16F84A,
+     "16F84A",
+     "PIC 16F84A",
+     "16F84A",
+     "p16F84A.inc",
+     1024,
+     2,
+     k84Sections,
+     k84Words,
+     4,
+     k84Ports,
+     {},
+     k84Pins,
+     k84Registers,
+     "",
+     0,
+     k84Variables,
+     68,
+     64,
+     "EEIE",
+     true},
+    // clang-format on
+    family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
+    family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
+    family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),
+}};
+
+}  // namespace
+
+bool Chip::has(Field f) const {
+  for (std::span<const Field> section : sections)
+    if (std::find(section.begin(), section.end(), f) != section.end()) return true;
+  return false;
+}
+
+int Chip::itemCount(Field f) const { return f == Field::OSC ? oscillatorModes : tavrune::itemCount(f); }
+
+std::string_view Chip::fieldName(Field f) const {
+  return f == Field::EEIE ? intconBit6 : tavrune::fieldName(f);
+}
+
+int Chip::fieldCount() const {
+  int n = 0;
+  for (std::span<const Field> section : sections) n += static_cast<int>(section.size());
+  return n;
+}
+
+const PortBit* Chip::portBit(Field f) const {
+  if (isLevel(f)) f = directionOf(f);
+  for (const Port& port : ports)
+    for (const PortBit& b : port.bits)
+      if (b.direction == f) return &b;
+  return nullptr;
+}
+
+int Chip::variableAddress(int row) const {
+  for (const VariableBlock& block : variables) {
+    if (row < block.count) return block.first + row;
+    row -= block.count;
+  }
+  return -1;
+}
+
+int Chip::variableRow(int address) const {
+  int row = 0;
+  for (const VariableBlock& block : variables) {
+    if (address >= block.first && address < block.first + block.count) return row + address - block.first;
+    row += block.count;
+  }
+  return -1;
+}
+
+int Chip::registerAddress(std::string_view registerName) const {
+  for (const ChipRegister& r : registers)
+    if (r.name == registerName) return r.address;
+  return -1;
+}
+
+std::string_view Chip::pinLabel(Field f) const {
+  const PortBit* b = portBit(f);
+  return b ? b->label : tavrune::pinLabel(f);
+}
+
+const Chip& chipOf(ChipId id) { return kChips[static_cast<std::size_t>(id)]; }
+
+std::span<const Chip> allChips() { return kChips; }
+
+const Chip* findChip(std::string_view chipName) {
+  for (const Chip& c : kChips)
+    if (c.name == chipName) return &c;
+  return nullptr;
+}
+
+}  // namespace tavrune

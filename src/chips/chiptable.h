@@ -1,0 +1,162 @@
+#pragma once
+// The chips Tavrune configures, one row each: pins, port bits, what the fuses
+// take, the configuration words with gputils' header symbols, the registers
+// the source writes, the variable registers and the EEPROM. The model, the
+// project file, the rules, the generator, the pin table and the windows ask
+// this table; nothing else knows which chip is which.
+//
+// Adding a chip: write its arrays and its row in chiptable.cpp, give it a
+// ChipId, and list it in allChips(). A field it has that no chip had yet
+// goes at the end of chips/field.h.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "chips/field.h"
+
+namespace tavrune {
+
+enum class ChipId { PIC16F84A, PIC16F627A, PIC16F628A, PIC16F648A };
+
+// One setting of a configuration field: the value text that the header's
+// symbol is made of ("ON", "XT"...) and the field's bits of the word with it.
+struct ConfigSetting {
+  std::string_view text;
+  int bits;
+  int internalMHz = 0;  // the frequency of an internal oscillator, which the cycle calculator takes
+};
+
+// A field of a configuration word. Its symbol is prefix + text + suffix
+// ("_CP_" "ON" "", "_" "XT" "_OSC"), as the chip's gputils header names it.
+struct ConfigField {
+  Field field;
+  std::string_view prefix;
+  std::string_view suffix;
+  int mask;                                 // the bits of the word the field decides
+  std::span<const ConfigSetting> settings;  // by choice
+};
+
+// A configuration word at its address (0x2007); a chip may have two.
+struct ConfigWord {
+  int address;
+  std::span<const ConfigField> fields;  // in the order of the __config line
+};
+
+// A pin that a fuse takes from the port while the fuse has one of the items.
+struct PinTaker {
+  Field direction;  // the TRIS field of the pin
+  Field fuse;
+  std::span<const int> items;  // the fuse's choices that take the pin
+  std::string_view reason;     // catalogue key of window "Chip" saying why
+};
+
+// One bit of a port.
+struct PortBit {
+  int bit;  // 7 to 0
+  Field direction;
+  Field level;
+  std::string_view label;      // as the source's comments name it: "RA4/T0CKI"
+  bool inputOnly = false;      // RA5 of the family: input or not connected, no level
+  std::string_view note = {};  // catalogue key of window "Chip" said beside the pin in step 4, or empty
+};
+
+struct Port {
+  std::string_view letter;        // "A", "B"
+  std::string_view name;          // "PORTA"
+  std::string_view trisName;      // "TRISA"
+  std::span<const PortBit> bits;  // highest first; bits not listed do not exist
+};
+
+// A pin of the package. Port pins name their direction field; the others
+// their role for the pin table ("Mclr", "Vss", "Vdd", "Osc1", "Osc2").
+struct ChipPin {
+  int number;
+  std::string_view name;  // "RA5/MCLR/VPP", "RB4/PGM", "RA6/OSC2/CLKOUT"
+  std::optional<Field> direction;
+  std::string_view role;
+  std::string_view shared;  // catalogue key of a peripheral sharing the pin, or empty
+};
+
+// A register the generated source writes, and the bank it lies in.
+struct ChipRegister {
+  std::string_view name;
+  int address;
+  int bank;
+};
+
+// A block of variable registers; the table's rows fill the blocks in order.
+struct VariableBlock {
+  int first;              // register address of the block's first row
+  int count;              // rows
+  bool shared;            // seen in every bank
+  std::string_view note;  // catalogue key of window "Source" for its CBLOCK line, or empty
+};
+
+struct Chip {
+  ChipId id;
+  std::string_view name;         // "16F628A": [0.5] of the file, messages
+  std::string_view displayName;  // "PIC 16F628A", the list of step 1
+  std::string_view processor;    // "16F628A", the List p= line
+  std::string_view include;      // "p16F628A.inc"
+  int programWords;
+  int banks;
+  // The fields the project file stores, section by section from section 2
+  // (fuses) to section 8 (INTCON), in file order.
+  std::span<const std::span<const Field>> sections;
+  std::span<const ConfigWord> configWords;
+  int oscillatorModes;
+  std::span<const Port> ports;  // A, B
+  std::span<const PinTaker> takers;
+  std::span<const ChipPin> pins;  // pin 1 to 18
+  std::span<const ChipRegister> registers;
+  // CMCON and its value turning the comparators off; empty on a chip without them.
+  std::string_view comparatorRegister;
+  int comparatorsOff;
+  std::span<const VariableBlock> variables;
+  int variableRows;
+  int eepromBytes;
+  std::string_view intconBit6;  // "EEIE" or "PEIE"
+  // The help pictures of steps 4, 6 and 8 show this chip; for another one
+  // steps 4 and 6 open the pin view instead, and step 8 has no picture.
+  bool pictures = false;
+
+  // Whether the chip has the field at all.
+  bool has(Field f) const;
+  // Radio items of the field on this chip (OSC has 8 on the family).
+  int itemCount(Field f) const;
+  // The name messages use: fieldName(), with PEIE for bit 6 of the family's INTCON.
+  std::string_view fieldName(Field f) const;
+  // The fields in file order, sections 2 to 8 one after the other.
+  int fieldCount() const;
+  // The port bit of a direction or level field; nullptr when the chip lacks it.
+  const PortBit* portBit(Field directionOrLevel) const;
+  // The register address of a table row (0-based), and the row of an address (-1 if none).
+  int variableAddress(int row) const;
+  int variableRow(int address) const;
+  // The register's address, or -1 when the chip has no such register.
+  int registerAddress(std::string_view name) const;
+  // The pin's label as the source's comments name it.
+  std::string_view pinLabel(Field directionOrLevel) const;
+};
+
+const Chip& chipOf(ChipId id);
+// Every chip, in the order of step 1's list.
+std::span<const Chip> allChips();
+// The chip of a name as [0.5] stores it ("16F84A"), or nullptr.
+const Chip* findChip(std::string_view name);
+
+// The configuration word's value for the choices choiceOf(Field) gives; the
+// bits of a field not chosen (-1) stay at their erased 1.
+template <typename ChoiceOf>
+int configWordValue(const ConfigWord& word, ChoiceOf choiceOf) {
+  int value = 0x3FFF;
+  for (const ConfigField& f : word.fields) {
+    const int choice = choiceOf(f.field);
+    if (choice < 0 || choice >= static_cast<int>(f.settings.size())) continue;
+    value = (value & ~f.mask) | f.settings[static_cast<std::size_t>(choice)].bits;
+  }
+  return value;
+}
+
+}  // namespace tavrune

@@ -1,0 +1,59 @@
+#include "rules/chipswitch.h"
+
+#include <string_view>
+
+#include "catalogue/textcatalogue.h"
+
+namespace tavrune {
+
+namespace {
+
+std::string_view text(std::string_view control, UiLanguage language) {
+  return TextCatalogue::text("ChipSwitch", control, TextKind::Caption, language);
+}
+
+std::string hexByte(int value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
+}
+
+// The oscillator mode as the chip's header names it: "INTOSC_OSC_NOCLKOUT".
+std::string_view oscillatorName(const Chip& chip, int mode) {
+  for (const ConfigWord& word : chip.configWords)
+    for (const ConfigField& f : word.fields)
+      if (f.field == Field::OSC && mode >= 0 && mode < static_cast<int>(f.settings.size()))
+        return f.settings[static_cast<std::size_t>(mode)].text;
+  return {};
+}
+
+std::string lossLine(const Chip& from, const Chip& to, const SwitchLoss& loss, UiLanguage language) {
+  switch (loss.kind) {
+    case SwitchLoss::Kind::Field:
+      return formatText(text("Field", language), {from.fieldName(loss.field), to.name});
+    case SwitchLoss::Kind::Oscillator:
+      return formatText(text("Oscillator", language), {oscillatorName(from, loss.first), to.name});
+    case SwitchLoss::Kind::Variables:
+      return formatText(text("Variables", language), {std::to_string(loss.first), std::to_string(loss.last),
+                                                      to.name, std::to_string(to.variableRows)});
+    case SwitchLoss::Kind::Eeprom:
+      return formatText(text("Eeprom", language),
+                        {hexByte(loss.first), hexByte(loss.last), to.name, std::to_string(to.eepromBytes)});
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> chipSwitchQuestion(const ProjectConfig& project, ChipId next,
+                                              UiLanguage language) {
+  const std::vector<SwitchLoss> losses = project.switchLosses(next);
+  if (losses.empty()) return std::nullopt;
+  const Chip& to = chipOf(next);
+  std::string question = formatText(text("Head", language), {to.name});
+  for (const SwitchLoss& loss : losses) question += "\n" + lossLine(project.chip(), to, loss, language);
+  question += "\n\n";
+  question += text("Tail", language);
+  return question;
+}
+
+}  // namespace tavrune
