@@ -479,6 +479,16 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Form5", "RadioGroup1RA7", TextKind::Caption, 0, {"Broche RA7"}, {"RA7 pin"}},
     {"Form5", "RadioGroup1RA6", TextKind::Caption, 0, {"Broche RA6"}, {"RA6 pin"}},
     {"Form5", "RadioGroup1RA5", TextKind::Caption, 0, {"Broche RA5"}, {"RA5 pin"}},
+    // Step 9's box names the chip's variable registers where they are not
+    // the 16F84A's (%1: the blocks, joined by ", "; %1 and %2 of a block: its
+    // first and last address).
+    {"Chip", "VariableRange", TextKind::Caption, 0,
+     {"Registres d'usage g\xE9" "n\xE9" "ral (%1)"},
+     {"General Purpose Register (%1)"}},
+    {"Chip", "Bank0Range", TextKind::Caption, 0, {"0x%1-0x%2 en banque 0"}, {"0x%1-0x%2 in bank 0"}},
+    {"Chip", "SharedRange", TextKind::Caption, 0,
+     {"0x%1-0x%2 communs \xE0 toutes les banques"},
+     {"0x%1-0x%2 shared by all banks"}},
     {"Chip", "SharedRx", TextKind::Caption, 0,
      {"partag\xE9" "e avec RX/DT de l'USART"},
      {"shared with the USART's RX/DT"}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "assembler/reservednames.h"
 #include "catalogue/textcatalogue.h"
@@ -250,6 +251,21 @@ int variableValueFault(std::string_view value) {
   if (!isHexDigit(value[0])) return 2;
   if (!isHexDigit(value[1])) return 3;
   return 0;
+}
+
+std::optional<std::string> variableRangeCaption(const Chip& chip, UiLanguage language) {
+  if (chip.variables.size() < 2) return std::nullopt;
+  std::vector<VariableBlock> blocks(chip.variables.begin(), chip.variables.end());
+  std::sort(blocks.begin(), blocks.end(),
+            [](const VariableBlock& a, const VariableBlock& b) { return a.first < b.first; });
+  std::string ranges;
+  for (const VariableBlock& block : blocks) {
+    if (!ranges.empty()) ranges += ", ";
+    const std::string_view form =
+        TextCatalogue::text("Chip", block.shared ? "SharedRange" : "Bank0Range", TextKind::Caption, language);
+    ranges += formatText(form, {hex2(block.first), hex2(block.first + block.count - 1)});
+  }
+  return formatText(TextCatalogue::text("Chip", "VariableRange", TextKind::Caption, language), {ranges});
 }
 
 }  // namespace tavrune

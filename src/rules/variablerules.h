@@ -60,4 +60,10 @@ int variableValueFault(std::string_view value);
 std::optional<std::string> reservedNameReason(const ProjectConfig& project, std::string_view name,
                                               UiLanguage language);
 
+// The caption of step 9's box for a chip whose variable registers lie in
+// more than one block, lowest address first: "General Purpose Register
+// (0x20-0x6F in bank 0, 0x70-0x7F shared by all banks)". Nothing for a chip
+// of one block, whose caption is the window's own.
+std::optional<std::string> variableRangeCaption(const Chip& chip, UiLanguage language);
+
 }  // namespace tavrune

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "catalogue/textcatalogue.h"
 #include "rules/variablerules.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
@@ -77,9 +78,11 @@ TForm9::TForm9(AppContext& context, QWidget* parent) : StepWindow(9, parent), co
   EditNbVariables->hide();
 
   applyWindowTexts(*this, "Form9", UiLanguage::French, {}, ItemReplacement::Fill);
+  showRange(UiLanguage::French);
   fitGrid();
   showTable();
   subscription_ = context_.project.subscribe([this](const Change& change) {
+    if (change.kind == Change::Kind::Chip) showRange(context_.language);
     if (change.kind == Change::Kind::Variables || change.kind == Change::Kind::Whole) showTable();
   });
 }
@@ -88,7 +91,16 @@ TForm9::~TForm9() { context_.project.unsubscribe(subscription_); }
 
 void TForm9::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form9", language, {}, ItemReplacement::ThroughModel);
+  showRange(language);
   fitGrid();
+}
+
+void TForm9::showRange(UiLanguage language) {
+  // The box names the registers of the project's chip.
+  const std::optional<std::string> caption = variableRangeCaption(context_.project.chip(), language);
+  GroupBox1->setTitle(
+      toQString(caption ? std::string_view(*caption)
+                        : TextCatalogue::text("Form9", "GroupBox1", TextKind::Caption, language)));
 }
 
 void TForm9::fitGrid() { StringGrid1->resize(StringGrid1->sizeShowing(kVisibleRows)); }

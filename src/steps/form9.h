@@ -52,6 +52,7 @@ class TForm9 : public StepWindow {
   void showResult(const VariableResult& result);
   void showTable();
   void fitGrid();
+  void showRange(UiLanguage language);
 
   AppContext& context_;
   int subscription_;

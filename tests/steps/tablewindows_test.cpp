@@ -214,6 +214,25 @@ class TableWindowsTest : public QObject {
     expectRow9(0, "0C", "W_TEMP", "XX");
     QCOMPARE(form9_->Label5->text(), QStringLiteral("Nombre de variables :"));
   }
+
+  // The box names the registers of the project's chip, in the interface's language.
+  void theVariableBoxNamesTheChipsRegisters() {
+    const QString the84A = form9_->GroupBox1->title();
+    QCOMPARE(the84A,
+             QString::fromUtf8("Registres d'usage général (0x0C-0x4F en banque 0 ou 0x8C-0xCF en banque 1)"));
+    step_->context.project.setChip(ChipId::PIC16F628A);
+    QCOMPARE(
+        form9_->GroupBox1->title(),
+        QString::fromUtf8(
+            "Registres d'usage général (0x20-0x6F en banque 0, 0x70-0x7F communs à toutes les banques)"));
+    step_->context.language = UiLanguage::English;
+    form9_->retranslate(UiLanguage::English);
+    QCOMPARE(form9_->GroupBox1->title(),
+             QStringLiteral("General Purpose Register (0x20-0x6F in bank 0, 0x70-0x7F shared by all banks)"));
+    step_->context.project.setChip(ChipId::PIC16F84A);
+    QCOMPARE(form9_->GroupBox1->title(),
+             QStringLiteral("General Purpose Register (0x0C-0x4F in bank 0 or 0x8C-0xCF in bank 1)"));
+  }
 };
 
 }  // namespace tavrune
