@@ -8,8 +8,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "rules/completeness.h"
 #include "projectfile/projectfile.h"
+#include "rules/completeness.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
 
@@ -117,6 +117,52 @@ INSTANTIATE_TEST_SUITE_P(Generator, GoldenTest,
 // so it has to be the worked example as the program saves it.
 TEST(GoldenProjectTest, IsTheWorkedExampleAsSaved) {
   EXPECT_EQ(readGolden("blink.mcq"), writeProjectFile(exampleProject()));
+}
+
+// The worked example moved to a 16F628A on its crystal, with MCLRE and LVP
+// on: RA7, RA6, RA5 and RB4 are the fuses', and the source says so.
+ProjectConfig crystal628() {
+  ProjectConfig p = exampleProject();
+  p.setChip(ChipId::PIC16F628A);
+  p.assign(Field::MCLRE, 0);
+  p.assign(Field::BOREN, 0);
+  p.assign(Field::LVP, 0);
+  p.assign(Field::CPD, 1);
+  return p;
+}
+
+struct FamilyGoldenRow {
+  std::string name;
+  UiLanguage language;
+  std::string file;
+};
+
+class FamilyGoldenTest : public testing::TestWithParam<FamilyGoldenRow> {};
+
+TEST_P(FamilyGoldenTest, TheFamilysWorkedExampleGivesItsSource) {
+  const FamilyGoldenRow& row = GetParam();
+  const std::string golden = readGolden(row.file);
+  const AsmSource source = BuildAsmSource(crystal628(), row.language);
+  EXPECT_FALSE(source.incomplete);
+  const std::vector<std::string> expected = splitCrLf(golden);
+  ASSERT_EQ(source.lines.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(source.lines[i], expected[i]) << "line " << i + 1;
+  EXPECT_EQ(joinAsmLines(source.lines), golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, FamilyGoldenTest,
+                         testing::Values(FamilyGoldenRow{"English", kEn, "crystal628-en.asm"},
+                                         FamilyGoldenRow{"French", kFr, "crystal628-fr.asm"}),
+                         testing_support::RowName{});
+
+// The family's file as the program saves it, and read back whole.
+TEST(GoldenProjectTest, TheFamilysExampleIsSavedAndReadBack) {
+  const std::string file = readGolden("crystal628.mcq");
+  EXPECT_EQ(file, writeProjectFile(crystal628()));
+  ProjectConfig read;
+  EXPECT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_TRUE(read == crystal628());
 }
 
 TEST(AsmSourceTest, ExampleSectionsHaveTheirLineCounts) {
@@ -439,26 +485,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "\t; bit 4 (T0SE) = 1 : high-to-low transition on RA4/T0CKI pin", "",
                    "\t; bit 3 (PSA) = 0", "\t; bit 2 (PS2) = 1", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
                    "\t; Timer0 Rate = 1:256", "\t; Watchdog Rate = 1:1"}},
-        OptionRow{"AllXFrench",
-                  {2, 2, 2, 2},
-                  0,
-                  3,
-                  kFr,
-                  "\tmovlw B'11111011'",
-                  {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
-                   "faut (option non utilis\xE9"
-                   "e)",
-                   "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
-                   "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
+        OptionRow{
+            "AllXFrench",
+            {2, 2, 2, 2},
+            0,
+            3,
+            kFr,
+            "\tmovlw B'11111011'",
+            {"\t; bit 7 (/RBPU) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "\t; bit 6 (INTEDG) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "\t; bit 5 (T0CS) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "\t; bit 4 (T0SE) = 1 : valeur par d\xE9"
+             "faut (option non utilis\xE9"
+             "e)",
+             "", "\t; bit 3 (PSA) = 1", "\t; bit 2 (PS2) = 0", "\t; bit 1 (PS1) = 1", "\t; bit 0 (PS0) = 1",
+             "\t; Timer0 sans prescaler (1:1)", "\t; Prescaler du Watchdog = 1:8"}}),
     testing_support::RowName{});
 
 // Lines 24 and 25 for every rate of each of the prescaler's two users.
@@ -492,13 +539,14 @@ std::vector<RateRow> everyRate() {
     rows.push_back({"Timer0_" + rate.substr(2), Field::prescalerTmr0, k, "\t; Prescaler du Timer0 = " + rate,
                     "\t; Timer0 Rate = " + rate});
     if (k <= 7)
-      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k, "\t; Prescaler du Watchdog = " + rate,
-                      "\t; Watchdog Rate = " + rate});
+      rows.push_back({"Watchdog_" + rate.substr(2), Field::prescalerWDT, k,
+                      "\t; Prescaler du Watchdog = " + rate, "\t; Watchdog Rate = " + rate});
   }
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()), testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(Generator, RateCommentTest, testing::ValuesIn(everyRate()),
+                         testing_support::RowName{});
 
 TEST(OptionTest, PsaAndPrescalerBitsAreWrittenAsStoredNotDerived) {
   ProjectConfig p = exampleProject();  // Timer0 at 1:256
