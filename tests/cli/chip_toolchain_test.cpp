@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/process.h"
+#include "cli/toolreading.h"
 #include "generator/asmsource.h"
 #include "model/projectconfig.h"
 #include "support/tempfolder.h"
@@ -23,7 +24,16 @@
 namespace tavrune {
 namespace {
 
+using testing_support::Dumps;
+using testing_support::has;
+using testing_support::hexValue;
+using testing_support::linesOf;
+using testing_support::listingAddress;
+using testing_support::readDumps;
+using testing_support::readIntelHex;
+using testing_support::registerValue;
 using testing_support::runProcess;
+using testing_support::symbolAddress;
 
 // gpsim has no 16F84A; its register-compatible 16F84 stands in.
 std::string simulatedProcessor(const Chip& chip) {
@@ -127,89 +137,6 @@ PortBits portBits(const ProjectConfig& p, const Port& port) {
     if (p.choice(b.direction) == 0 && p.choice(b.level) == 1) bits.high |= mask;
   }
   return bits;
-}
-
-// --- Reading the tools' output ----------------------------------------------------------------------------
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-int hexValue(const std::string& digits) { return std::stoi(digits, nullptr, 16); }
-
-std::map<int, int> readIntelHex(const std::string& hex) {
-  std::map<int, int> bytes;
-  int base = 0;
-  for (const std::string& line : linesOf(hex)) {
-    if (line.size() < 11 || line[0] != ':') continue;
-    std::vector<int> data;
-    for (std::size_t i = 1; i + 1 < line.size(); i += 2) data.push_back(hexValue(line.substr(i, 2)));
-    const int address = data[1] << 8 | data[2];
-    if (data[3] == 4) base = (data[4] << 8 | data[5]) << 16;
-    if (data[3] != 0) continue;
-    for (int i = 0; i < data[0]; ++i) bytes[base + address + i] = data[static_cast<std::size_t>(4 + i)];
-  }
-  return bytes;
-}
-
-std::vector<int> registerValues(const std::string& output, const std::string& name) {
-  const std::regex re("^(?:\\*\\*gpsim> )?" + name + " = 0x([0-9a-fA-F]+)\\s*$");
-  std::vector<int> values;
-  for (const std::string& line : linesOf(output)) {
-    std::smatch m;
-    if (std::regex_match(line, m, re)) values.push_back(hexValue(m[1]));
-  }
-  return values;
-}
-
-std::optional<int> registerValue(const std::string& output, const std::string& name) {
-  const std::vector<int> values = registerValues(output, name);
-  return values.empty() ? std::nullopt : std::optional<int>(values.front());
-}
-
-// The two dumps: file registers (every bank) first, then the EEPROM.
-struct Dumps {
-  std::map<int, int> registers;
-  std::map<int, int> eeprom;
-};
-
-Dumps readDumps(const std::string& output) {
-  Dumps d;
-  const std::regex row("^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16}).*");
-  int starts = 0;
-  for (const std::string& line : linesOf(output)) {
-    std::smatch m;
-    if (!std::regex_match(line, m, row)) continue;
-    const int address = hexValue(m[1]);
-    if (address == 0) ++starts;
-    std::map<int, int>& target = starts <= 1 ? d.registers : d.eeprom;
-    std::istringstream cells(m[2]);
-    int i = 0;
-    for (std::string cell; cells >> cell; ++i)
-      if (cell != "--") target[address + i] = hexValue(cell);
-  }
-  return d;
-}
-
-// The program address of a label, or of the first line holding an instruction, from the listing.
-std::optional<int> listingAddress(const std::string& listing, const std::regex& line) {
-  for (const std::string& l : linesOf(listing)) {
-    std::smatch m;
-    if (std::regex_search(l, m, line)) return hexValue(m[1]);
-  }
-  return std::nullopt;
-}
-
-std::optional<int> symbolAddress(const std::string& listing, const std::string& label) {
-  return listingAddress(listing, std::regex("^" + label + "\\s+([0-9A-Fa-f]{8})\\s*$"));
 }
 
 class ChipToolchain : public testing::Test {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/process.h"
+#include "cli/toolreading.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
@@ -21,7 +22,16 @@
 namespace tavrune {
 namespace {
 
+using testing_support::Dumps;
+using testing_support::has;
+using testing_support::hexValue;
+using testing_support::linesOf;
+using testing_support::readDumps;
+using testing_support::readIntelHex;
+using testing_support::registerValue;
+using testing_support::registerValues;
 using testing_support::runProcess;
+using testing_support::symbolAddress;
 
 // --- The projects ---------------------------------------------------------------------------------
 
@@ -148,81 +158,6 @@ int expectedConfigWord(const ProjectConfig& p) {
   return (word & ~0x0003) | fosc[p.choice(Field::OSC)];
 }
 
-// --- Reading the tools' output ----------------------------------------------------------------------------
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-int hexValue(const std::string& digits) { return std::stoi(digits, nullptr, 16); }
-
-std::map<int, int> readIntelHex(const std::string& hex) {
-  std::map<int, int> bytes;
-  int base = 0;
-  for (const std::string& line : linesOf(hex)) {
-    if (line.size() < 11 || line[0] != ':') continue;
-    std::vector<int> data;
-    for (std::size_t i = 1; i + 1 < line.size(); i += 2) data.push_back(hexValue(line.substr(i, 2)));
-    const int count = data[0];
-    const int address = data[1] << 8 | data[2];
-    const int type = data[3];
-    if (type == 4) base = (data[4] << 8 | data[5]) << 16;
-    if (type != 0) continue;
-    for (int i = 0; i < count; ++i) bytes[base + address + i] = data[static_cast<std::size_t>(4 + i)];
-  }
-  return bytes;
-}
-
-std::optional<int> registerValue(const std::string& output, const std::string& name) {
-  const std::regex re("^(?:\\*\\*gpsim> )?" + name + " = 0x([0-9a-fA-F]+)\\s*$");
-  for (const std::string& line : linesOf(output)) {
-    std::smatch m;
-    if (std::regex_match(line, m, re)) return hexValue(m[1]);
-  }
-  return std::nullopt;
-}
-
-// The rows of the two dumps in order: file registers first, then the EEPROM.
-struct Dumps {
-  std::map<int, int> registers;
-  std::map<int, int> eeprom;
-};
-
-Dumps readDumps(const std::string& output) {
-  Dumps d;
-  const std::regex row("^(?:\\*\\*gpsim> )?([0-9a-f]{4}):((?:\\s+(?:[0-9a-f]{2}|--)){16}).*");
-  int starts = 0;
-  for (const std::string& line : linesOf(output)) {
-    std::smatch m;
-    if (!std::regex_match(line, m, row)) continue;
-    const int address = hexValue(m[1]);
-    if (address == 0) ++starts;
-    std::map<int, int>& target = starts <= 1 ? d.registers : d.eeprom;
-    std::istringstream cells(m[2]);
-    int i = 0;
-    for (std::string cell; cells >> cell; ++i)
-      if (cell != "--") target[address + i] = hexValue(cell);
-  }
-  return d;
-}
-
-std::optional<int> symbolAddress(const std::string& listing, const std::string& label) {
-  const std::regex re("^" + label + "\\s+([0-9A-Fa-f]{8})\\s*$");
-  for (const std::string& line : linesOf(listing)) {
-    std::smatch m;
-    if (std::regex_match(line, m, re)) return hexValue(m[1]);
-  }
-  return std::nullopt;
-}
-
 // --- The test ---------------------------------------------------------------------------------------------
 
 struct ChipRow {
@@ -336,17 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName{});
 
 // --- Regenerating with the user's code -------------------------------------------------------------------
-
-// Every value the register takes in the output, in order.
-std::vector<int> registerValues(const std::string& output, const std::string& name) {
-  const std::regex re("^(?:\\*\\*gpsim> )?" + name + " = 0x([0-9a-fA-F]+)\\s*$");
-  std::vector<int> values;
-  for (const std::string& line : linesOf(output)) {
-    std::smatch m;
-    if (std::regex_match(line, m, re)) values.push_back(hexValue(m[1]));
-  }
-  return values;
-}
 
 struct RoundTripRow {
   std::string name;
