@@ -12,11 +12,6 @@ std::string_view text(std::string_view control, UiLanguage language) {
   return TextCatalogue::text("ChipSwitch", control, TextKind::Caption, language);
 }
 
-std::string hexByte(int value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
-}
-
 // The oscillator mode as the chip's header names it: "INTOSC_OSC_NOCLKOUT".
 std::string_view oscillatorName(const Chip& chip, int mode) {
   for (const ConfigWord& word : chip.configWords)
@@ -37,7 +32,7 @@ std::string lossLine(const Chip& from, const Chip& to, const SwitchLoss& loss, U
                                                       to.name, std::to_string(to.variableRows)});
     case SwitchLoss::Kind::Eeprom:
       return formatText(text("Eeprom", language),
-                        {hexByte(loss.first), hexByte(loss.last), to.name, std::to_string(to.eepromBytes)});
+                        {hex2(loss.first), hex2(loss.last), to.name, std::to_string(to.eepromBytes)});
   }
   return {};
 }

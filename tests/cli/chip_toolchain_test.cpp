@@ -43,11 +43,6 @@ std::string simulatedProcessor(const Chip& chip) {
   return name;
 }
 
-std::string hexText(int value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
-}
-
 // Every field chosen at random, in file order so that the fuses decide the pins first.
 ProjectConfig randomProject(ChipId id, unsigned seed) {
   std::mt19937 random(seed);
@@ -75,9 +70,9 @@ ProjectConfig randomProject(ChipId id, unsigned seed) {
   p.setNbVariables(n);
   for (int r = 2; r < n; ++r) {
     p.setGprName(r, "v" + std::to_string(r));
-    p.setGprValue(r, pick(4) == 0 ? std::string("XX") : hexText(pick(256)));
+    p.setGprValue(r, pick(4) == 0 ? std::string("XX") : hex2(pick(256)));
   }
-  for (int r = 0; r < chip.eepromBytes; ++r) p.setEepromValue(r, hexText(pick(256)));
+  for (int r = 0; r < chip.eepromBytes; ++r) p.setEepromValue(r, hex2(pick(256)));
   return p;
 }
 
