@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -22,6 +23,8 @@
 namespace tavrune {
 
 namespace {
+
+constexpr int kColumns = 112;
 
 QString ownText(std::string_view control, TextKind kind, UiLanguage language) {
   return toQString(TextCatalogue::text("FormSourcePreview", control, kind, language));
@@ -98,9 +101,12 @@ TFormSourcePreview::TFormSourcePreview(AppContext& context, QWidget* parent)
 
   subscription_ = context_.project.subscribe([this](const Change& change) { onProjectChange(change); });
   retranslate(language_);
-  // Wide enough for the longest comment lines, tall enough for a section.
+  // Wide enough for the longest lines the generator writes (110 columns, the
+  // family's French port comments), so that no horizontal scroll bar has to
+  // be laid out and drawn again at each change; tall enough for a section.
   const QFontMetrics metrics(SourceText->font());
-  resize(SourceText->marginWidth() + metrics.horizontalAdvance(QLatin1Char('x')) * 96,
+  const int scrollBar = SourceText->verticalScrollBar()->sizeHint().width();
+  resize(SourceText->marginWidth() + metrics.horizontalAdvance(QLatin1Char('x')) * kColumns + scrollBar + 32,
          metrics.lineSpacing() * 40);
 }
 
