@@ -77,6 +77,14 @@ QString withMnemonic(const QString& caption) {
   return marked.isEmpty() ? marked : QLatin1Char('&') + marked;
 }
 
+// The same with the letter given underlined, where the first one is another item's.
+QString withMnemonicOn(const QString& caption, QChar letter) {
+  QString marked = caption;
+  marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  const qsizetype at = marked.indexOf(letter, 0, Qt::CaseInsensitive);
+  return at < 0 ? withMnemonic(caption) : marked.insert(at, QLatin1Char('&'));
+}
+
 QAction* firstEnabledItem(const QMenu& menu) {
   const QList<QAction*> items = menu.actions();
   const auto found = std::find_if(items.begin(), items.end(), [](const QAction* item) {
@@ -187,6 +195,8 @@ void TForm1::buildMenu() {
   Apropos1->setObjectName(QStringLiteral("Apropos1"));
   VuedesBroches1 = makeAction("VuedesBroches1", Apropos1);
   VuedesBroches1->setShortcut(QKeySequence(Qt::Key_F2));
+  ApercuduSource1 = makeAction("ApercuduSource1", Apropos1);
+  ApercuduSource1->setShortcut(QKeySequence(Qt::Key_F3));
   AproposdeTavrune1 = makeAction("AproposdeTavrune1", Apropos1);
 
   connect(Nouveau1, &QAction::triggered, this, [this] { Nouveau1Click(); });
@@ -198,6 +208,7 @@ void TForm1::buildMenu() {
   connect(Francais, &QAction::triggered, this, [this] { FrancaisClick(); });
   connect(English, &QAction::triggered, this, [this] { EnglishClick(); });
   connect(VuedesBroches1, &QAction::triggered, this, [this] { emit pinViewRequested(); });
+  connect(ApercuduSource1, &QAction::triggered, this, [this] { emit sourcePreviewRequested(); });
   connect(AproposdeTavrune1, &QAction::triggered, this, [this] { AproposdeTavrune1Click(); });
 
   setMenuBar(MainMenu1);
@@ -239,6 +250,9 @@ void TForm1::retranslateMenu(UiLanguage language) {
   EffacerListe1->setText(withMnemonic(catalogueText("EffacerListe1", TextKind::Caption, language)));
   Quitter1->setText(withMnemonic(catalogueText("Quitter1", TextKind::Caption, language)));
   VuedesBroches1->setText(withMnemonic(catalogueText("VuedesBroches1", TextKind::Caption, language)));
+  // S for "source": A is "A propos de Tavrune"'s.
+  ApercuduSource1->setText(
+      withMnemonicOn(catalogueText("ApercuduSource1", TextKind::Caption, language), QLatin1Char('s')));
   AproposdeTavrune1->setText(withMnemonic(catalogueText("AproposdeTavrune1", TextKind::Caption, language)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Step 1, the main window: the three identity texts, the chip list, the main menu (new
-// project, open, quit, language, pin view, About) and the quit question that every way
+// project, open, quit, language, pin view, source preview, About) and the quit question that every way
 // of ending the program passes through. The fields show the model's texts
 // and typing writes them back; the open command fills the model from a file.
 
@@ -77,6 +77,7 @@ class TForm1 : public StepWindow {
   QAction* English = nullptr;
   QMenu* Apropos1 = nullptr;
   QAction* VuedesBroches1 = nullptr;
+  QAction* ApercuduSource1 = nullptr;
   QAction* AproposdeTavrune1 = nullptr;
 
   FileDialog OpenDialog1;
@@ -86,6 +87,8 @@ class TForm1 : public StepWindow {
   void languageChosen(UiLanguage language);
   // The pin view was asked for, from the menu or by its shortcut.
   void pinViewRequested();
+  // The source preview was asked for, from the menu or by its shortcut.
+  void sourcePreviewRequested();
 
  protected:
   // Every close request is refused here and answered by the quit question,

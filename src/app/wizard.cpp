@@ -4,6 +4,7 @@
 #include "app/form11.h"
 #include "app/pinviewwindow.h"
 #include "app/recentprojectlist.h"
+#include "app/sourcepreviewwindow.h"
 #include "steps/form10.h"
 #include "steps/form2.h"
 #include "steps/form3.h"
@@ -206,15 +207,17 @@ void Wizard::connectSteps() {
   connect(form1_.get(), &TForm1::pinViewRequested, this, [this] { showPinView(); });
   connect(form4_.get(), &TForm4::pinViewRequested, this, [this] { showPinView(); });
   connect(form6_.get(), &TForm6::pinViewRequested, this, [this] { showPinView(); });
+  connect(form1_.get(), &TForm1::sourcePreviewRequested, this, [this] { showSourcePreview(); });
 
-  // The language and pin view shortcuts act from every step and picture
-  // window, not only from the menu of step 1; not from the About window,
-  // which blocks them.
+  // The language, pin view and source preview shortcuts act from every step
+  // and picture window, not only from the menu of step 1; not from the About
+  // window, which blocks them.
   for (QWidget* window : windows_) {
     if (window == formAPropos_.get()) continue;
     shortcutWindows_.push_back(window);
     if (window != form1_.get())
-      window->addActions({form1_->Francais, form1_->English, form1_->VuedesBroches1});
+      window->addActions(
+          {form1_->Francais, form1_->English, form1_->VuedesBroches1, form1_->ApercuduSource1});
   }
   // A line edit claims some Ctrl+letter keys for itself (on X11 Ctrl+E moves
   // to the end of the line, Ctrl+F one character on), which kept the language
@@ -235,7 +238,7 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
   const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
   // Taken here and left unaccepted: no field claims the key, the shortcut acts.
   return pressed == form1_->Francais->shortcut() || pressed == form1_->English->shortcut() ||
-         pressed == form1_->VuedesBroches1->shortcut();
+         pressed == form1_->VuedesBroches1->shortcut() || pressed == form1_->ApercuduSource1->shortcut();
 }
 
 bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
@@ -272,10 +275,20 @@ bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
 void Wizard::showPinView() {
   if (!pinView_) {
     pinView_ = std::make_unique<TFormPinView>(context_);
-    pinView_->addActions({form1_->Francais, form1_->English, form1_->VuedesBroches1});
+    pinView_->addActions(
+        {form1_->Francais, form1_->English, form1_->VuedesBroches1, form1_->ApercuduSource1});
     shortcutWindows_.push_back(pinView_.get());
   }
   pinView_->open();
+}
+
+void Wizard::showSourcePreview() {
+  if (!sourcePreview_) {
+    sourcePreview_ = std::make_unique<TFormSourcePreview>(context_);
+    // Ctrl+F finds in the text there, as in an editor: no language shortcuts.
+    sourcePreview_->addActions({form1_->VuedesBroches1, form1_->ApercuduSource1});
+  }
+  sourcePreview_->open();
 }
 
 void Wizard::moveTo(int from, int to) {
@@ -296,6 +309,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   form1_->setLanguageMarks(language);
   form1_->retranslateMenu(language);
   if (pinView_) pinView_->retranslate(language);
+  if (sourcePreview_) sourcePreview_->retranslate(language);
 
   form1_->retranslate(language);
   form2_->retranslate(language);

@@ -37,6 +37,7 @@ class TFormOscExt;
 class TFormOscQuartz;
 class TFormOscRC;
 class TFormPinView;
+class TFormSourcePreview;
 
 class Wizard : public QObject {
   Q_OBJECT
@@ -74,6 +75,9 @@ class Wizard : public QObject {
   // The projects opened or saved last, read when the windows are made.
   RecentProjectList* recentProjects() const { return recent_.get(); }
   void showPinView();
+  // The source preview, beside them too: made when first asked for, then kept.
+  TFormSourcePreview* sourcePreview() const { return sourcePreview_.get(); }
+  void showSourcePreview();
 
  protected:
   // Lets the language shortcuts past the edit fields of the windows they act
@@ -112,6 +116,7 @@ class Wizard : public QObject {
   std::unique_ptr<TForm11> form11_;
   std::unique_ptr<TFormAPropos> formAPropos_;
   std::unique_ptr<TFormPinView> pinView_;
+  std::unique_ptr<TFormSourcePreview> sourcePreview_;
 
   // Qt's French words, loaded the first time French is in force.
   std::unique_ptr<QTranslator> qtFrench_;
@@ -119,7 +124,7 @@ class Wizard : public QObject {
 
   std::vector<QWidget*> windows_;
   std::vector<StepWindow*> steps_;
-  // Step 1 to 11, the pictures and the pin view: where Ctrl+F, Ctrl+E and F2 act.
+  // Step 1 to 11, the pictures and the pin view: where Ctrl+F, Ctrl+E, F2 and F3 act.
   std::vector<QWidget*> shortcutWindows_;
 };
 

@@ -293,6 +293,7 @@ std::vector<CatalogueRow> stepRows() {
 std::vector<CatalogueRow> ownTextRows() {
   return {
     {"Form1", "VuedesBroches1", TextKind::Caption, 0, {"Vue des broches"}, {"Pin view"}},
+    {"Form1", "ApercuduSource1", TextKind::Caption, 0, {"Aper\xE7u du source"}, {"Source preview"}},
     // The chip of the project, in step 1's free space.
     {"Form1", "LabelMicro", TextKind::Caption, 0, {"Microcontr\xF4" "leur :"}, {"Microcontroller :"}},
 
@@ -433,6 +434,41 @@ std::vector<CatalogueRow> ownTextRows() {
     {"ReservedName", "Variable", TextKind::Caption, 0,
      {"Variable %1 (%2) : nom r\xE9" "serv\xE9" " par l'assembleur, %3"},
      {"Variable %1 (%2): name reserved by the assembler, %3"}},
+
+    // What the completeness check names as missing: the identity texts, a
+    // level (%1 the field), a preset variable (%1 its name), a table cell
+    // (%1 the row or address; a reserved name adds %2 the name, %3 why).
+    // The English ones are what tavrune-asm prints.
+    {"Missing", "ProjectName", TextKind::Caption, 0, {"nom du projet"}, {"ProjectName"}},
+    {"Missing", "Author", TextKind::Caption, 0, {"auteur"}, {"Author"}},
+    {"Missing", "Date", TextKind::Caption, 0, {"date"}, {"Date"}},
+    {"Missing", "Level", TextKind::Caption, 0, {"niveau de %1"}, {"%1 level"}},
+    {"Missing", "Preset", TextKind::Caption, 0, {"variable %1"}, {"variable %1"}},
+    {"Missing", "VariableName", TextKind::Caption, 0, {"nom de la variable %1"}, {"variable %1 name"}},
+    {"Missing", "ReservedName", TextKind::Caption, 0,
+     {"nom de la variable %1 %2 : r\xE9" "serv\xE9" " par l'assembleur (%3)"},
+     {"variable %1 name %2: reserved by the assembler (%3)"}},
+    {"Missing", "VariableValue", TextKind::Caption, 0, {"valeur de la variable %1"}, {"variable %1 value"}},
+    {"Missing", "EepromValue", TextKind::Caption, 0,
+     {"valeur de l'EEPROM \xE0 l'adresse %1"},
+     {"EEPROM address %1 value"}},
+
+    // The source preview: the text the generate command would write now,
+    // its find bar, the line on an incomplete project (the missing entries
+    // follow it) and the state line (%1 the lines the last change altered).
+    {"FormSourcePreview", "FormSourcePreview", TextKind::Title, 0,
+     {"Aper\xE7u du source"},
+     {"Source preview"}},
+    {"FormSourcePreview", "SourceText", TextKind::Caption, 0, {"Texte du source"}, {"Source text"}},
+    {"FormSourcePreview", "LabelFind", TextKind::Caption, 0, {"Rechercher :"}, {"Find:"}},
+    {"FormSourcePreview", "ButtonFindNext", TextKind::Caption, 0, {"Suivant"}, {"Next"}},
+    {"FormSourcePreview", "ButtonFindPrevious", TextKind::Caption, 0, {"Pr\xE9" "c\xE9" "dent"}, {"Previous"}},
+    {"FormSourcePreview", "NotFound", TextKind::Caption, 0, {"Texte introuvable"}, {"Text not found"}},
+    {"FormSourcePreview", "Incomplete", TextKind::Caption, 0, {"Projet incomplet :"}, {"Incomplete project:"}},
+    {"FormSourcePreview", "ChangedOne", TextKind::Caption, 0, {"%1 ligne modifi\xE9" "e"}, {"%1 line changed"}},
+    {"FormSourcePreview", "ChangedMany", TextKind::Caption, 0,
+     {"%1 lignes modifi\xE9" "es"},
+     {"%1 lines changed"}},
 
     // The 16F627A, 16F628A and 16F648A. Window "Chip": why a fuse takes a
     // pin (the disabled pin's tooltip, the source's comment, the pin view),

@@ -50,8 +50,9 @@ class TextCatalogue {
 
   // The program's own texts, beyond the windows it reproduces: the pin view,
   // its menu item and the words of the pin table (window "Pinout"), the
-  // regenerate window (made in the current language when shown) and why a
-  // variable's name is reserved (window "ReservedName"). Not among
+  // source preview and its menu item, the regenerate window (made in the
+  // current language when shown), why a variable's name is reserved (window
+  // "ReservedName") and what a project misses (window "Missing"). Not among
   // rows(); text() finds them too.
   static std::span<const CatalogueRow> ownRows();
 };

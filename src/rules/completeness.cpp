@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/textcatalogue.h"
 #include "rules/eepromrules.h"
@@ -14,48 +15,57 @@ namespace {
 // The interrupt routine saves W and STATUS in these two.
 constexpr std::string_view kPresetNames[] = {"W_TEMP", "STATUS_TEMP"};
 
-void tableCells(const ProjectConfig& project, std::vector<std::string>& missing) {
+// The words of an entry, from the catalogue's window "Missing".
+std::string_view word(std::string_view key, UiLanguage language) {
+  return TextCatalogue::text("Missing", key, TextKind::Caption, language);
+}
+
+void tableCells(const ProjectConfig& project, UiLanguage language, std::vector<std::string>& missing) {
   const auto& gpr = project.gpr();
   const auto variables = gpr.begin() + project.nbVariables();
   for (std::string_view preset : kPresetNames)
     if (std::none_of(gpr.begin(), variables, [&](const GprRow& row) { return row.name == preset; }))
-      missing.push_back("variable " + std::string(preset));
+      missing.push_back(formatText(word("Preset", language), {preset}));
   // As "Modifier" would see each row: a variable may keep its own name.
   for (int r = 0; r < project.nbVariables(); ++r) {
     const std::string& name = gpr[static_cast<std::size_t>(r)].name;
     if (!variableNameFault(project, name, r)) continue;
-    std::string entry = "variable " + std::to_string(r + 1) + " name";
+    const std::string row = std::to_string(r + 1);
     // The user renames it in step 9, so say which name and why.
-    if (const auto reason = reservedNameReason(project, name, UiLanguage::English))
-      entry += " " + name + ": reserved by the assembler (" + *reason + ")";
-    missing.push_back(std::move(entry));
+    if (const auto reason = reservedNameReason(project, name, language))
+      missing.push_back(formatText(word("ReservedName", language), {row, name, *reason}));
+    else
+      missing.push_back(formatText(word("VariableName", language), {row}));
   }
   for (int r = 0; r < project.nbVariables(); ++r)
     if (variableValueFault(gpr[static_cast<std::size_t>(r)].value))
-      missing.push_back("variable " + std::to_string(r + 1) + " value");
+      missing.push_back(formatText(word("VariableValue", language), {std::to_string(r + 1)}));
   for (const EepromRow& row : project.eeprom())
-    if (eepromValueFault(row.value)) missing.push_back("EEPROM address " + row.address + " value");
+    if (eepromValueFault(row.value))
+      missing.push_back(formatText(word("EepromValue", language), {row.address}));
 }
 
 }  // namespace
 
-std::vector<std::string> missingFields(const ProjectConfig& project) {
+std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage language) {
   std::vector<std::string> missing;
-  if (project.text(TextField::ProjectName).empty()) missing.emplace_back("ProjectName");
-  if (project.text(TextField::Author).empty()) missing.emplace_back("Author");
-  if (project.text(TextField::Date).empty()) missing.emplace_back("Date");
+  for (const auto& [field, key] :
+       {std::pair{TextField::ProjectName, "ProjectName"}, std::pair{TextField::Author, "Author"},
+        std::pair{TextField::Date, "Date"}})
+    if (project.text(field).empty()) missing.emplace_back(word(key, language));
   const Chip& chip = project.chip();
   for (std::span<const Field> section : chip.sections)
     for (Field f : section) {
       if (project.choice(f) != -1) continue;
       if (isLevel(f)) {
-        if (project.levelEnabled(f)) missing.push_back(std::string(chip.fieldName(f)) + " level");
+        if (project.levelEnabled(f))
+          missing.push_back(formatText(word("Level", language), {chip.fieldName(f)}));
       } else if (!(isDirection(f) && project.pinTaker(f))) {
         // A pin a fuse takes has no direction to choose.
         missing.emplace_back(chip.fieldName(f));
       }
     }
-  tableCells(project, missing);
+  tableCells(project, language, missing);
   return missing;
 }
 

@@ -16,7 +16,13 @@ namespace tavrune {
 // A table cell counts when the check of step 9 or 10 would refuse it, and a
 // preset variable when no row declares it: only a project file can bring
 // either, and the source would not assemble.
-std::vector<std::string> missingFields(const ProjectConfig& project);
+// In English, as tavrune-asm prints them; in French the same entries in its
+// words ("niveau de PORTA RA2", "nom de la variable 3"), the fields' own names
+// ("PSA", "TRISA RA4") unchanged.
+std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage language);
+inline std::vector<std::string> missingFields(const ProjectConfig& project) {
+  return missingFields(project, UiLanguage::English);
+}
 
 inline bool isComplete(const ProjectConfig& project) { return missingFields(project).empty(); }
 

@@ -120,7 +120,8 @@ class Form1Test : public QObject {
                                                        form.ProjetsRecents1->menuAction(), form.Quitter1}));
     QCOMPARE(withoutMnemonic(form.ProjetsRecents1->title()), QString::fromUtf8("Projets récents"));
     QCOMPARE(form.Langue1->actions(), (QList<QAction*>{form.Francais, form.English}));
-    QCOMPARE(form.Apropos1->actions(), (QList<QAction*>{form.VuedesBroches1, form.AproposdeTavrune1}));
+    QCOMPARE(form.Apropos1->actions(),
+             (QList<QAction*>{form.VuedesBroches1, form.ApercuduSource1, form.AproposdeTavrune1}));
     QCOMPARE(withoutMnemonic(form.Nouveau1->text()), QStringLiteral("Nouveau projet (.mcq)"));
     QCOMPARE(withoutMnemonic(form.Ouvrir1->text()), QStringLiteral("Ouvrir un projet (.mcq)"));
     QCOMPARE(withoutMnemonic(form.Quitter1->text()), QStringLiteral("Quitter"));
@@ -128,6 +129,8 @@ class Form1Test : public QObject {
     QCOMPARE(withoutMnemonic(form.English->text()), QStringLiteral("English"));
     QCOMPARE(withoutMnemonic(form.AproposdeTavrune1->text()), QStringLiteral("A propos de Tavrune"));
     QCOMPARE(withoutMnemonic(form.VuedesBroches1->text()), QStringLiteral("Vue des broches"));
+    QCOMPARE(form.ApercuduSource1->text(), QString::fromUtf8("Aperçu du &source"));
+    QCOMPARE(form.ApercuduSource1->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(form.VuedesBroches1->shortcut(), QKeySequence(Qt::Key_F2));
   }
 

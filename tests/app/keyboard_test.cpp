@@ -4,6 +4,8 @@
 
 #include "appfixture.h"
 
+#include "app/sourcepreviewwindow.h"
+
 #include "projectfile/projectfile.h"
 #include "ui/aboutwindow.h"
 #include "widgets/accessiblenames.h"
@@ -145,6 +147,10 @@ class KeyboardTest : public QObject {
     QTest::newRow("F10 N: new project") << false << int(Qt::Key_F10) << int(Qt::Key_N) << "new project";
     QTest::newRow("Alt+L E: English") << false << int(Qt::Key_L) << int(Qt::Key_E) << "English";
     QTest::newRow("Alt+? A: About") << false << int(Qt::Key_Question) << int(Qt::Key_A) << "About";
+    QTest::newRow("Alt+? S: source preview")
+        << false << int(Qt::Key_Question) << int(Qt::Key_S) << "source preview";
+    QTest::newRow("Alt+? S in English: source preview")
+        << true << int(Qt::Key_Question) << int(Qt::Key_S) << "source preview";
     QTest::newRow("F10 Return: new project")
         << false << int(Qt::Key_F10) << int(Qt::Key_Return) << "new project";
     QTest::newRow("Alt+P Return: new project")
@@ -180,6 +186,9 @@ class KeyboardTest : public QObject {
     } else if (effect == QLatin1String("English")) {
       QCOMPARE(program.context.language, UiLanguage::English);
       QCOMPARE(withoutMnemonic(form.Projet1->title()), QStringLiteral("Project"));
+    } else if (effect == QLatin1String("source preview")) {
+      QVERIFY(program.wizard->sourcePreview());
+      QVERIFY(program.wizard->sourcePreview()->isVisible());
     } else {
       QCOMPARE(program.dialogs.modalWindows, std::vector<QDialog*>{program.wizard->about()});
     }

@@ -14,17 +14,22 @@
 
 #include "app/pinviewwindow.h"
 #include "app/regeneratewindow.h"
+#include "app/sourcepreviewwindow.h"
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
+#include "steps/form2.h"
 #include "support/bigsource.h"
 #include "support/exampleproject.h"
 #include "ui/pindiagram.h"
+#include "widgets/numberedtextview.h"
+#include "widgets/radiogroup.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -243,6 +248,55 @@ class UiBench : public QObject {
                ++runs;
              });
     QCOMPARE(counter.paints >= runs, viewOpen);
+  }
+
+  // A choice clicked in step 2, to the end of the repaint of the open
+  // preview: generated, compared, highlighted, scrolled. Closed, the preview
+  // generates nothing: its text stays as it was.
+  void sourcePreviewUpdate_data() {
+    QTest::addColumn<bool>("previewOpen");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("preview open") << true << true;
+    QTest::newRow("preview closed") << false << true;
+    // Every choice missing: each power-on value is generated once more to find its lines.
+    QTest::newRow("preview open, new project") << true << false;
+  }
+
+  void sourcePreviewUpdate() {
+    QFETCH(bool, previewOpen);
+    QFETCH(bool, complete);
+    std::unique_ptr<Program> program;
+    if (complete) {
+      program = programWithExample();
+    } else {
+      program = std::make_unique<Program>();
+      program->form1().Nouveau1->trigger();
+    }
+    program->form1().ApercuduSource1->trigger();
+    TFormSourcePreview& preview = *program->wizard->sourcePreview();
+    if (!previewOpen) preview.close();
+    goTo(*program, 2);
+    PaintCounter counter;
+    preview.SourceText->viewport()->installEventFilter(&counter);
+    const int revision = preview.SourceText->document()->revision();
+    RadioGroup* watchdog = static_cast<TForm2&>(program->step(2)).RadioGroup1WDT;
+    int runs = 0;
+    const double median =
+        timeEach([] {},
+                 [&] {
+                   QRadioButton* item = watchdog->button(runs % 2);
+                   QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+                   ++runs;
+                 });
+    QCOMPARE(program->context.project.choice(Field::WDT), (runs - 1) % 2);
+    if (previewOpen) {
+      QVERIFY(counter.paints >= runs);
+      QCOMPARE(preview.SourceText->highlightedLines().size(), std::size_t{2});
+      if (complete) QVERIFY2(median <= 4.0, qPrintable(QStringLiteral("median %1 ms").arg(median)));
+    } else {
+      QCOMPARE(counter.paints, 0);
+      QCOMPARE(preview.SourceText->document()->revision(), revision);
+    }
   }
 
   void saveProject() {

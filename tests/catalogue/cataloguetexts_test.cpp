@@ -181,6 +181,12 @@ const std::vector<WindowText>& windowTexts() {
     {"Form1", "EffacerListe1", TextKind::Caption, 0, {"Effacer la liste"}, {"Clear the list"}},
     {"Pinout", "GieOff", TextKind::Caption, 0, {"sans effet : GIE désactivé"}, {"no effect: GIE disabled"}},
     {"FormRegenerer", "SummaryLineEnds", TextKind::Caption, 0, {"les fins de ligne deviennent CR LF"}, {"the line ends become CR LF"}},
+    // The source preview, its menu item and its two lines.
+    {"Form1", "ApercuduSource1", TextKind::Caption, 0, {"Aperçu du source"}, {"Source preview"}},
+    {"FormSourcePreview", "FormSourcePreview", TextKind::Title, 0, {"Aperçu du source"}, {"Source preview"}},
+    {"FormSourcePreview", "Incomplete", TextKind::Caption, 0, {"Projet incomplet :"}, {"Incomplete project:"}},
+    {"FormSourcePreview", "ChangedOne", TextKind::Caption, 0, {"%1 ligne modifiée"}, {"%1 line changed"}},
+    {"FormSourcePreview", "ChangedMany", TextKind::Caption, 0, {"%1 lignes modifiées"}, {"%1 lines changed"}},
   };
   return texts;
 }
