@@ -398,7 +398,7 @@ std::vector<CatalogueRow> ownTextRows() {
      {"reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)"},
      {"reset, active low (tied to VDD for the program to run)"}},
     {"Pinout", "Vss", TextKind::Caption, 0, {"masse (0 V)"}, {"ground (0 V)"}},
-    {"Pinout", "Vdd", TextKind::Caption, 0, {"alimentation (2 \xE0 5,5 V)"}, {"supply (2 to 5.5 V)"}},
+    {"Pinout", "Vdd", TextKind::Caption, 0, {"alimentation (%1 \xE0 %2 V)"}, {"supply (%1 to %2 V)"}},
 
     // A variable's name that the assembler takes for something else: the
     // message of step 9, the reason of each kind (%1 the chip, "16F84A") and

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "catalogue/textcatalogue.h"
+#include "rules/peripheralcalculators.h"
 
 namespace tavrune {
 
@@ -197,7 +198,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
     } else if (place.role == "Vss") {
       pin.function = words("Vss");
     } else if (place.role == "Vdd") {
-      pin.function = words("Vdd");
+      // The chip's own range, from the table.
+      pin.function = formatText(words("Vdd"), {formatDecimal(chip.supplyMin, 1, language),
+                                               formatDecimal(chip.supplyMax, 1, language)});
     } else {
       oscillatorFunction(project, words, place.role == "Osc1", pin);
     }
