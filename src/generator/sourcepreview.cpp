@@ -32,11 +32,11 @@ bool isRate(Field f) { return f == Field::prescalerTmr0 || f == Field::prescaler
 bool isInterruptEnable(Field f) { return index(f) >= index(Field::GIE) && index(f) <= index(Field::RBIE); }
 
 // As the completeness check sees a choice: a level only while its pin is an
-// output, a direction only while no fuse takes its pin.
+// output, a direction only while no fuse or peripheral takes its pin.
 bool isMissing(const ProjectConfig& p, Field f) {
   if (p.choice(f) != -1) return false;
   if (isLevel(f)) return p.levelEnabled(f);
-  return !(isDirection(f) && p.pinTaker(f));
+  return !(isDirection(f) && p.pinClaim(f));
 }
 
 int powerOnValue(const ProjectConfig& p, Field f) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "catalogue/textcatalogue.h"
+#include "rules/peripheralcalculators.h"
 
 namespace tavrune {
 
@@ -154,6 +155,14 @@ std::string_view levelKey(PinLevel l) {
 
 }  // namespace
 
+std::string claimText(const ProjectConfig& project, const PinClaim& claim, UiLanguage language) {
+  const std::string_view reason = TextCatalogue::text("Chip", claim.reason, TextKind::Caption, language);
+  if (!claim.peripheral) return std::string(reason);
+  std::string_view pin = project.chip().pinLabel(claim.direction);
+  pin = pin.substr(0, pin.find('/'));
+  return formatText(TextCatalogue::text("Chip", "ClaimReason", TextKind::Caption, language), {pin, reason});
+}
+
 Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
   const Words words(language);
   const Chip& chip = project.chip();
@@ -169,9 +178,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
     pin.name = place.name;
     if (place.direction) {
       const Field direction = *place.direction;
-      if (const PinTaker* taker = project.pinTaker(direction)) {
-        // A fuse has the pin: no direction of the port.
-        pin.function = chipWord(taker->reason);
+      if (const std::optional<PinClaim> claim = project.pinClaim(direction)) {
+        // A fuse or a peripheral has the pin: no direction of the port.
+        pin.function = chipWord(claim->reason);
       } else {
         pin.direction = directionOf(project.choice(direction));
         if (pin.direction == PinDirection::Output) pin.level = levelOf(project, direction);
@@ -189,7 +198,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
     } else if (place.role == "Vss") {
       pin.function = words("Vss");
     } else if (place.role == "Vdd") {
-      pin.function = words("Vdd");
+      // The chip's own range, from the table.
+      pin.function = formatText(words("Vdd"), {formatDecimal(chip.supplyMin, 1, language),
+                                               formatDecimal(chip.supplyMax, 1, language)});
     } else {
       oscillatorFunction(project, words, place.role == "Osc1", pin);
     }

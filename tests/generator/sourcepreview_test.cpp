@@ -141,7 +141,7 @@ TEST_P(KeptChoiceTest, EveryChoiceMadeKeepsItsValue) {
     SCOPED_TRACE(std::string(fieldName(f)));
     if (project.choice(f) != -1) {
       EXPECT_EQ(filled.choice(f), project.choice(f));
-    } else if (!(isDirection(f) && filled.pinTaker(f)) && !(isLevel(f) && !filled.levelEnabled(f))) {
+    } else if (!(isDirection(f) && filled.pinClaim(f)) && !(isLevel(f) && !filled.levelEnabled(f))) {
       // Only the texts and the cells of the tables may still be missing.
       EXPECT_NE(filled.choice(f), -1);
     }

@@ -121,7 +121,7 @@ ProjectConfig gieOnWithPinInterruptsOff() {
 
 const std::string kMclr = "||reset, active low (tied to VDD for the program to run)";
 const std::string kVss = "||ground (0 V)";
-const std::string kVdd = "||supply (2 to 5.5 V)";
+const std::string kVdd = "||supply (2.0 to 5.5 V)";
 
 // clang-format off
 const std::vector<PinoutCase>& cases() {
@@ -138,7 +138,7 @@ const std::vector<PinoutCase>& cases() {
       "||reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)", "||masse (0 V)",
       "entr\xE9" "e||", "sortie|0 (L)|", "sortie|0 (L)|", "sortie|0 (L)|",
       "entr\xE9" "e||", "entr\xE9" "e (non connect\xE9" "e)||", "entr\xE9" "e||", "entr\xE9" "e||",
-      "||alimentation (2 \xE0 5,5 V)",
+      "||alimentation (2,0 \xE0 5,5 V)",
       "||oscillateur XT (< 4 MHz) : quartz ou r\xE9" "sonateur",
       "||oscillateur XT (< 4 MHz) : quartz ou r\xE9" "sonateur, ou horloge externe",
       "sortie|0 (L)|", "sortie|0 (L)|"}},
@@ -173,7 +173,7 @@ const std::vector<PinoutCase>& cases() {
       "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
       "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
       "entr\xE9" "e||interruption sur changement d'\xE9tat (RBIE) (sans effet : GIE d\xE9" "sactiv\xE9)",
-      "||alimentation (2 \xE0 5,5 V)",
+      "||alimentation (2,0 \xE0 5,5 V)",
       "||oscillateur HS (> 4 MHz) : quartz ou r\xE9" "sonateur",
       "||oscillateur HS (> 4 MHz) : quartz ou r\xE9" "sonateur, ou horloge externe",
       "entr\xE9" "e||", "entr\xE9" "e||"}},
@@ -218,7 +218,7 @@ const std::vector<PinoutCase>& cases() {
       "non choisie||", "non choisie||", "non choisie||",
       "||reset, actif au niveau bas (reli\xE9 \xE0 VDD pour que le programme tourne)", "||masse (0 V)",
       "non choisie||", "non choisie||", "non choisie||", "non choisie||", "non choisie||", "non choisie||",
-      "non choisie||", "non choisie||", "||alimentation (2 \xE0 5,5 V)",
+      "non choisie||", "non choisie||", "||alimentation (2,0 \xE0 5,5 V)",
       "||oscillateur non choisi", "||oscillateur non choisi", "non choisie||", "non choisie||"}},
   };
   return rows;
@@ -440,6 +440,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  PinDirection::None,
                                  "reset, active low (tied to VDD for the program to run)"}),
     testing_support::RowName{});
+
+// Each chip's supply range from the table; a pin a peripheral takes shows its role.
+TEST(FamilyPinoutTest, SupplyRangeAndPeripheralRoles) {
+  ProjectConfig p;
+  EXPECT_EQ(BuildPinout(p, UiLanguage::English)[13].function, "supply (2.0 to 5.5 V)");
+  p.setChip(ChipId::PIC16F628A);
+  EXPECT_EQ(BuildPinout(p, UiLanguage::French)[13].function, "alimentation (3,0 \xE0 5,5 V)");
+  ASSERT_TRUE(p.setSetting(Setting::UsartMode, usart::Asynchronous));
+  ASSERT_TRUE(p.setSetting(Setting::Ccp1Mode, ccp1::Pwm));
+  const Pinout pins = BuildPinout(p, UiLanguage::French);
+  EXPECT_TRUE(pins[6].function.starts_with("RX de l'USART")) << pins[6].function;
+  EXPECT_TRUE(pins[8].function.starts_with("sortie PWM de CCP1")) << pins[8].function;
+  EXPECT_EQ(pins[6].direction, PinDirection::None);
+  EXPECT_EQ(claimText(p, *p.pinClaim(Field::TRISB_RB1), UiLanguage::French), "RB1 : RX de l'USART");
+  EXPECT_EQ(claimText(p, *p.pinClaim(Field::TRISB_RB3), UiLanguage::English), "RB3: CCP1's PWM output");
+}
 
 }  // namespace
 }  // namespace tavrune
