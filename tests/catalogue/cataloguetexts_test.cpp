@@ -181,6 +181,15 @@ const std::vector<WindowText>& windowTexts() {
     {"Form1", "EffacerListe1", TextKind::Caption, 0, {"Effacer la liste"}, {"Clear the list"}},
     {"Pinout", "GieOff", TextKind::Caption, 0, {"sans effet : GIE désactivé"}, {"no effect: GIE disabled"}},
     {"FormRegenerer", "SummaryLineEnds", TextKind::Caption, 0, {"les fins de ligne deviennent CR LF"}, {"the line ends become CR LF"}},
+    // The peripheral step's texts that the issue quotes.
+    {"Form3bis", "Form3bis", TextKind::Title, 0, {"Etape 3 bis -> Périphériques"}, {"Step 3b -> Peripherals"}},
+    {"Form3bis", "TabSheetUSART", TextKind::Caption, 0, {"USART"}, {"USART"}},
+    {"Form3bis", "TabSheetTimer1", TextKind::Caption, 0, {"Timer1"}, {"Timer1"}},
+    {"Form3bis", "TabSheetTimer2", TextKind::Caption, 0, {"Timer2 / CCP1"}, {"Timer2 / CCP1"}},
+    {"Form3bis", "TabSheetComparateurs", TextKind::Caption, 0, {"Comparateurs / VREF"}, {"Comparators / VREF"}},
+    {"Form3bis", "RadioGroupUsart", TextKind::Caption, 0, {"USART"}, {"USART"}},
+    {"Form3bis", "RadioGroupUsart", TextKind::Items, 0, {"Désactivé", "Asynchrone", "Synchrone maître", "Synchrone esclave"}, {"Off", "Asynchronous", "Synchronous master", "Synchronous slave"}},
+    {"Form3bis", "LabelBaud", TextKind::Caption, 0, {"Débit (bauds) :"}, {"Baud rate :"}},
   };
   return texts;
 }
