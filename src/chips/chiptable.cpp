@@ -170,8 +170,97 @@ constexpr ChipPin kFamilyPins[] = {
 };
 
 constexpr ChipRegister kFamilyRegisters[] = {
-    {"TMR0", 0x01, 0},  {"PORTA", 0x05, 0},      {"PORTB", 0x06, 0}, {"INTCON", 0x0B, 0},
-    {"CMCON", 0x1F, 0}, {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1}, {"TRISB", 0x86, 1},
+    {"TMR0", 0x01, 0},  {"PORTA", 0x05, 0},  {"PORTB", 0x06, 0},      {"INTCON", 0x0B, 0},
+    {"PIR1", 0x0C, 0},  {"TMR1L", 0x0E, 0},  {"TMR1H", 0x0F, 0},      {"T1CON", 0x10, 0},
+    {"T2CON", 0x12, 0}, {"CCPR1L", 0x15, 0}, {"CCPR1H", 0x16, 0},     {"CCP1CON", 0x17, 0},
+    {"RCSTA", 0x18, 0}, {"CMCON", 0x1F, 0},  {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1},
+    {"TRISB", 0x86, 1}, {"PIE1", 0x8C, 1},   {"PR2", 0x92, 1},        {"TXSTA", 0x98, 1},
+    {"SPBRG", 0x99, 1}, {"VRCON", 0x9F, 1},
+};
+
+// The peripherals, in the order they claim pins: the comparators hold RA2
+// before the voltage reference's output asks for it.
+constexpr int kCmReset[] = {0};
+constexpr int kCmThreeInputs[] = {1};
+constexpr int kCmFourInputs[] = {2};
+constexpr int kCmCommonReference[] = {3, 6};
+constexpr int kCmIndependent[] = {4};
+constexpr int kCmOne[] = {5};
+constexpr int kCmOutputs[] = {6};
+constexpr int kCmUsingRa0[] = {1, 2, 3, 4, 6};
+constexpr int kCmUsingRa1[] = {1, 2, 3, 4, 5, 6};
+constexpr PeripheralPin kComparatorPins[] = {
+    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA0, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA1, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA2, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA3, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kCmUsingRa0, Field::TRISA_RA0, false, "RoleC1VinMinus"},
+    {Setting::ComparatorMode, kCmUsingRa1, Field::TRISA_RA1, false, "RoleC2VinMinus"},
+    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis"},
+    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA2, false, "RoleBothVinPlus"},
+    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis"},
+    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA2, false, "RoleC2VinMinusCis"},
+    {Setting::ComparatorMode, kCmCommonReference, Field::TRISA_RA2, false, "RoleBothVinPlus"},
+    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA3, false, "RoleC1VinPlus"},
+    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA2, false, "RoleC2VinPlus"},
+    {Setting::ComparatorMode, kCmOne, Field::TRISA_RA2, false, "RoleC2VinPlus"},
+    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA3, true, "RoleC1Out"},
+    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA4, true, "RoleC2Out"},
+};
+constexpr int kOn[] = {1};
+constexpr PeripheralPin kVrefPins[] = {{Setting::VrefOutput, kOn, Field::TRISA_RA2, false, "RoleVrefOut"}};
+constexpr int kUsartAsynchronous[] = {usart::Asynchronous};
+constexpr int kUsartSynchronous[] = {usart::SynchronousMaster, usart::SynchronousSlave};
+// The USART drives TX itself: both pins stay inputs, as the data sheet asks.
+constexpr PeripheralPin kUsartPins[] = {
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB1, false, "RoleUsartRx"},
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB2, false, "RoleUsartTx"},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB1, false, "RoleUsartDt"},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB2, false, "RoleUsartCk"},
+};
+constexpr int kTimer1External[] = {timer1::External};
+constexpr int kTimer1Oscillator[] = {timer1::Oscillator};
+constexpr PeripheralPin kTimer1Pins[] = {
+    {Setting::Timer1Mode, kTimer1External, Field::TRISB_RB6, false, "RoleT1cki"},
+    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISB_RB6, false, "RoleT1oso"},
+    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISB_RB7, false, "RoleT1osi"},
+};
+constexpr int kCcp1Capture[] = {ccp1::CaptureFalling, ccp1::CaptureRising, ccp1::Capture4th,
+                                ccp1::Capture16th};
+constexpr int kCcp1CompareOutput[] = {ccp1::CompareSet, ccp1::CompareClear};
+constexpr int kCcp1Pwm[] = {ccp1::Pwm};
+constexpr PeripheralPin kCcp1Pins[] = {
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB3, false, "RoleCapture"},
+    {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB3, true, "RoleCompare"},
+    {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISB_RB3, true, "RolePwm"},
+};
+
+constexpr int kOff[] = {0};
+constexpr int kComparatorsOffModes[] = {0, kComparatorsOff};
+constexpr std::string_view kComparatorRegisters[] = {"CMCON"};
+constexpr std::string_view kVrefRegisters[] = {"VRCON"};
+constexpr std::string_view kUsartRegisters[] = {"SPBRG", "TXSTA", "RCSTA"};
+constexpr std::string_view kTimer1Registers[] = {"TMR1H", "TMR1L", "T1CON"};
+constexpr std::string_view kTimer2Registers[] = {"PR2", "T2CON"};
+constexpr std::string_view kCcp1Registers[] = {"CCPR1L", "CCPR1H", "CCP1CON"};
+constexpr PeripheralRow kFamilyPeripherals[] = {
+    {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
+     kComparatorRegisters, kComparatorPins},
+    {Peripheral::Vref, "VREF", Setting::VrefOn, kOff, kVrefRegisters, kVrefPins},
+    {Peripheral::Usart, "USART", Setting::UsartMode, kOff, kUsartRegisters, kUsartPins},
+    {Peripheral::Timer1, "Timer1", Setting::Timer1Mode, kOff, kTimer1Registers, kTimer1Pins},
+    {Peripheral::Timer2, "Timer2", Setting::Timer2On, kOff, kTimer2Registers, {}},
+    {Peripheral::Ccp1, "CCP1", Setting::Ccp1Mode, kOff, kCcp1Registers, kCcp1Pins},
+};
+
+constexpr PeripheralInterrupt kFamilyInterrupts[] = {
+    {Setting::Pie1Eeie, "EEIE", 7, "EEIF", std::nullopt, "ClearsEeif"},
+    {Setting::Cmie, "CMIE", 6, "CMIF", Peripheral::Comparators, "ClearsCmif"},
+    {Setting::Rcie, "RCIE", 5, "RCIF", Peripheral::Usart, "ClearsRcif"},
+    {Setting::Txie, "TXIE", 4, "TXIF", Peripheral::Usart, "ClearsTxif"},
+    {Setting::Ccp1ie, "CCP1IE", 2, "CCP1IF", Peripheral::Ccp1, "ClearsCcp1if"},
+    {Setting::Tmr2ie, "TMR2IE", 1, "TMR2IF", Peripheral::Timer2, "ClearsTmr2if"},
+    {Setting::Tmr1ie, "TMR1IE", 0, "TMR1IF", Peripheral::Timer1, "ClearsTmr1if"},
 };
 
 // The shared registers first, so that W_TEMP and STATUS_TEMP, the first two
@@ -200,6 +289,10 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               kFamilyVariables,
               96,
               eepromBytes,
+              kFamilyPeripherals,
+              kFamilyInterrupts,
+              3.0,
+              5.5,
               "PEIE",
               false};
 }
@@ -225,6 +318,10 @@ constexpr std::array<Chip, 4> kChips{{
      k84Variables,
      68,
      64,
+     {},
+     {},
+     2.0,
+     5.5,
      "EEIE",
      true},
     // clang-format on
@@ -275,6 +372,24 @@ int Chip::variableRow(int address) const {
     if (address >= block.first && address < block.first + block.count) return row + address - block.first;
     row += block.count;
   }
+  return -1;
+}
+
+const PeripheralRow* Chip::peripheral(Peripheral which) const {
+  for (const PeripheralRow& row : peripherals)
+    if (row.id == which) return &row;
+  return nullptr;
+}
+
+const PeripheralInterrupt* Chip::interrupt(Setting enable) const {
+  for (const PeripheralInterrupt& i : peripheralInterrupts)
+    if (i.enable == enable) return &i;
+  return nullptr;
+}
+
+int Chip::registerBank(std::string_view registerName) const {
+  for (const ChipRegister& r : registers)
+    if (r.name == registerName) return r.bank;
   return -1;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "chips/field.h"
+#include "chips/setting.h"
 
 namespace tavrune {
 
@@ -78,6 +79,39 @@ struct ChipPin {
   std::string_view shared;  // catalogue key of a peripheral sharing the pin, or empty
 };
 
+// The peripherals a chip may have. Timer2 takes no pin but has its settings
+// and interrupt like the others.
+enum class Peripheral { Comparators, Vref, Usart, Timer1, Timer2, Ccp1 };
+
+// A pin a peripheral takes while its setting has one of the values.
+struct PeripheralPin {
+  Setting setting;
+  std::span<const int> values;
+  Field direction;        // the TRIS field of the pin
+  bool drives;            // the peripheral drives the pin: an output (TRIS 0), else an input
+  std::string_view role;  // catalogue key of window "Chip" naming what the pin is for
+};
+
+// A peripheral: on while its mode setting has none of the off values.
+struct PeripheralRow {
+  Peripheral id;
+  std::string_view name;  // "USART", in messages
+  Setting mode;
+  std::span<const int> offValues;
+  std::span<const std::string_view> registers;  // those it writes, in Chip::registers
+  std::span<const PeripheralPin> pins;          // in claim order: an earlier row holds a pin first
+};
+
+// A bit of PIE1 and the flag of PIR1 it lets through.
+struct PeripheralInterrupt {
+  Setting enable;
+  std::string_view bit;             // "RCIE"
+  int position;                     // bit of PIE1 and PIR1
+  std::string_view flag;            // "RCIF"
+  std::optional<Peripheral> needs;  // available only while it is on; always when empty
+  std::string_view clears;          // catalogue key of window "Source": what clears the flag
+};
+
 // A register the generated source writes, and the bank it lies in.
 struct ChipRegister {
   std::string_view name;
@@ -116,6 +150,11 @@ struct Chip {
   std::span<const VariableBlock> variables;
   int variableRows;
   int eepromBytes;
+  // In claim order; empty on a chip without peripherals, which has no settings either.
+  std::span<const PeripheralRow> peripherals;
+  std::span<const PeripheralInterrupt> peripheralInterrupts;  // PIE1, highest bit first
+  double supplyMin;                                           // volts, the data sheet's range
+  double supplyMax;
   std::string_view intconBit6;  // "EEIE" or "PEIE"
   // The help pictures of steps 4, 6 and 8 show this chip; for another one
   // steps 4 and 6 open the pin view instead, and step 8 has no picture.
@@ -134,6 +173,13 @@ struct Chip {
   // The register address of a table row (0-based), and the row of an address (-1 if none).
   int variableAddress(int row) const;
   int variableRow(int address) const;
+  bool hasPeripherals() const { return !peripherals.empty(); }
+  // The row of the peripheral, or nullptr when the chip lacks it.
+  const PeripheralRow* peripheral(Peripheral id) const;
+  // The PIE1 bit of an enable setting, or nullptr.
+  const PeripheralInterrupt* interrupt(Setting enable) const;
+  // The register's bank, or -1.
+  int registerBank(std::string_view name) const;
   // The register's address, or -1 when the chip has no such register.
   int registerAddress(std::string_view name) const;
   // The pin's label as the source's comments name it.

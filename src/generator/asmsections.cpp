@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -127,9 +128,11 @@ std::string_view levelDigit(const ProjectConfig& p, Field level) {
   return p.levelEnabled(level) ? bitDigit(p.choice(level)) : std::string_view{"0"};
 }
 
-// The TRIS digit of a pin: a pin a fuse takes stays an input, as after reset.
+// The TRIS digit of a pin: a pin a fuse or peripheral takes stays an input,
+// as after reset, unless the peripheral drives it.
 std::string_view directionDigit(const ProjectConfig& p, Field direction) {
-  return p.pinTaker(direction) ? std::string_view{"1"} : bitDigit(p.choice(direction));
+  if (const std::optional<PinClaim> claim = p.pinClaim(direction)) return claim->drives ? "0" : "1";
+  return bitDigit(p.choice(direction));
 }
 
 std::string hexByte(int value) { return "0x" + hex2(value); }
@@ -278,16 +281,17 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
     out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}}));
   for (const PortBit& b : port.bits) {
     const int choice = p.choice(b.direction);
-    const PinTaker* taker = p.pinTaker(b.direction);
-    if (choice < 0 && !taker) {
+    const std::optional<PinClaim> claim = p.pinClaim(b.direction);
+    if (choice < 0 && !claim) {
       out.add("\t");
       continue;
     }
     const std::string head =
         fill(out.in(asmtext::kDirectionHead),
              {{"bit", std::to_string(b.bit)}, {"port", port.letter}, {"label", b.label}});
-    if (taker)
-      out.add(head + formatText(out.own("Source", "TakenPin"), {out.own("Chip", taker->reason)}));
+    if (claim)
+      out.add(head + formatText(out.own("Source", claim->drives ? "TakenPinOutput" : "TakenPin"),
+                                {out.own("Chip", claim->reason)}));
     else
       out.add({head, out.in(asmtext::kDirections[static_cast<std::size_t>(choice)])});
   }

@@ -13,7 +13,26 @@ std::string hex2(int value) {
   return s;
 }
 
-ProjectConfig::ProjectConfig() : chip_(&chipOf(ChipId::PIC16F84A)) {
+namespace {
+
+std::array<int, kSettingCount> powerOnSettings() {
+  std::array<int, kSettingCount> a{};
+  for (Setting s : allSettings()) a[static_cast<std::size_t>(index(s))] = settingInfo(s).powerOn;
+  return a;
+}
+
+bool contains(std::span<const int> values, int v) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+}  // namespace
+
+std::string_view PinClaim::holder() const {
+  if (peripheral) return peripheral->name;
+  return fuse ? fieldName(fuse->fuse) : std::string_view{};
+}
+
+ProjectConfig::ProjectConfig() : chip_(&chipOf(ChipId::PIC16F84A)), settings_(powerOnSettings()) {
   choices_.fill(-1);
   enabled_.fill(false);
   gpr_.resize(static_cast<std::size_t>(chip_->variableRows));
@@ -37,6 +56,7 @@ ProjectConfig::ProjectConfig(const ProjectConfig& other)
       texts_(other.texts_),
       choices_(other.choices_),
       enabled_(other.enabled_),
+      settings_(other.settings_),
       nbVariables_(other.nbVariables_),
       gpr_(other.gpr_),
       eeprom_(other.eeprom_) {}
@@ -48,6 +68,7 @@ ProjectConfig& ProjectConfig::operator=(const ProjectConfig& other) {
   texts_ = other.texts_;
   choices_ = other.choices_;
   enabled_ = other.enabled_;
+  settings_ = other.settings_;
   nbVariables_ = other.nbVariables_;
   gpr_ = other.gpr_;
   eeprom_ = other.eeprom_;
@@ -64,25 +85,166 @@ bool ProjectConfig::operator==(const ProjectConfig& o) const {
     return a.address == b.address && a.value == b.value;
   };
   return chip_ == o.chip_ && texts_ == o.texts_ && choices_ == o.choices_ && enabled_ == o.enabled_ &&
-         nbVariables_ == o.nbVariables_ &&
+         settings_ == o.settings_ && nbVariables_ == o.nbVariables_ &&
          std::equal(gpr_.begin(), gpr_.end(), o.gpr_.begin(), o.gpr_.end(), gprEq) &&
          std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), o.eeprom_.end(), eeEq);
 }
 
-const PinTaker* ProjectConfig::pinTaker(Field direction) const {
+std::optional<PinClaim> ProjectConfig::pinClaim(Field direction) const {
+  return claimWith(direction, settings_);
+}
+
+std::optional<PinClaim> ProjectConfig::claimWith(Field direction, const Settings& settings) const {
   for (const PinTaker& t : chip_->takers) {
     if (t.direction != direction) continue;
-    const int fuse = choice(t.fuse);
-    if (std::find(t.items.begin(), t.items.end(), fuse) != t.items.end()) return &t;
+    if (contains(t.items, choice(t.fuse))) return PinClaim{direction, t.reason, false, &t, nullptr};
   }
-  return nullptr;
+  return peripheralClaim(direction, settings);
+}
+
+std::optional<PinClaim> ProjectConfig::peripheralClaim(Field direction, const Settings& settings,
+                                                       const PeripheralRow* skip) const {
+  for (const PeripheralRow& row : chip_->peripherals) {
+    if (&row == skip) continue;
+    for (const PeripheralPin& pin : row.pins)
+      if (pin.direction == direction &&
+          contains(pin.values, settings[static_cast<std::size_t>(index(pin.setting))]))
+        return PinClaim{direction, pin.role, pin.drives, nullptr, &row};
+  }
+  return std::nullopt;
+}
+
+std::vector<PinConflict> ProjectConfig::pinConflicts() const {
+  std::vector<PinConflict> conflicts;
+  for (const PeripheralRow& row : chip_->peripherals)
+    for (const PeripheralPin& pin : row.pins) {
+      if (!contains(pin.values, setting(pin.setting))) continue;
+      const std::optional<PinClaim> holder = pinClaim(pin.direction);
+      if (holder && holder->peripheral != &row)
+        conflicts.push_back({*holder, PinClaim{pin.direction, pin.role, pin.drives, nullptr, &row}});
+    }
+  return conflicts;
+}
+
+std::optional<PinClaim> ProjectConfig::claimConflict(Setting s, int value) const {
+  Settings next = settings_;
+  next[static_cast<std::size_t>(index(s))] = value;
+  for (const PeripheralRow& row : chip_->peripherals)
+    for (const PeripheralPin& pin : row.pins) {
+      if (pin.setting != s || !contains(pin.values, value)) continue;
+      // Another peripheral, or a fuse, that holds the pin with the new value in place.
+      for (const PinTaker& t : chip_->takers)
+        if (t.direction == pin.direction && contains(t.items, choice(t.fuse)))
+          return PinClaim{pin.direction, t.reason, false, &t, nullptr};
+      if (std::optional<PinClaim> other = peripheralClaim(pin.direction, next, &row)) return other;
+    }
+  return std::nullopt;
+}
+
+bool ProjectConfig::peripheralOnWith(const PeripheralRow& row, const Settings& settings) const {
+  return !contains(row.offValues, settings[static_cast<std::size_t>(index(row.mode))]);
+}
+
+bool ProjectConfig::peripheralOn(Peripheral id) const {
+  const PeripheralRow* row = chip_->peripheral(id);
+  return row && peripheralOnWith(*row, settings_);
+}
+
+bool ProjectConfig::interruptAvailable(Setting enable) const {
+  const PeripheralInterrupt* i = chip_->interrupt(enable);
+  return i && (!i->needs || peripheralOn(*i->needs));
+}
+
+int ProjectConfig::internalHz() const {
+  const int osc = choice(Field::OSC);
+  for (const ConfigWord& word : chip_->configWords)
+    for (const ConfigField& f : word.fields)
+      if (f.field == Field::OSC && osc >= 0 && osc < static_cast<int>(f.settings.size()))
+        return f.settings[static_cast<std::size_t>(osc)].internalMHz * 1'000'000;
+  return 0;
+}
+
+bool ProjectConfig::refused(Setting s, int value) const {
+  if (!chip_->hasPeripherals()) return true;
+  const SettingInfo& info = settingInfo(s);
+  if (value < info.min || value > info.max) return true;
+  const bool pwm = setting(Setting::Ccp1Mode) == ccp1::Pwm;
+  switch (s) {
+    case Setting::Frequency:
+      return internalHz() != 0 && value != internalHz();
+    case Setting::Timer2On:
+      return pwm && value == 0;
+    case Setting::Ccp1Value:
+      return pwm && value > 1023;
+    case Setting::VrefOutput:
+      return value == 1 && setting(Setting::VrefOn) == 0;
+    default:
+      break;
+  }
+  return chip_->interrupt(s) && value == 1 && !interruptAvailable(s);
+}
+
+std::array<std::optional<PinClaim>, kChoiceCount> ProjectConfig::claims() const {
+  std::array<std::optional<PinClaim>, kChoiceCount> all;
+  for (const PeripheralRow& row : chip_->peripherals)
+    for (const PeripheralPin& pin : row.pins) all[slot(pin.direction)] = pinClaim(pin.direction);
+  return all;
+}
+
+bool ProjectConfig::setSetting(Setting s, int value) {
+  if (refused(s, value)) return false;
+  if (setting(s) == value) return true;
+  const auto before = claims();
+  storeSetting(s, value);
+  // What follows from it, each told as it happens.
+  for (const PeripheralRow& row : chip_->peripherals) {
+    if (peripheralOn(row.id)) continue;
+    for (const PeripheralInterrupt& i : chip_->peripheralInterrupts)
+      if (i.needs == row.id) storeSetting(i.enable, 0);
+  }
+  if (setting(Setting::VrefOn) == 0) storeSetting(Setting::VrefOutput, 0);
+  if (s == Setting::Ccp1Mode && value == ccp1::Pwm) {
+    storeSetting(Setting::Timer2On, 1);
+    storeSetting(Setting::Ccp1Value, std::min(setting(Setting::Ccp1Value), 1023));
+  }
+  takePins(before);
+  return true;
+}
+
+void ProjectConfig::storeSetting(Setting s, int value) {
+  int& current = settings_[static_cast<std::size_t>(index(s))];
+  if (current == value) return;
+  current = value;
+  Change c{Change::Kind::Setting};
+  c.setting = s;
+  notify(c);
+}
+
+void ProjectConfig::takePins(const std::array<std::optional<PinClaim>, kChoiceCount>& before) {
+  // A pin a peripheral now takes loses its choice and level; one it gives
+  // back waits unchosen. Either way the pin's views are told.
+  const auto after = claims();
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (after[i] == before[i]) continue;
+    const Field direction = fieldAt(static_cast<int>(i));
+    if (after[i]) {
+      int& d = choices_[i];
+      if (d != -1) {
+        d = -1;
+        notify({Change::Kind::Choice, direction});
+        setEnabled(levelOf(direction), false);
+        assign(levelOf(direction), -1);
+      }
+    }
+    notify({Change::Kind::Enabled, direction});
+  }
 }
 
 void ProjectConfig::assign(Field f, int value) {
   if (!chip_->has(f)) return;
   const int stored = std::clamp(value, -1, chip_->itemCount(f) - 1);
   if (stored != -1 && isDirection(f)) {
-    if (pinTaker(f)) return;
+    if (pinClaim(f)) return;
     const PortBit* bit = chip_->portBit(f);
     if (stored == 0 && bit && bit->inputOnly) return;
   }
@@ -102,6 +264,9 @@ void ProjectConfig::runRule(Field f) {
     derivePrescaler();
   } else if (!isDirection(f) && !isLevel(f)) {
     releaseTakenPins(f);
+    // The internal oscillator fixes the frequency the peripherals count from.
+    if (f == Field::OSC && internalHz() != 0 && chip_->hasPeripherals())
+      storeSetting(Setting::Frequency, internalHz());
   } else if (isDirection(f)) {
     const Field level = levelOf(f);
     if (choice(f) == 0) {
@@ -125,7 +290,7 @@ void ProjectConfig::releaseTakenPins(Field fuse) {
   // freed pin waits for the user's choice. Both tell the views of the pin.
   for (const PinTaker& t : chip_->takers) {
     if (t.fuse != fuse) continue;
-    if (pinTaker(t.direction)) {
+    if (pinClaim(t.direction)) {
       int& direction = choices_[slot(t.direction)];
       if (direction != -1) {
         direction = -1;
@@ -195,6 +360,13 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
     lastByte = static_cast<int>(a);
   }
   if (firstByte >= 0) losses.push_back({SwitchLoss::Kind::Eeprom, Field::CP, firstByte, lastByte});
+  // Peripherals set up, which a chip without them loses.
+  for (const PeripheralRow& row : chip_->peripherals)
+    if (!next.peripheral(row.id) && setting(row.mode) != settingInfo(row.mode).powerOn) {
+      SwitchLoss loss{SwitchLoss::Kind::Peripheral};
+      loss.peripheral = row.id;
+      losses.push_back(loss);
+    }
   return losses;
 }
 
@@ -214,8 +386,16 @@ void ProjectConfig::setChip(ChipId id) {
   for (EepromRow& row : eeprom_)
     if (row.value.empty()) row.value = "00";
   fillAddresses();
+  // Between chips that have peripherals they are kept, before the pins are
+  // chosen again, so that the pins they take stay taken.
+  if (!next.hasPeripherals()) settings_ = powerOnSettings();
   switching_ = true;
   notify({Change::Kind::Chip});
+  for (Setting s : allSettings()) {
+    Change c{Change::Kind::Setting};
+    c.setting = s;
+    notify(c);
+  }
   // Fuses first, then the rest in file order, so that the rules run as on opening a file.
   for (std::span<const Field> section : next.sections)
     for (Field f : section) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,32 @@ struct Change {
   // Whole: many parts may have changed at once (changeTogether, a copy); a
   // view shows all it shows again. Chip: the project's chip changed, and with
   // it what a view lays out; it comes before the Whole of the same change.
-  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Chip, Whole };
+  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Setting, Chip, Whole };
   Kind kind;
-  Field field = Field::CP;                  // Choice, Enabled (a level, or a pin a fuse takes or frees)
-  TextField text = TextField::ProjectName;  // Text
+  Field field = Field::CP;  // Choice, Enabled (a level, or a pin a fuse or peripheral takes or frees)
+  TextField text = TextField::ProjectName;                 // Text
+  tavrune::Setting setting = tavrune::Setting::Frequency;  // Setting
+};
+
+// Who holds a pin: a fuse (MCLRE, OSC, LVP) or a peripheral; a pin has one
+// holder at most. The windows, the pin view, the file and the generator all
+// ask ProjectConfig::pinClaim.
+struct PinClaim {
+  Field direction;
+  std::string_view reason;                    // catalogue key of window "Chip": "TakenByMclr", "RoleUsartRx"
+  bool drives = false;                        // the holder drives the pin: TRIS 0; else TRIS 1
+  const PinTaker* fuse = nullptr;             // the fuse's row, or
+  const PeripheralRow* peripheral = nullptr;  // the peripheral's
+  // "MCLRE", "OSC", "LVP" or the peripheral's name, "USART"...
+  std::string_view holder() const;
+  bool operator==(const PinClaim&) const = default;
+};
+
+// A pin that a peripheral wants while another already holds it (the voltage
+// reference's output on RA2 with a comparator mode that uses RA2).
+struct PinConflict {
+  PinClaim holder;
+  PinClaim refused;
 };
 
 // What switching the project to another chip would lose, for the question
@@ -54,11 +77,12 @@ struct Change {
 // an oscillator mode it lacks, variables beyond its table (rows first to
 // last, 1-based), non-zero EEPROM bytes beyond its size (addresses).
 struct SwitchLoss {
-  enum class Kind { Field, Oscillator, Variables, Eeprom };
+  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral };
   Kind kind;
   Field field = Field::CP;
   int first = 0;
   int last = 0;
+  tavrune::Peripheral peripheral = tavrune::Peripheral::Comparators;  // Peripheral: set up, and lost
   bool operator==(const SwitchLoss&) const = default;
 };
 
@@ -90,8 +114,30 @@ class ProjectConfig {
 
   // Enabled flag of a PORTA/PORTB level; false for any other field.
   bool levelEnabled(Field level) const;
-  // The taker that holds the pin of a direction field, or nullptr while it is free.
-  const PinTaker* pinTaker(Field direction) const;
+  // Who holds the pin of a direction field: the fuses first, then the
+  // peripherals in the chip table's order; nullopt while the pin is free.
+  std::optional<PinClaim> pinClaim(Field direction) const;
+  // The claims a peripheral makes that another's claim refuses; empty in a sound project.
+  std::vector<PinConflict> pinConflicts() const;
+  // The holder that would refuse a pin to the peripheral if setting s took
+  // value, for a window to disable that choice and say why; nullopt if none.
+  std::optional<PinClaim> claimConflict(tavrune::Setting s, int value) const;
+
+  // A peripheral setting; its power-on value on a chip without peripherals.
+  int setting(tavrune::Setting s) const { return settings_[static_cast<std::size_t>(index(s))]; }
+  // Refuses (false, nothing changed) a value out of the setting's range, any
+  // value on a chip without peripherals, and what the rules forbid: a
+  // frequency other than the internal oscillator's while OSC is INTOSC,
+  // Timer2 off while CCP1 is in PWM, a PWM duty above 1023, a PIE1 enable
+  // while its peripheral is off, the VREF output while VREF is off. An
+  // unchanged value does nothing. Then the rules run: a peripheral turned on
+  // takes its pins (their choices are cleared), turned off gives them back
+  // unchosen and clears its interrupt enables; PWM turns Timer2 on.
+  bool setSetting(tavrune::Setting s, int value);
+  // Whether the peripheral is on (its mode is none of its off values).
+  bool peripheralOn(tavrune::Peripheral id) const;
+  // Whether a PIE1 enable may be set now: its peripheral is on.
+  bool interruptAvailable(tavrune::Setting enable) const;
 
   const std::string& text(TextField t) const { return texts_[static_cast<std::size_t>(t)]; }
   void setText(TextField t, std::string value);
@@ -127,6 +173,16 @@ class ProjectConfig {
   void derivePrescaler();
   void setEnabled(Field level, bool enabled);
   void releaseTakenPins(Field fuse);
+  using Settings = std::array<int, kSettingCount>;
+  std::optional<PinClaim> claimWith(Field direction, const Settings& settings) const;
+  std::optional<PinClaim> peripheralClaim(Field direction, const Settings& settings,
+                                          const PeripheralRow* skip = nullptr) const;
+  bool peripheralOnWith(const PeripheralRow& row, const Settings& settings) const;
+  bool refused(tavrune::Setting s, int value) const;
+  void storeSetting(tavrune::Setting s, int value);
+  void takePins(const std::array<std::optional<PinClaim>, kChoiceCount>& before);
+  std::array<std::optional<PinClaim>, kChoiceCount> claims() const;
+  int internalHz() const;
   void fillAddresses();
   void notify(const Change& c);
 
@@ -135,6 +191,7 @@ class ProjectConfig {
   std::array<std::string, 3> texts_;
   std::array<int, kChoiceCount> choices_;
   std::array<bool, kChoiceCount> enabled_;
+  Settings settings_;
   int nbVariables_ = 2;
   std::vector<GprRow> gpr_;
   std::vector<EepromRow> eeprom_;

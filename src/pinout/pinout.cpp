@@ -154,6 +154,14 @@ std::string_view levelKey(PinLevel l) {
 
 }  // namespace
 
+std::string claimText(const ProjectConfig& project, const PinClaim& claim, UiLanguage language) {
+  const std::string_view reason = TextCatalogue::text("Chip", claim.reason, TextKind::Caption, language);
+  if (!claim.peripheral) return std::string(reason);
+  std::string_view pin = project.chip().pinLabel(claim.direction);
+  pin = pin.substr(0, pin.find('/'));
+  return formatText(TextCatalogue::text("Chip", "ClaimReason", TextKind::Caption, language), {pin, reason});
+}
+
 Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
   const Words words(language);
   const Chip& chip = project.chip();
@@ -169,9 +177,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
     pin.name = place.name;
     if (place.direction) {
       const Field direction = *place.direction;
-      if (const PinTaker* taker = project.pinTaker(direction)) {
-        // A fuse has the pin: no direction of the port.
-        pin.function = chipWord(taker->reason);
+      if (const std::optional<PinClaim> claim = project.pinClaim(direction)) {
+        // A fuse or a peripheral has the pin: no direction of the port.
+        pin.function = chipWord(claim->reason);
       } else {
         pin.direction = directionOf(project.choice(direction));
         if (pin.direction == PinDirection::Output) pin.level = levelOf(project, direction);

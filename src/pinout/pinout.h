@@ -35,6 +35,10 @@ struct Pinout : std::array<PinRecord, kPinCount> {
   std::string_view chip;  // "PIC 16F84A", the title of the picture
 };
 
+// Why a pin is taken, for the tooltip of steps 4 to 7: the fuse's reason
+// ("broche de reset MCLR (MCLRE = ON)"), or the pin and its role ("RB1 : RX de l'USART").
+std::string claimText(const ProjectConfig& project, const PinClaim& claim, UiLanguage language);
+
 // Pin 1 first.
 Pinout BuildPinout(const ProjectConfig& project, UiLanguage language);
 

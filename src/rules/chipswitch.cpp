@@ -33,6 +33,11 @@ std::string lossLine(const Chip& from, const Chip& to, const SwitchLoss& loss, U
     case SwitchLoss::Kind::Eeprom:
       return formatText(text("Eeprom", language),
                         {hex2(loss.first), hex2(loss.last), to.name, std::to_string(to.eepromBytes)});
+    case SwitchLoss::Kind::Peripheral:
+      if (const PeripheralRow* row = from.peripheral(loss.peripheral))
+        return formatText(text("Peripheral", language),
+                          {text("Peripheral" + std::string(row->name), language), to.name});
+      break;
   }
   return {};
 }

@@ -50,7 +50,7 @@ std::vector<std::string> missingFields(const ProjectConfig& project) {
       if (project.choice(f) != -1) continue;
       if (isLevel(f)) {
         if (project.levelEnabled(f)) missing.push_back(std::string(chip.fieldName(f)) + " level");
-      } else if (!(isDirection(f) && project.pinTaker(f))) {
+      } else if (!(isDirection(f) && project.pinClaim(f))) {
         // A pin a fuse takes has no direction to choose.
         missing.emplace_back(chip.fieldName(f));
       }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "catalogue/textcatalogue.h"
+#include "pinout/pinout.h"
 #include "steps/choicebinding.h"
 #include "steps/stepcontrols.h"
 #include "widgets/radiogroup.h"
@@ -92,12 +93,12 @@ void PortPins::showPin(std::size_t index) {
   }
 
   const Field direction = isLevel(field) ? directionOf(field) : field;
-  const PinTaker* taker = project.pinTaker(direction);
+  const std::optional<PinClaim> taker = project.pinClaim(direction);
   const PortBit* bit = chip.portBit(direction);
   const bool inputOnly = bit && bit->inputOnly;
   QString reason;
   if (taker)
-    reason = catalogueText("Chip", taker->reason, language_);
+    reason = toQString(claimText(project, *taker, language_));
   else if (inputOnly)
     reason = catalogueText("Chip", "InputOnly", language_);
   if (isDirection(field)) {

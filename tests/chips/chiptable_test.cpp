@@ -95,7 +95,7 @@ TEST_P(ChipFuseTest, FusesTakeTheirPins) {
     SCOPED_TRACE(std::string(fieldName(pin)));
     if (!p.chip().has(pin)) continue;
     const bool taken = row.taken.count(pin) > 0;
-    EXPECT_EQ(p.pinTaker(pin) != nullptr, taken);
+    EXPECT_EQ(p.pinClaim(pin).has_value(), taken);
     // A taken pin takes no direction; a free RA5 is an input at most.
     p.assign(pin, 1);
     EXPECT_EQ(p.choice(pin), taken ? -1 : 1);

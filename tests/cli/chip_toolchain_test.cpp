@@ -56,7 +56,7 @@ ProjectConfig randomProject(ChipId id, unsigned seed) {
   for (std::span<const Field> section : chip.sections)
     for (Field f : section) {
       if (isLevel(f)) continue;
-      if (isDirection(f) && p.pinTaker(f)) continue;
+      if (isDirection(f) && p.pinClaim(f)) continue;
       const PortBit* bit = isDirection(f) ? chip.portBit(f) : nullptr;
       p.assign(f, bit && bit->inputOnly ? 1 + pick(2) : pick(chip.itemCount(f)));
     }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (project.choice(f) < -1 || project.choice(f) >= project.chip().itemCount(f)) std::abort();
     // A field the chip lacks, or a pin a fuse takes, stays unchosen.
     if (project.choice(f) != -1 && !project.chip().has(f)) std::abort();
-    if (isDirection(f) && project.pinTaker(f) && project.choice(f) != -1) std::abort();
+    if (isDirection(f) && project.pinClaim(f) && project.choice(f) != -1) std::abort();
     // A level can only be enabled while its pin is an output.
     if (isLevel(f) && project.levelEnabled(f) && project.choice(directionOf(f)) != 0) std::abort();
   }

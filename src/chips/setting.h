@@ -1,0 +1,92 @@
+#pragma once
+// The peripheral settings of a chip that has peripherals: one integer each,
+// in the order of section 12 of the project file. The model keeps them
+// (ProjectConfig::setting), the chip table says which pins they take, the
+// calculators of rules/peripheralcalculators.h fill them.
+
+#include <array>
+#include <string_view>
+
+namespace tavrune {
+
+enum class Setting : int {
+  Frequency,  // Hz, 0 while unknown
+  UsartMode,  // usart::
+  UsartNineBits,
+  UsartTransmit,
+  UsartReceive,
+  BaudWanted,       // bit/s
+  Brgh,             // brgh::
+  Timer1Mode,       // timer1::
+  Timer1Prescaler,  // 0 1:1 .. 3 1:8
+  Timer1Sync,       // an external clock synchronised (1) or not
+  Timer1Start,      // TMR1H:TMR1L
+  Timer2On,
+  Timer2Prescaler,   // 0 1:1, 1 1:4, 2 1:16
+  Timer2Postscaler,  // 0 1:1 .. 15 1:16
+  Pr2,
+  Ccp1Mode,        // ccp1::
+  Ccp1Value,       // the compare value, or the 10-bit PWM duty
+  ComparatorMode,  // CM2:CM0, 7 off
+  Cis,
+  C1Inv,
+  C2Inv,
+  VrefOn,
+  VrefOutput,    // on RA2
+  VrefLowRange,  // VRR: 1 low, 0 high
+  Vr,
+  Pie1Eeie,
+  Cmie,
+  Rcie,
+  Txie,
+  Ccp1ie,
+  Tmr2ie,
+  Tmr1ie,
+};
+
+inline constexpr int kSettingCount = 32;
+
+namespace usart {
+enum : int { Off, Asynchronous, SynchronousMaster, SynchronousSlave };
+}
+namespace brgh {
+enum : int { Automatic, Low, High };
+}
+namespace timer1 {
+enum : int { Off, Internal, External, Oscillator };
+}
+namespace ccp1 {
+enum : int {
+  Off,
+  CaptureFalling,
+  CaptureRising,
+  Capture4th,
+  Capture16th,
+  CompareSet,
+  CompareClear,
+  CompareInterrupt,
+  CompareSpecialEvent,
+  Pwm,
+};
+}
+inline constexpr int kComparatorsOff = 7;
+
+struct SettingInfo {
+  std::string_view name;  // for messages: "USART mode", "PR2"
+  int min;
+  int max;
+  int powerOn;  // the value of a new project, as the chip is after power-on
+};
+
+const SettingInfo& settingInfo(Setting s);
+
+constexpr int index(Setting s) { return static_cast<int>(s); }
+constexpr Setting settingAt(int i) { return static_cast<Setting>(i); }
+
+constexpr std::array<Setting, kSettingCount> allSettings() {
+  std::array<Setting, kSettingCount> a{};
+  for (int i = 0; i < kSettingCount; ++i) a[static_cast<std::size_t>(i)] = settingAt(i);
+  return a;
+}
+
+}  // namespace tavrune

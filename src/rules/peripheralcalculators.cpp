@@ -1,0 +1,269 @@
+#include "rules/peripheralcalculators.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tavrune {
+
+namespace {
+
+double percentOff(double obtained, double wanted) { return (obtained - wanted) / wanted * 100.0; }
+
+// x rounded to the nearest integer and held within lo and hi.
+long roundedWithin(double x, long lo, long hi) {
+  if (!(x > static_cast<double>(lo))) return lo;
+  if (x > static_cast<double>(hi)) return hi;
+  return std::clamp(std::lround(x), lo, hi);
+}
+
+constexpr std::array<int, 11> kUsualRates{300,   600,   1200,  2400,  4800,  9600,
+                                          14400, 19200, 38400, 57600, 115200};
+
+}  // namespace
+
+// --- USART ---
+
+namespace {
+
+int baudDivisor(int usartMode, bool brgh) { return usartMode == usart::Asynchronous ? (brgh ? 16 : 64) : 4; }
+
+}  // namespace
+
+double baudOf(double fosc, int usartMode, bool brgh, int spbrg) {
+  return fosc / static_cast<double>(baudDivisor(usartMode, brgh) * (spbrg + 1));
+}
+
+std::optional<BaudResult> baudRate(double fosc, int wanted, int usartMode, int brghChoice) {
+  if (!(fosc > 0) || wanted <= 0) return std::nullopt;
+  // BRGH = 1 is tried first, so that it stays on a tie.
+  std::array<bool, 2> brghs{true, false};
+  std::size_t count = 2;
+  if (usartMode != usart::Asynchronous) {
+    brghs = {false, false};
+    count = 1;
+  } else if (brghChoice == brgh::Low) {
+    brghs = {false, false};
+    count = 1;
+  } else if (brghChoice == brgh::High) {
+    count = 1;
+  }
+  std::optional<BaudResult> best;
+  for (std::size_t b = 0; b < count; ++b) {
+    const bool high = brghs[b];
+    const double x = fosc / (baudDivisor(usartMode, high) * static_cast<double>(wanted)) - 1.0;
+    // Both neighbours of the exact value: the rate is not linear in X.
+    const long below = std::clamp(static_cast<long>(std::floor(x)), 0L, 255L);
+    for (long spbrg : {below, std::min(below + 1, 255L)}) {
+      const double rate = baudOf(fosc, usartMode, high, static_cast<int>(spbrg));
+      const double error = percentOff(rate, wanted);
+      if (!best || std::abs(error) < std::abs(best->error))
+        best = BaudResult{static_cast<int>(spbrg), high && usartMode == usart::Asynchronous, rate, error};
+    }
+  }
+  if (!best || std::abs(best->error) > kBaudRefused) return std::nullopt;
+  return best;
+}
+
+std::span<const int> usualBaudRates() { return kUsualRates; }
+
+std::vector<int> nearestGoodRates(double fosc, int wanted, int usartMode, int brghChoice) {
+  std::optional<int> below;
+  std::optional<int> above;
+  for (int rate : kUsualRates) {
+    const std::optional<BaudResult> r = baudRate(fosc, rate, usartMode, brghChoice);
+    if (!r || std::abs(r->error) > kBaudFine) continue;
+    if (rate < wanted) below = rate;
+    if (rate > wanted && !above) above = rate;
+  }
+  std::vector<int> rates;
+  if (below) rates.push_back(*below);
+  if (above) rates.push_back(*above);
+  return rates;
+}
+
+// --- Timer1 ---
+
+double timer1PeriodOf(double clock, int prescaler, int start) {
+  return static_cast<double>((65536 - start) * (1 << prescaler)) / clock;
+}
+
+std::optional<Timer1Result> timer1Period(double clock, double period) {
+  if (!(clock > 0) || !(period > 0)) return std::nullopt;
+  std::optional<Timer1Result> best;
+  for (int prescaler = 0; prescaler < 4; ++prescaler) {
+    const long counts = roundedWithin(period * clock / (1 << prescaler), 1, 65536);
+    const int start = static_cast<int>(65536 - counts);
+    const double obtained = timer1PeriodOf(clock, prescaler, start);
+    const double error = percentOff(obtained, period);
+    if (!best || std::abs(error) < std::abs(best->error))
+      best = Timer1Result{prescaler, start, obtained, error};
+  }
+  return best;
+}
+
+// --- Timer2 ---
+
+int timer2Prescale(int prescaler) { return prescaler <= 0 ? 1 : prescaler == 1 ? 4 : 16; }
+
+double timer2PeriodOf(double fosc, int prescaler, int postscaler, int pr2) {
+  return static_cast<double>(4 * timer2Prescale(prescaler) * (pr2 + 1) * (postscaler + 1)) / fosc;
+}
+
+std::optional<Timer2Result> timer2Period(double fosc, double period) {
+  if (!(fosc > 0) || !(period > 0)) return std::nullopt;
+  std::optional<Timer2Result> best;
+  for (int prescaler = 0; prescaler < 3; ++prescaler)
+    for (int postscaler = 0; postscaler < 16; ++postscaler) {
+      const double step = 4.0 * timer2Prescale(prescaler) * (postscaler + 1) / fosc;
+      const int pr2 = static_cast<int>(roundedWithin(period / step, 1, 256) - 1);
+      const double obtained = timer2PeriodOf(fosc, prescaler, postscaler, pr2);
+      const double error = percentOff(obtained, period);
+      if (!best || std::abs(error) < std::abs(best->error))
+        best = Timer2Result{prescaler, postscaler, pr2, obtained, error};
+    }
+  return best;
+}
+
+// --- PWM ---
+
+double pwmFrequencyOf(double fosc, int prescaler, int pr2) {
+  return fosc / static_cast<double>(4 * timer2Prescale(prescaler) * (pr2 + 1));
+}
+
+std::optional<PwmResult> pwm(double fosc, double frequency, double dutyPercent) {
+  if (!(fosc > 0) || !(frequency > 0)) return std::nullopt;
+  for (int prescaler = 0; prescaler < 3; ++prescaler) {
+    const double x = fosc / (4.0 * frequency * timer2Prescale(prescaler));
+    if (x >= 256.5) continue;  // PR2 would pass 255: a larger prescaler
+    const long pr2 = std::lround(x) - 1;
+    if (pr2 < 0) return std::nullopt;  // faster than Fosc / 4
+    const int steps = 4 * static_cast<int>(pr2 + 1);
+    const double wantedDuty = std::clamp(dutyPercent, 0.0, 100.0);
+    const int duty = static_cast<int>(std::min(std::lround(wantedDuty / 100.0 * steps), 1023L));
+    PwmResult r{prescaler,
+                static_cast<int>(pr2),
+                duty,
+                pwmFrequencyOf(fosc, prescaler, static_cast<int>(pr2)),
+                std::min(100.0, 100.0 * duty / steps),
+                std::log2(static_cast<double>(steps))};
+    return r;
+  }
+  return std::nullopt;
+}
+
+// --- Voltage reference ---
+
+double vrefOf(double vdd, bool lowRange, int vr) {
+  return lowRange ? vdd * vr / 24.0 : vdd / 4.0 + vdd * vr / 32.0;
+}
+
+VrefResult vref(double wanted, double vdd) {
+  VrefResult best{false, 0, vrefOf(vdd, false, 0)};
+  for (bool low : {false, true})
+    for (int vr = 0; vr < 16; ++vr) {
+      const double v = vrefOf(vdd, low, vr);
+      if (std::abs(v - wanted) < std::abs(best.voltage - wanted)) best = {low, vr, v};
+    }
+  return best;
+}
+
+// --- Texts ---
+
+std::optional<double> parsePeriod(std::string_view text) {
+  std::size_t i = 0;
+  auto blanks = [&] {
+    while (i < text.size() && text[i] == ' ') ++i;
+  };
+  blanks();
+  std::string number;
+  bool separator = false;
+  bool digits = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number += c;
+      digits = true;
+    } else if ((c == ',' || c == '.') && !separator) {
+      number += '.';
+      separator = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return std::nullopt;
+  blanks();
+  std::string_view unit = text.substr(i);
+  while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
+  double scale = 0;
+  if (unit == "s")
+    scale = 1;
+  else if (unit == "ms")
+    scale = 1e-3;
+  else if (unit == "us" || unit == "\xB5s")
+    scale = 1e-6;
+  else
+    return std::nullopt;
+  const double value = std::strtod(number.c_str(), nullptr) * scale;
+  if (!(value > 0) || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string formatDecimal(double value, int decimals, UiLanguage language) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string s(buffer);
+  if (s.find_first_not_of("-0.") == std::string::npos) s.erase(0, s.front() == '-' ? 1 : 0);
+  if (language == UiLanguage::French) std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+std::string formatError(double error, UiLanguage language) {
+  std::string s = formatDecimal(error, 2, language);
+  if (s.front() != '-') s.insert(0, "+");
+  return s + " %";
+}
+
+std::string formatBaud(double rate, double error, UiLanguage language) {
+  return formatDecimal(rate, 0, language) + (language == UiLanguage::French ? " bauds, " : " baud, ") +
+         formatError(error, language);
+}
+
+namespace {
+
+// Four significant digits at most, trailing zeros dropped.
+std::string significant(double value, UiLanguage language) {
+  const int magnitude = value > 0 ? static_cast<int>(std::floor(std::log10(value))) : 0;
+  std::string s = formatDecimal(value, std::max(0, 3 - magnitude), language);
+  const char separator = language == UiLanguage::French ? ',' : '.';
+  if (s.find(separator) != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == separator) s.pop_back();
+  }
+  return s;
+}
+
+std::string withUnit(double value, std::span<const std::pair<double, std::string_view>> units,
+                     UiLanguage language) {
+  // The largest unit that keeps the number at 1 or more, once rounded.
+  for (const auto& [scale, name] : units) {
+    const std::string s = significant(value / scale, language);
+    if (value / scale >= 0.9995 || &name == &units.back().second) return s + " " + std::string(name);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string formatPeriod(double seconds, UiLanguage language) {
+  static constexpr std::pair<double, std::string_view> kUnits[] = {{1.0, "s"}, {1e-3, "ms"}, {1e-6, "\xB5s"}};
+  return withUnit(seconds, kUnits, language);
+}
+
+std::string formatFrequency(double hertz, UiLanguage language) {
+  static constexpr std::pair<double, std::string_view> kUnits[] = {{1e6, "MHz"}, {1e3, "kHz"}, {1.0, "Hz"}};
+  return withUnit(hertz, kUnits, language);
+}
+
+}  // namespace tavrune

@@ -1,0 +1,111 @@
+#pragma once
+// The calculators of the peripheral step: from what the user wants (a baud
+// rate, a period, a PWM frequency, a voltage) and the oscillator frequency
+// to the register values that come closest, with what they give and the
+// error. Pure functions of numbers; the model stores their results as
+// settings (chips/setting.h). Texts are Windows-1252 bytes.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/projectconfig.h"
+
+namespace tavrune {
+
+// --- USART ---
+struct BaudResult {
+  int spbrg;
+  bool brgh;     // BRGH = 1; false in synchronous mode, where it plays no part
+  double rate;   // obtained, bit/s
+  double error;  // percent, (obtained - wanted) / wanted
+  bool operator==(const BaudResult&) const = default;
+};
+// The rate of one SPBRG and BRGH: Fosc / (64 (X+1)), / (16 (X+1)) with BRGH,
+// / (4 (X+1)) in synchronous mode.
+double baudOf(double fosc, int usartMode, bool brgh, int spbrg);
+// The SPBRG and BRGH that come closest to wanted (brghChoice: brgh::Automatic
+// takes the smaller error, BRGH = 1 on a tie); nullopt when fosc or wanted
+// is 0 or the closest is more than kBaudRefused percent off.
+std::optional<BaudResult> baudRate(double fosc, int wanted, int usartMode, int brghChoice);
+inline constexpr double kBaudFine = 2.0;     // up to this error (percent): fine
+inline constexpr double kBaudRefused = 5.0;  // above: refused; between: a warning
+// The usual rates, 300 to 115200.
+std::span<const int> usualBaudRates();
+// The usual rates this fosc reaches within kBaudFine percent that lie
+// nearest to wanted: the highest below it and the lowest above, those that exist.
+std::vector<int> nearestGoodRates(double fosc, int wanted, int usartMode, int brghChoice);
+
+// --- Timer1 ---
+struct Timer1Result {
+  int prescaler;  // 0 1:1 .. 3 1:8
+  int start;      // TMR1H:TMR1L
+  double period;  // seconds to overflow, obtained
+  double error;   // percent
+};
+// clock is what Timer1 counts: Fosc/4, 32768 Hz, or an external clock.
+// The prescaler and start value whose overflow comes closest to period,
+// the smallest prescaler among equals; nullopt when clock or period is not positive.
+std::optional<Timer1Result> timer1Period(double clock, double period);
+double timer1PeriodOf(double clock, int prescaler, int start);
+
+// --- Timer2 ---
+struct Timer2Result {
+  int prescaler;   // 0 1:1, 1 1:4, 2 1:16
+  int postscaler;  // 0 1:1 .. 15 1:16
+  int pr2;
+  double period;  // seconds between two TMR2IF, obtained
+  double error;   // percent
+};
+int timer2Prescale(int prescaler);  // 1, 4, 16
+// 4 / Fosc x prescale x (PR2 + 1) x postscale.
+double timer2PeriodOf(double fosc, int prescaler, int postscaler, int pr2);
+// The closest combination; among equals the smallest prescaler, then postscaler.
+std::optional<Timer2Result> timer2Period(double fosc, double period);
+
+// --- PWM of CCP1 ---
+struct PwmResult {
+  int prescaler;  // Timer2's, 0 1:1, 1 1:4, 2 1:16
+  int pr2;
+  int duty;          // 10 bits: CCPR1L:CCP1CON<5:4>
+  double frequency;  // Hz, obtained
+  double dutyPercent;
+  double resolution;  // bits, log2(Fosc / (F x prescale))
+};
+// The smallest prescaler that reaches frequency, PR2 = round(Fosc / (4 F
+// prescale)) - 1, the duty rounded; nullopt when no prescaler reaches it.
+std::optional<PwmResult> pwm(double fosc, double frequency, double dutyPercent);
+double pwmFrequencyOf(double fosc, int prescaler, int pr2);
+
+// --- Voltage reference ---
+struct VrefResult {
+  bool lowRange;  // VRR = 1
+  int vr;
+  double voltage;
+};
+// VRR = 1: VDD x VR / 24; VRR = 0: VDD / 4 + VDD x VR / 32.
+double vrefOf(double vdd, bool lowRange, int vr);
+inline constexpr double kDefaultVdd = 5.0;
+// The closest of the 32 voltages; the high range on a tie.
+VrefResult vref(double wanted, double vdd = kDefaultVdd);
+
+// --- Texts ---
+// A period as typed: a number with a decimal comma or point, blanks, and a
+// unit: "s", "ms", "us" or "µs" (Windows-1252 0xB5); seconds; nullopt when it
+// is not one, or not positive.
+std::optional<double> parsePeriod(std::string_view text);
+// "9615 bauds, +0,16 %" / "9615 baud, +0.16 %".
+std::string formatBaud(double rate, double error, UiLanguage language);
+// "+0,16 %" / "-6.99 %": the sign always, two decimals.
+std::string formatError(double error, UiLanguage language);
+// A number with so many decimals and the language's decimal separator.
+std::string formatDecimal(double value, int decimals, UiLanguage language);
+// "1 s", "10 ms", "1,049 s", "250 µs": four significant digits at most, in
+// the unit that keeps the number from 1 to below 1000.
+std::string formatPeriod(double seconds, UiLanguage language);
+// "1,22 kHz", "208,3 kHz", "50 Hz": four significant digits at most.
+std::string formatFrequency(double hertz, UiLanguage language);
+
+}  // namespace tavrune
