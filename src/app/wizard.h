@@ -74,7 +74,7 @@ class Wizard : public QObject {
   TForm1* form1() const { return form1_.get(); }
   TForm11* form11() const { return form11_.get(); }
   TFormAPropos* about() const { return formAPropos_.get(); }
-  // The pin view, beside the seventeen: made when first asked for, then kept.
+  // The pin view, beside the eighteen: made when first asked for, then kept.
   TFormPinView* pinView() const { return pinView_.get(); }
   // The projects opened or saved last, read when the windows are made.
   RecentProjectList* recentProjects() const { return recent_.get(); }
