@@ -304,6 +304,16 @@ void TForm3bis::applyItems(UiLanguage language) {
     }
   }
   for (SettingBinding* binding : bindings_) binding->refresh();
+  // A field by its label, as step 1 names its list of chips: a list would
+  // otherwise be named by its text, and the editable one's field, where the
+  // focus is, by the rate it holds.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    QWidget* field = label->buddy();
+    if (!field) continue;
+    field->setAccessibleName(label->text());
+    if (auto* list = qobject_cast<QComboBox*>(field); list && list->lineEdit())
+      list->lineEdit()->setAccessibleName(label->text());
+  }
 }
 
 QString TForm3bis::text(std::string_view key) const {

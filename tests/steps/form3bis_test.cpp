@@ -4,11 +4,14 @@
 
 #include "steps/form3bis.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "stepharness.h"
@@ -442,6 +445,89 @@ class Form3bisTest : public QObject {
     setLanguage(UiLanguage::French);
     QVERIFY(project() == before);
     QCOMPARE(form_->ComboCm->currentIndex(), 4);
+  }
+
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control; Tab then
+  // reaches every control of the page shown, each named for assistive tools.
+  void keyboardAndAssistiveTools_data() { languages_data(); }
+  void keyboardAndAssistiveTools() {
+    QFETCH(UiLanguage, language);
+    setLanguage(language);
+    // Every control usable, so that Tab stops at each.
+    project().changeTogether([&] {
+      project().setSetting(Setting::UsartMode, usart::Asynchronous);
+      project().setSetting(Setting::Timer1Mode, timer1::External);
+      project().setSetting(Setting::Ccp1Mode, ccp1::CompareSet);
+      project().setSetting(Setting::ComparatorMode, 2);
+      project().setSetting(Setting::VrefOn, 1);
+    });
+    form_->hide();
+    form_->show();
+    QVERIFY(form_->focusWidget());
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    for (int page = 0; page < tabs->count(); ++page) {
+      QCOMPARE(tabs->currentIndex(), page);
+      QWidget* sheet = tabs->currentWidget();
+      QSet<QWidget*> wanted;
+      for (QWidget* control : sheet->findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isEnabled() ||
+            !control->isVisible())
+          continue;
+        if (auto* item = qobject_cast<QRadioButton*>(control)) {
+          // A radio group is one Tab stop: its selected item, or its first.
+          auto* group = static_cast<RadioGroup*>(item->parentWidget());
+          if (item != group->button(group->selection() >= 0 ? group->selection() : 0)) continue;
+        }
+        // The field inside a list or a spin box is the list's or the box's.
+        if (qobject_cast<QComboBox*>(control->parentWidget()) ||
+            qobject_cast<QSpinBox*>(control->parentWidget()))
+          continue;
+        wanted.insert(control);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        const QString name =
+            qobject_cast<QRadioButton*>(control)
+                ? QAccessible::queryAccessibleInterface(control->parentWidget())->text(QAccessible::Name)
+                : face->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+        // A field, a list or a spin box is named by the label before it.
+        if (!qobject_cast<QAbstractButton*>(control)) {
+          QLabel* caption = nullptr;
+          for (QLabel* label : sheet->findChildren<QLabel*>())
+            if (label->buddy() == control) caption = label;
+          QVERIFY2(caption, qPrintable(control->objectName()));
+          // Qt's interface of a list gives its text as its name on X11: the
+          // list carries the label's name as step 1's does, and an editable
+          // list's field, which holds the focus, is named by it.
+          if (auto* list = qobject_cast<QComboBox*>(control)) {
+            QCOMPARE(list->accessibleName(), caption->text());
+            if (list->isEditable())
+              QCOMPARE(QAccessible::queryAccessibleInterface(list->lineEdit())->text(QAccessible::Name),
+                       caption->text());
+          } else {
+            QCOMPARE(name, caption->text());
+          }
+        }
+      }
+      QSet<QWidget*> reached;
+      for (int key = 0; key < 60 && reached.size() < wanted.size(); ++key) {
+        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+        QWidget* focus = form_->focusWidget();
+        if (qobject_cast<QComboBox*>(focus->parentWidget()) || qobject_cast<QSpinBox*>(focus->parentWidget()))
+          focus = focus->parentWidget();
+        if (wanted.contains(focus)) reached.insert(focus);
+      }
+      QCOMPARE(reached.size(), wanted.size());
+      QTest::keyClick(form_->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    // The pages are named by their tabs' captions.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QVERIFY(bar);
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("USART"));
+    QCOMPARE(bar->child(3)->text(QAccessible::Name), tabs->tabText(3));
   }
 
   // Every caption and item readable in full, nothing overlapping, on every page.
