@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "generator/asmtexts.h"
+#include "rules/peripheralcalculators.h"
 
 namespace tavrune {
 
@@ -106,6 +108,7 @@ class Lines {
   }
 
   std::string_view in(const Phrase& phrase) const { return asmtext::in(phrase, language_); }
+  UiLanguage language() const { return language_; }
   // A comment text of the program's own, from the catalogue's window "Source" or "Chip".
   std::string_view own(std::string_view window, std::string_view key) const {
     return TextCatalogue::text(window, key, TextKind::Caption, language_);
@@ -136,6 +139,109 @@ std::string_view directionDigit(const ProjectConfig& p, Field direction) {
 }
 
 std::string hexByte(int value) { return "0x" + hex2(value); }
+
+// --- Peripherals ---------------------------------------------------------------------------------
+
+int set(const ProjectConfig& p, Setting s) { return p.setting(s); }
+
+std::string binary(int value) {
+  std::string s = "B'";
+  for (int bit = 7; bit >= 0; --bit) s += ((value >> bit) & 1) ? '1' : '0';
+  return s + "'";
+}
+
+// The register written with its bits, one comment line per named bit (an
+// empty name is a bit the register leaves alone).
+void writeRegister(Lines& out, std::string_view name, int value,
+                   const std::array<std::string_view, 8>& bits) {
+  out.add({"	movlw ", binary(value)});
+  out.add({"	movwf ", name});
+  for (int bit = 7; bit >= 0; --bit) {
+    const std::string_view b = bits[static_cast<std::size_t>(7 - bit)];
+    if (!b.empty())
+      out.add("	; bit " + std::to_string(bit) + " (" + std::string(b) +
+              ") = " + std::to_string((value >> bit) & 1));
+  }
+}
+
+void writeByte(Lines& out, std::string_view name, int value) {
+  out.add({"	movlw ", hexByte(value)});
+  out.add({"	movwf ", name});
+}
+
+bool comparatorsSetUp(const ProjectConfig& p) {
+  return set(p, Setting::ComparatorMode) != kComparatorsOff || set(p, Setting::Cis) ||
+         set(p, Setting::C1Inv) || set(p, Setting::C2Inv);
+}
+
+bool usartClocked(const ProjectConfig& p) {
+  const int mode = set(p, Setting::UsartMode);
+  return mode == usart::Asynchronous || mode == usart::SynchronousMaster;
+}
+
+std::optional<BaudResult> baudOfProject(const ProjectConfig& p) {
+  if (!usartClocked(p)) return std::nullopt;
+  return baudRate(set(p, Setting::Frequency), set(p, Setting::BaudWanted), set(p, Setting::UsartMode),
+                  set(p, Setting::Brgh));
+}
+
+int txsta(const ProjectConfig& p) {
+  const int mode = set(p, Setting::UsartMode);
+  const std::optional<BaudResult> baud = baudOfProject(p);
+  return (mode == usart::SynchronousMaster ? 0x80 : 0) | (set(p, Setting::UsartNineBits) ? 0x40 : 0) |
+         (set(p, Setting::UsartTransmit) ? 0x20 : 0) | (mode >= usart::SynchronousMaster ? 0x10 : 0) |
+         (baud && baud->brgh ? 0x04 : 0);
+}
+
+int rcsta(const ProjectConfig& p) {
+  return 0x80 | (set(p, Setting::UsartNineBits) ? 0x40 : 0) | (set(p, Setting::UsartReceive) ? 0x10 : 0);
+}
+
+int t1con(const ProjectConfig& p) {
+  const int mode = set(p, Setting::Timer1Mode);
+  const bool external = mode == timer1::External || mode == timer1::Oscillator;
+  return (set(p, Setting::Timer1Prescaler) << 4) | (mode == timer1::Oscillator ? 0x08 : 0) |
+         (external && set(p, Setting::Timer1Sync) == 0 ? 0x04 : 0) | (external ? 0x02 : 0) | 0x01;
+}
+
+int t2con(const ProjectConfig& p) {
+  return (set(p, Setting::Timer2Postscaler) << 3) | 0x04 | set(p, Setting::Timer2Prescaler);
+}
+
+int ccp1con(const ProjectConfig& p) {
+  const int mode = set(p, Setting::Ccp1Mode);
+  if (mode == ccp1::Pwm) return 0x0C | ((set(p, Setting::Ccp1Value) & 3) << 4);
+  if (mode >= ccp1::CompareSet) return 0x08 + mode - ccp1::CompareSet;
+  return 0x04 + mode - ccp1::CaptureFalling;
+}
+
+int cmcon(const ProjectConfig& p) {
+  return (set(p, Setting::C2Inv) << 5) | (set(p, Setting::C1Inv) << 4) | (set(p, Setting::Cis) << 3) |
+         set(p, Setting::ComparatorMode);
+}
+
+int vrcon(const ProjectConfig& p) {
+  return 0x80 | (set(p, Setting::VrefOutput) << 6) | (set(p, Setting::VrefLowRange) << 5) |
+         set(p, Setting::Vr);
+}
+
+int pie1(const ProjectConfig& p) {
+  int value = 0;
+  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
+    if (set(p, i.enable)) value |= 1 << i.position;
+  return value;
+}
+
+// Whether the source says anything of the peripherals beyond CMCON off.
+bool peripheralsSetUp(const ProjectConfig& p) {
+  return set(p, Setting::UsartMode) != usart::Off || set(p, Setting::Timer1Mode) != timer1::Off ||
+         set(p, Setting::Timer2On) || set(p, Setting::Ccp1Mode) != ccp1::Off || set(p, Setting::VrefOn) ||
+         comparatorsSetUp(p) || pie1(p) != 0;
+}
+
+std::string pieces(std::string_view text, std::initializer_list<std::string_view> values) {
+  return "	; " + formatText(text, values);
+}
 
 void header(const ProjectConfig& p, Lines& out) {
   const std::string rule = bannerRule(39);
@@ -254,7 +360,7 @@ void resetVector(Lines& out) {
   out.add("");
 }
 
-void interruptRoutine(Lines& out) {
+void interruptRoutine(const ProjectConfig& p, Lines& out) {
   out.banner(23, asmtext::kInterruptTitle);
   out.add(asmtext::kInterruptVector);
   out.add(asmtext::kSave);
@@ -262,6 +368,9 @@ void interruptRoutine(Lines& out) {
   out.add("\tmovwf STATUS_TEMP");
   out.add("");
   out.add(asmtext::kUserInterrupt);
+  // The peripheral interrupts enabled, and how each flag is cleared.
+  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
+    if (p.setting(i.enable)) out.add(pieces(out.own("Source", i.clears), {i.flag}));
   out.add("");
   out.add(asmtext::kRestore);
   out.add("\tmovwf STATUS");
@@ -297,6 +406,109 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
   }
 }
 
+// VRCON, the USART's SPBRG and TXSTA, Timer2's PR2: bank 1, after TRISA and TRISB.
+void bank1Peripherals(const ProjectConfig& p, Lines& out) {
+  if (set(p, Setting::VrefOn)) {
+    writeRegister(out, "VRCON", vrcon(p), {"VREN", "VROE", "VRR", "", "VR3", "VR2", "VR1", "VR0"});
+    const bool low = set(p, Setting::VrefLowRange) == 1;
+    const double volts = vrefOf(kDefaultVdd, low, set(p, Setting::Vr));
+    out.add(
+        pieces(out.own("Source", low ? "VrefLow" : "VrefHigh"), {formatDecimal(volts, 3, out.language())}));
+    out.add("");
+  }
+  if (set(p, Setting::UsartMode) != usart::Off) {
+    if (usartClocked(p)) {
+      const std::optional<BaudResult> baud = baudOfProject(p);
+      writeByte(out, "SPBRG", baud ? baud->spbrg : 0);
+      if (baud) {
+        out.add(
+            pieces(out.own("Source", "Spbrg"),
+                   {std::to_string(baud->spbrg), formatDecimal(baud->rate, 0, out.language()),
+                    std::to_string(set(p, Setting::BaudWanted)), formatError(baud->error, out.language())}));
+        if (std::abs(baud->error) > kBaudFine)
+          out.add(pieces(out.own("Source", "BaudWarning"), {formatError(baud->error, out.language())}));
+      }
+    }
+    writeRegister(out, "TXSTA", txsta(p), {"CSRC", "TX9", "TXEN", "SYNC", "", "BRGH", "", ""});
+    out.add("\t; " + std::string(out.own("Source", "Usart" + std::to_string(set(p, Setting::UsartMode)))));
+    out.add("");
+  }
+  if (set(p, Setting::Timer2On)) {
+    writeByte(out, "PR2", set(p, Setting::Pr2));
+    out.add("");
+  }
+}
+
+// RCSTA, Timer1, CCP1 and Timer2's T2CON: bank 0, after the ports and variables.
+void bank0Peripherals(const ProjectConfig& p, Lines& out) {
+  const int fosc = set(p, Setting::Frequency);
+  if (set(p, Setting::UsartMode) != usart::Off) {
+    writeRegister(out, "RCSTA", rcsta(p), {"SPEN", "RX9", "", "CREN", "", "", "", ""});
+    out.add("");
+  }
+  if (set(p, Setting::Timer1Mode) != timer1::Off) {
+    const int start = set(p, Setting::Timer1Start);
+    writeByte(out, "TMR1H", start >> 8);
+    writeByte(out, "TMR1L", start & 0xFF);
+    writeRegister(out, "T1CON", t1con(p),
+                  {"", "", "T1CKPS1", "T1CKPS0", "T1OSCEN", "NOT_T1SYNC", "TMR1CS", "TMR1ON"});
+    const int mode = set(p, Setting::Timer1Mode);
+    const double clock = mode == timer1::Internal ? fosc / 4.0 : mode == timer1::Oscillator ? 32768.0 : 0.0;
+    if (clock > 0)
+      out.add(pieces(
+          out.own("Source", "Timer1Overflow"),
+          {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), start), out.language())}));
+    out.add("");
+  }
+  const int ccp = set(p, Setting::Ccp1Mode);
+  if (ccp != ccp1::Off) {
+    const int value = set(p, Setting::Ccp1Value);
+    if (ccp == ccp1::Pwm) {
+      writeByte(out, "CCPR1L", value >> 2);
+      if (fosc > 0) {
+        const int prescaler = set(p, Setting::Timer2Prescaler);
+        const int pr2 = set(p, Setting::Pr2);
+        const double steps = 4.0 * (pr2 + 1);
+        out.add(pieces(out.own("Source", "Pwm"),
+                       {formatFrequency(pwmFrequencyOf(fosc, prescaler, pr2), out.language()),
+                        formatDecimal(std::min(100.0, 100.0 * value / steps), 1, out.language()),
+                        formatDecimal(std::log2(steps), 1, out.language())}));
+      }
+    } else if (ccp >= ccp1::CompareSet) {
+      writeByte(out, "CCPR1L", value & 0xFF);
+      writeByte(out, "CCPR1H", value >> 8);
+    }
+  }
+  if (set(p, Setting::Timer2On)) {
+    writeRegister(out, "T2CON", t2con(p),
+                  {"", "TOUTPS3", "TOUTPS2", "TOUTPS1", "TOUTPS0", "TMR2ON", "T2CKPS1", "T2CKPS0"});
+    if (fosc > 0)
+      out.add(pieces(out.own("Source", "Timer2Period"),
+                     {formatPeriod(timer2PeriodOf(fosc, set(p, Setting::Timer2Prescaler),
+                                                  set(p, Setting::Timer2Postscaler), set(p, Setting::Pr2)),
+                                   out.language())}));
+    out.add("");
+  }
+  if (ccp != ccp1::Off) {
+    writeRegister(out, "CCP1CON", ccp1con(p),
+                  {"", "", "CCP1X", "CCP1Y", "CCP1M3", "CCP1M2", "CCP1M1", "CCP1M0"});
+    out.add("\t; " + std::string(out.own("Source", "Ccp1Mode" + std::to_string(ccp))));
+    out.add("");
+  }
+}
+
+// PIR1 cleared, then PIE1, before INTCON lets them through.
+void peripheralInterrupts(const ProjectConfig& p, Lines& out) {
+  out.add("\tclrf PIR1");
+  out.add("\tbank1");
+  std::array<std::string_view, 8> bits{};
+  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
+    bits[static_cast<std::size_t>(7 - i.position)] = i.bit;
+  writeRegister(out, "PIE1", pie1(p), bits);
+  out.add("\tbank0");
+  out.add("");
+}
+
 void initialisation(const ProjectConfig& p, Lines& out) {
   const Chip& chip = p.chip();
   out.banner(15, asmtext::kInitTitle);
@@ -305,7 +517,13 @@ void initialisation(const ProjectConfig& p, Lines& out) {
   out.add("\tbank0");
   out.add("\tclrf PORTA");
   out.add("\tclrf PORTB");
-  if (!chip.comparatorRegister.empty()) {
+  if (chip.hasPeripherals() && comparatorsSetUp(p)) {
+    // CMIE is still off here, as the data sheet asks while the mode changes.
+    writeRegister(out, chip.comparatorRegister, cmcon(p),
+                  {"", "", "C2INV", "C1INV", "CIS", "CM2", "CM1", "CM0"});
+    out.add("\t; " + std::string(out.own(
+                         "Source", "ComparatorMode" + std::to_string(set(p, Setting::ComparatorMode)))));
+  } else if (!chip.comparatorRegister.empty()) {
     out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
     out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});
   }
@@ -337,6 +555,7 @@ void initialisation(const ProjectConfig& p, Lines& out) {
   out.add("\t");
   directions(p, chip.ports[1], out);
   out.add("");
+  if (chip.hasPeripherals()) bank1Peripherals(p, out);
 }
 
 void portLevels(const ProjectConfig& p, const Port& port, Lines& out) {
@@ -376,8 +595,10 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   }
   out.add("\t");
 
+  if (p.chip().hasPeripherals() && peripheralsSetUp(p)) bank0Peripherals(p, out);
   out.add("\tclrf TMR0");
   out.add("");
+  if (p.chip().hasPeripherals() && peripheralsSetUp(p)) peripheralInterrupts(p, out);
   constexpr std::array<Field, 5> kEnables{Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
   std::string intcon;
   for (Field f : kEnables) intcon.append(bitDigit(p.choice(f)));
@@ -427,7 +648,7 @@ AsmSections buildAsmSections(const ProjectConfig& p, UiLanguage language) {
       section(language, [&](Lines& o) { eepromData(p, o); }),
       section(language, [&](Lines& o) { variableDeclarations(p, o); }),
       section(language, [](Lines& o) { resetVector(o); }),
-      section(language, [](Lines& o) { interruptRoutine(o); }),
+      section(language, [&](Lines& o) { interruptRoutine(p, o); }),
       section(language, [&](Lines& o) { initialisation(p, o); }),
       section(language, [&](Lines& o) { initialisationContinued(p, o); }),
       section(language, [](Lines& o) { mainProgram(o); }),

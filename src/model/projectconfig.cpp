@@ -211,6 +211,12 @@ bool ProjectConfig::setSetting(Setting s, int value) {
   return true;
 }
 
+void ProjectConfig::resetSettings() {
+  const auto before = claims();
+  for (Setting s : allSettings()) storeSetting(s, settingInfo(s).powerOn);
+  takePins(before);
+}
+
 void ProjectConfig::storeSetting(Setting s, int value) {
   int& current = settings_[static_cast<std::size_t>(index(s))];
   if (current == value) return;

@@ -134,6 +134,9 @@ class ProjectConfig {
   // takes its pins (their choices are cleared), turned off gives them back
   // unchosen and clears its interrupt enables; PWM turns Timer2 on.
   bool setSetting(tavrune::Setting s, int value);
+  // Every setting back to power-on, as for a new project; the pins the
+  // peripherals held are given back unchosen.
+  void resetSettings();
   // Whether the peripheral is on (its mode is none of its off values).
   bool peripheralOn(tavrune::Peripheral id) const;
   // Whether a PIE1 enable may be set now: its peripheral is on.

@@ -49,6 +49,9 @@ std::string writeProjectFile(const ProjectConfig& p) {
   for (int r = 0; r < n; ++r) record(out, "9.1", p.gpr()[static_cast<std::size_t>(r)].name);
   for (int r = 0; r < n; ++r) record(out, "9.2", p.gpr()[static_cast<std::size_t>(r)].value);
   for (const EepromRow& row : p.eeprom()) record(out, "10.1", row.value);
+  if (p.chip().hasPeripherals())
+    for (Setting s : allSettings())
+      record(out, "12." + std::to_string(index(s) + 1), std::to_string(p.setting(s)));
   record(out, "11.0", kEndMark);
   return out;
 }
@@ -128,7 +131,10 @@ std::optional<int> readInteger(std::string_view s) {
   return static_cast<int>(negative ? -value : value);
 }
 
-ItemLayout itemLayout(const Chip& chip) { return {item::kFirstChoice + chip.fieldCount(), chip.eepromBytes}; }
+ItemLayout itemLayout(const Chip& chip) {
+  return {item::kFirstChoice + chip.fieldCount(), chip.eepromBytes,
+          chip.hasPeripherals() ? kSettingCount : 0};
+}
 
 std::string chipNameOf(std::string_view bytes) {
   const std::vector<std::string_view> items = splitItems(bytes, item::kChip + 1);
@@ -154,6 +160,8 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
   OpenError error = OpenError::None;
   p.changeTogether([&] {
     p.setChip(chip->id);
+    // Before the pins are chosen, so that the previous project's peripherals take none of them.
+    p.resetSettings();
     p.setText(TextField::ProjectName, std::string(at(item::kProjectName)));
     p.setText(TextField::Author, std::string(at(item::kAuthor)));
     p.setText(TextField::Date, std::string(at(item::kDate)));
@@ -170,8 +178,17 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     for (int r = 0; r < chip->eepromBytes; ++r)
       p.setEepromValue(r, std::string(at(layout.firstEeprom(n) + r)));
 
-    if (static_cast<std::size_t>(layout.endMark(n)) >= items.size() || at(layout.endMark(n)) != kEndMark)
-      error = OpenError::BadEnd;
+    // A file of the family written before section 12 ends right after the EEPROM.
+    int end = layout.endMark(n);
+    if (layout.settings > 0 && at(layout.firstSetting(n)) == kEndMark) {
+      end = layout.firstSetting(n);
+    } else {
+      for (int i = 0; i < layout.settings; ++i) {
+        const std::optional<int> value = readInteger(at(layout.firstSetting(n) + i));
+        if (value) p.setSetting(settingAt(i), *value);
+      }
+    }
+    if (static_cast<std::size_t>(end) >= items.size() || at(end) != kEndMark) error = OpenError::BadEnd;
   });
   return error;
 }

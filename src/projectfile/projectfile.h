@@ -36,20 +36,23 @@ inline constexpr int kFirstChoice = 8;
 
 // The positions after the choices, which the chip decides, for a variable
 // count n (0 to the chip's rows). The 16F84A's count is item 51, its end mark
-// item 116 + 2n.
+// item 116 + 2n. A chip with peripherals has its settings, section 12,
+// between the EEPROM and the end mark.
 struct ItemLayout {
   int count;  // NbVariables
   int eepromBytes;
+  int settings;  // 0, or kSettingCount
   constexpr int firstName(int) const { return count + 1; }
   constexpr int firstValue(int n) const { return count + 1 + n; }
   constexpr int firstEeprom(int n) const { return count + 1 + 2 * n; }
-  constexpr int endMark(int n) const { return count + 1 + 2 * n + eepromBytes; }
+  constexpr int firstSetting(int n) const { return count + 1 + 2 * n + eepromBytes; }
+  constexpr int endMark(int n) const { return count + 1 + 2 * n + eepromBytes + settings; }
 };
 ItemLayout itemLayout(const Chip& chip);
 
 // Items after the end mark of the largest table of any chip are never read.
 inline constexpr int kMostRead =
-    item::kFirstChoice + kChoiceCount + 1 + 2 * kMostGprRows + kMostEepromRows + 1;
+    item::kFirstChoice + kChoiceCount + 1 + 2 * kMostGprRows + kMostEepromRows + kSettingCount + 1;
 
 inline constexpr std::string_view kFileMark = "Tavrune";
 inline constexpr std::string_view kEndMark = "end";
@@ -88,7 +91,10 @@ enum class OpenError {
 
 // Applies the bytes of a project file to the project, whose chip becomes the
 // one [0.5] names. Fields the file does not provide keep their values; a
-// count outside 0 and the chip's rows is held to that range.
+// count outside 0 and the chip's rows is held to that range. The settings
+// start from power-on: a file of a chip with peripherals that has no section
+// 12 (written before it existed) opens with every peripheral off; a setting
+// out of its range, or one the rules refuse, stays at power-on.
 OpenError applyProjectFile(ProjectConfig& project, std::string_view bytes);
 
 // The chip name the file's [0.5] holds, as it stands, for the message of UnknownChip.

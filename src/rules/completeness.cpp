@@ -5,6 +5,7 @@
 
 #include "catalogue/textcatalogue.h"
 #include "rules/eepromrules.h"
+#include "rules/peripheralcalculators.h"
 #include "rules/variablerules.h"
 
 namespace tavrune {
@@ -37,6 +38,34 @@ void tableCells(const ProjectConfig& project, std::vector<std::string>& missing)
     if (eepromValueFault(row.value)) missing.push_back("EEPROM address " + row.address + " value");
 }
 
+// What the peripherals set up cannot do together.
+void peripheralContradictions(const ProjectConfig& project, std::vector<std::string>& missing) {
+  if (!project.chip().hasPeripherals()) return;
+  const int frequency = project.setting(Setting::Frequency);
+  const int usartMode = project.setting(Setting::UsartMode);
+  // A slave takes its clock from RB2: no rate to make.
+  if (usartMode == usart::Asynchronous || usartMode == usart::SynchronousMaster) {
+    const int wanted = project.setting(Setting::BaudWanted);
+    if (frequency == 0)
+      missing.emplace_back("Frequency (for the USART's baud rate)");
+    else if (!baudRate(frequency, wanted, usartMode, project.setting(Setting::Brgh)))
+      missing.push_back("Baud rate " + std::to_string(wanted) + ": no SPBRG within 5 % at " +
+                        std::to_string(frequency) + " Hz");
+  }
+  const int ccp = project.setting(Setting::Ccp1Mode);
+  const int timer1Mode = project.setting(Setting::Timer1Mode);
+  const bool timer1Suits = timer1Mode == timer1::Internal ||
+                           (timer1Mode == timer1::External && project.setting(Setting::Timer1Sync) == 1);
+  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1Suits)
+    missing.emplace_back(
+        "CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
+        "external clock");
+  for (const PinConflict& c : project.pinConflicts())
+    missing.push_back(std::string(c.refused.holder()) + ": " +
+                      std::string(project.chip().pinLabel(c.refused.direction)) + " is taken by " +
+                      std::string(c.holder.holder()));
+}
+
 }  // namespace
 
 std::vector<std::string> missingFields(const ProjectConfig& project) {
@@ -55,6 +84,7 @@ std::vector<std::string> missingFields(const ProjectConfig& project) {
         missing.emplace_back(chip.fieldName(f));
       }
     }
+  peripheralContradictions(project, missing);
   tableCells(project, missing);
   return missing;
 }

@@ -165,6 +165,18 @@ TEST(GoldenProjectTest, TheFamilysExampleIsSavedAndReadBack) {
   EXPECT_TRUE(read == crystal628());
 }
 
+// The same project saved before the peripherals had records: it opens with
+// every peripheral off, even over a project that had some on, and saves with them.
+TEST(GoldenProjectTest, TheFamilysFileWithoutPeripheralsOpensWithThemOff) {
+  ProjectConfig read;
+  read.setChip(ChipId::PIC16F648A);
+  ASSERT_TRUE(read.setSetting(Setting::UsartMode, usart::Asynchronous));
+  ASSERT_TRUE(read.setSetting(Setting::Frequency, 20'000'000));
+  EXPECT_EQ(applyProjectFile(read, readGolden("crystal628-before12.mcq")), OpenError::None);
+  EXPECT_TRUE(read == crystal628());
+  EXPECT_EQ(writeProjectFile(read), readGolden("crystal628.mcq"));
+}
+
 TEST(AsmSourceTest, ExampleSectionsHaveTheirLineCounts) {
   const std::array<std::size_t, kAsmSectionCount> expected{9, 7, 11, 12, 70, 13, 7, 17, 48, 32, 11};
   EXPECT_EQ(lineCounts(exampleProject(), kEn), expected);

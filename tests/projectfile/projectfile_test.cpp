@@ -334,9 +334,15 @@ TEST(FamilyProjectFileTest, LayoutFollowsTheChip) {
   EXPECT_NE(written.find("[4.1]2[4.2]0[4.3]1[4.4]-1"), std::string::npos) << written;
   EXPECT_NE(written.find("[5.1]-1[5.2]1[5.3]-1[5.4]-1"), std::string::npos) << written;
   EXPECT_NE(written.find("[8.1]-1[8.2]1[8.3]-1[8.4]-1[8.5]-1[9.0]2"), std::string::npos) << written;
-  EXPECT_TRUE(written.ends_with("[10.1]A5[11.0]end")) << written;
-  // 8 + 53 choices + count + 2 names + 2 values + 128 bytes + end.
-  EXPECT_EQ(splitItems(written).size(), 8u + 53 + 1 + 4 + 128 + 1);
+  // Section 12 after the EEPROM: INTOSC's 4 MHz, every peripheral off.
+  EXPECT_TRUE(
+      written.ends_with("[10.1]A5[12.1]4000000[12.2]0[12.3]0[12.4]0[12.5]0[12.6]9600[12.7]0[12.8]0"
+                        "[12.9]0[12.10]1[12.11]0[12.12]0[12.13]0[12.14]0[12.15]255[12.16]0[12.17]0"
+                        "[12.18]7[12.19]0[12.20]0[12.21]0[12.22]0[12.23]0[12.24]0[12.25]0[12.26]0"
+                        "[12.27]0[12.28]0[12.29]0[12.30]0[12.31]0[12.32]0[11.0]end"))
+      << written;
+  // 8 + 53 choices + count + 2 names + 2 values + 128 bytes + 32 settings + end.
+  EXPECT_EQ(splitItems(written).size(), 8u + 53 + 1 + 4 + 128 + 32 + 1);
 }
 
 TEST(FamilyProjectFileTest, TakenPinsAreWrittenMinusOne) {
@@ -391,6 +397,118 @@ TEST(FamilyProjectFileTest, AFileWithoutChipNameIsA16F84AProject) {
   EXPECT_EQ(applyProjectFile(p, file), OpenError::None);
   EXPECT_EQ(p.chip().id, ChipId::PIC16F84A);
   EXPECT_EQ(writeProjectFile(p), kExampleFile);
+}
+
+// A project with every peripheral set up, each setting away from power-on
+// where the rules let it.
+ProjectConfig peripheralProject(ChipId chip) {
+  ProjectConfig p = familyProject(chip);
+  p.assign(Field::OSC, 1);        // HS: the frequency is the user's
+  p.assign(Field::TRISB_RB1, 0);  // the USART takes it back
+  const std::pair<Setting, int> settings[] = {
+      {Setting::Frequency, 20'000'000},
+      {Setting::UsartMode, usart::Asynchronous},
+      {Setting::UsartNineBits, 1},
+      {Setting::UsartTransmit, 1},
+      {Setting::UsartReceive, 1},
+      {Setting::BaudWanted, 19200},
+      {Setting::Brgh, brgh::High},
+      {Setting::Timer1Mode, timer1::External},
+      {Setting::Timer1Prescaler, 3},
+      {Setting::Timer1Sync, 0},
+      {Setting::Timer1Start, 0xFEDC},
+      {Setting::Timer2Prescaler, 2},
+      {Setting::Timer2Postscaler, 15},
+      {Setting::Pr2, 0x7F},
+      {Setting::Ccp1Mode, ccp1::Pwm},
+      {Setting::Ccp1Value, 1000},
+      {Setting::ComparatorMode, 2},
+      {Setting::Cis, 1},
+      {Setting::C1Inv, 1},
+      {Setting::C2Inv, 1},
+      {Setting::VrefOn, 1},
+      {Setting::VrefLowRange, 1},
+      {Setting::Vr, 15},
+      {Setting::Pie1Eeie, 1},
+      {Setting::Cmie, 1},
+      {Setting::Rcie, 1},
+      {Setting::Txie, 1},
+      {Setting::Ccp1ie, 1},
+      {Setting::Tmr2ie, 1},
+      {Setting::Tmr1ie, 1},
+  };
+  for (const auto& [s, v] : settings) EXPECT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
+  return p;
+}
+
+TEST_P(ChipRoundTripTest, ReadsBackEveryPeripheralSetting) {
+  const ProjectConfig written = peripheralProject(GetParam());
+  const std::string file = writeProjectFile(written);
+  EXPECT_NE(file.find("[12.1]20000000[12.2]1[12.3]1[12.4]1[12.5]1[12.6]19200[12.7]2[12.8]2[12.9]3[12.10]0"
+                      "[12.11]65244[12.12]1[12.13]2[12.14]15[12.15]127[12.16]9[12.17]1000[12.18]2[12.19]1"
+                      "[12.20]1[12.21]1[12.22]1[12.23]0[12.24]1[12.25]15[12.26]1[12.27]1[12.28]1[12.29]1"
+                      "[12.30]1[12.31]1[12.32]1[11.0]end"),
+            std::string::npos)
+      << file;
+  EXPECT_NE(file.find("[6.7]-1"), std::string::npos) << file;  // RB1, the USART's
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_TRUE(read == written);
+  EXPECT_EQ(writeProjectFile(read), file);
+}
+
+// Section 12's records: the 16F628A's file with one record replaced.
+struct BadSettingCase {
+  const char* name;
+  Setting setting;
+  const char* value;
+};
+
+class BadSettingTest : public testing::TestWithParam<BadSettingCase> {};
+
+TEST_P(BadSettingTest, IsRefusedAndLeftAtPowerOn) {
+  const ProjectConfig written = peripheralProject(ChipId::PIC16F628A);
+  std::string file = writeProjectFile(written);
+  const std::string tag = "[12." + std::to_string(index(GetParam().setting) + 1) + "]";
+  const std::size_t at = file.find(tag) + tag.size();
+  file.replace(at, file.find('[', at) - at, GetParam().value);
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_EQ(read.setting(GetParam().setting), settingInfo(GetParam().setting).powerOn);
+  // The others as written, but for the interrupt enables of a peripheral left off.
+  for (Setting s : allSettings())
+    if (s != GetParam().setting && !read.chip().interrupt(s)) {
+      EXPECT_EQ(read.setting(s), written.setting(s)) << settingInfo(s).name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BadSettingTest,
+    testing::Values(BadSettingCase{"FrequencyAbove20MHz", Setting::Frequency, "20000001"},
+                    BadSettingCase{"UsartModeFour", Setting::UsartMode, "4"},
+                    BadSettingCase{"PrescalerNegative", Setting::Timer1Prescaler, "-1"},
+                    BadSettingCase{"StartValueAbove16Bits", Setting::Timer1Start, "65536"},
+                    BadSettingCase{"PwmDutyAbove10Bits", Setting::Ccp1Value, "1024"},
+                    BadSettingCase{"ComparatorModeEight", Setting::ComparatorMode, "8"},
+                    BadSettingCase{"VrNotANumber", Setting::Vr, "high"},
+                    BadSettingCase{"EmptyRecord", Setting::Timer2Postscaler, ""}),
+    testing_support::RowName{});
+
+TEST(FamilyProjectFileTest, PeripheralRecordsOnA16F84AAreRefused) {
+  std::string file = kExampleFile;
+  file.insert(file.find("[11.0]end"), "[12.1]4000000[12.2]1");
+  ProjectConfig p;
+  EXPECT_EQ(applyProjectFile(p, file), OpenError::BadEnd);
+  EXPECT_EQ(p.setting(Setting::UsartMode), usart::Off);
+  EXPECT_FALSE(p.pinClaim(Field::TRISB_RB1));
+}
+
+TEST(FamilyProjectFileTest, ASectionCutShortIsABadEnd) {
+  std::string file = writeProjectFile(peripheralProject(ChipId::PIC16F627A));
+  file.erase(file.find("[12.30]"), file.find("[11.0]") - file.find("[12.30]"));
+  ProjectConfig p;
+  EXPECT_EQ(applyProjectFile(p, file), OpenError::BadEnd);
+  EXPECT_EQ(p.setting(Setting::UsartMode), usart::Asynchronous);
 }
 
 }  // namespace

@@ -212,5 +212,59 @@ TEST(FamilyCompletenessTest, PinsTheFusesTakeAreNotMissing) {
   EXPECT_THAT(missingFields(p), ElementsAre("PEIE"));
 }
 
+struct ContradictionCase {
+  const char* name;
+  int osc;
+  std::vector<std::pair<Setting, int>> settings;
+  std::vector<std::string> missing;
+};
+
+class ContradictionTest : public testing::TestWithParam<ContradictionCase> {};
+
+TEST_P(ContradictionTest, CountsAsIncomplete) {
+  ProjectConfig p = familyProject(GetParam().osc, 1, 1);
+  for (const auto& [s, v] : GetParam().settings) ASSERT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
+  // The pins the peripherals took back wait for no choice.
+  EXPECT_EQ(missingFields(p), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peripherals, ContradictionTest,
+    testing::Values(
+        ContradictionCase{"UsartAt9600OnIntosc", 5, {{Setting::UsartMode, usart::Asynchronous}}, {}},
+        ContradictionCase{"UsartWithoutFrequency",
+                          1,
+                          {{Setting::UsartMode, usart::SynchronousMaster}},
+                          {"Frequency (for the USART's baud rate)"}},
+        ContradictionCase{"SlaveNeedsNoFrequency", 1, {{Setting::UsartMode, usart::SynchronousSlave}}, {}},
+        ContradictionCase{"RateBeyondFivePercent",
+                          5,
+                          {{Setting::UsartMode, usart::Asynchronous}, {Setting::Brgh, brgh::Low}},
+                          {"Baud rate 9600: no SPBRG within 5 % at 4000000 Hz"}},
+        ContradictionCase{
+            "CaptureWithTimer1Off",
+            5,
+            {{Setting::Ccp1Mode, ccp1::CaptureRising}},
+            {"CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
+             "external clock"}},
+        ContradictionCase{
+            "CompareWithAnUnsynchronisedClock",
+            5,
+            {{Setting::Timer1Mode, timer1::External},
+             {Setting::Timer1Sync, 0},
+             {Setting::Ccp1Mode, ccp1::CompareSpecialEvent}},
+            {"CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
+             "external clock"}},
+        ContradictionCase{"CaptureWithASynchronisedClock",
+                          5,
+                          {{Setting::Timer1Mode, timer1::External}, {Setting::Ccp1Mode, ccp1::Capture16th}},
+                          {}},
+        ContradictionCase{"PwmNeedsNoTimer1", 5, {{Setting::Ccp1Mode, ccp1::Pwm}}, {}},
+        ContradictionCase{"VrefOutputOnAComparatorInput",
+                          5,
+                          {{Setting::VrefOn, 1}, {Setting::VrefOutput, 1}, {Setting::ComparatorMode, 4}},
+                          {"VREF: RA2/AN2/VREF is taken by Comparators"}}),
+    testing_support::RowName{});
+
 }  // namespace
 }  // namespace tavrune
