@@ -18,6 +18,8 @@
 #include "cli/toolreading.h"
 #include "generator/asmsource.h"
 #include "model/projectconfig.h"
+#include "rules/peripheralcalculators.h"
+#include "support/paramname.h"
 #include "support/tempfolder.h"
 #include "support/usercode.h"
 
@@ -307,6 +309,301 @@ INSTANTIATE_TEST_SUITE_P(Chips, InterruptInBank1Test,
                          [](const testing::TestParamInfo<ChipId>& row) {
                            return "F" + std::string(chipOf(row.param).name.substr(3));
                          });
+
+// --- Peripherals -------------------------------------------------------------------------------------------
+
+// A random family project with random peripherals, complete: the rate one
+// SPBRG reaches, capture and compare on a Timer1 that suits them, no VREF
+// output on a comparator's input, and GIE off when a PIE1 enable is on (the
+// generated routine clears no flag).
+ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
+  ProjectConfig p = randomProject(id, seed);
+  std::mt19937 random(seed * 31u + 7u);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto put = [&](Setting s, int v) {
+    EXPECT_TRUE(p.setSetting(s, v)) << settingInfo(s).name << " " << v;
+  };
+  const int frequencies[] = {4'000'000, 8'000'000, 10'000'000, 16'000'000, 20'000'000};
+  if (p.setting(Setting::Frequency) == 0) put(Setting::Frequency, frequencies[pick(5)]);
+  const int fosc = p.setting(Setting::Frequency);
+  put(Setting::UsartMode, pick(4));
+  put(Setting::UsartNineBits, pick(2));
+  put(Setting::UsartTransmit, pick(2));
+  put(Setting::UsartReceive, pick(2));
+  put(Setting::Brgh, pick(3));
+  for (int tries = 0; tries < 20; ++tries) {
+    const std::span<const int> rates = usualBaudRates();
+    const int rate = p.setting(Setting::UsartMode) >= usart::SynchronousMaster
+                         ? 10'000 * (1 + pick(100))
+                         : rates[static_cast<std::size_t>(pick(static_cast<int>(rates.size())))];
+    if (baudRate(fosc, rate, p.setting(Setting::UsartMode), p.setting(Setting::Brgh))) {
+      put(Setting::BaudWanted, rate);
+      break;
+    }
+  }
+  if (!baudRate(fosc, p.setting(Setting::BaudWanted), p.setting(Setting::UsartMode),
+                p.setting(Setting::Brgh)) &&
+      p.setting(Setting::UsartMode) != usart::SynchronousSlave)
+    put(Setting::UsartMode, usart::Off);
+  put(Setting::Timer1Mode, pick(4));
+  put(Setting::Timer1Prescaler, pick(4));
+  put(Setting::Timer1Sync, pick(2));
+  put(Setting::Timer1Start, pick(65536));
+  put(Setting::Timer2On, pick(2));
+  put(Setting::Timer2Prescaler, pick(3));
+  put(Setting::Timer2Postscaler, pick(16));
+  put(Setting::Pr2, pick(256));
+  const int ccp = pick(10);
+  put(Setting::Ccp1Mode, ccp);
+  put(Setting::Ccp1Value, pick(ccp == ccp1::Pwm ? 1024 : 65536));
+  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent)
+    put(Setting::Timer1Mode, timer1::Internal);
+  put(Setting::ComparatorMode, pick(8));
+  put(Setting::Cis, pick(2));
+  put(Setting::C1Inv, pick(2));
+  put(Setting::C2Inv, pick(2));
+  put(Setting::VrefOn, pick(2));
+  if (p.setting(Setting::VrefOn) && !p.claimConflict(Setting::VrefOutput, 1))
+    put(Setting::VrefOutput, pick(2));
+  put(Setting::VrefLowRange, pick(2));
+  put(Setting::Vr, pick(16));
+  bool anyEnable = false;
+  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
+    if (p.interruptAvailable(i.enable) && pick(2)) {
+      put(i.enable, 1);
+      anyEnable = true;
+    }
+  if (anyEnable) p.assign(Field::GIE, 0);
+  // The pins the peripherals gave back are chosen again.
+  const Chip& chip = p.chip();
+  for (std::span<const Field> section : chip.sections)
+    for (Field f : section)
+      if (isDirection(f) && p.choice(f) == -1 && !p.pinClaim(f)) {
+        const PortBit* bit = chip.portBit(f);
+        p.assign(f, bit && bit->inputOnly ? 1 : pick(3));
+      }
+  for (std::span<const Field> section : chip.sections)
+    for (Field f : section)
+      if (isLevel(f) && p.levelEnabled(f) && p.choice(f) == -1) p.assign(f, pick(2));
+  return p;
+}
+
+// What the data sheet's pin tables make of TRISA and TRISB: a pin a
+// peripheral drives is an output, one it takes otherwise an input.
+std::map<Field, int> expectedTakenTris(const ProjectConfig& p) {
+  std::map<Field, int> tris;
+  const int usartMode = p.setting(Setting::UsartMode);
+  if (usartMode != usart::Off) tris[Field::TRISB_RB1] = tris[Field::TRISB_RB2] = 1;
+  const int t1 = p.setting(Setting::Timer1Mode);
+  if (t1 == timer1::External || t1 == timer1::Oscillator) tris[Field::TRISB_RB6] = 1;
+  if (t1 == timer1::Oscillator) tris[Field::TRISB_RB7] = 1;
+  const int ccp = p.setting(Setting::Ccp1Mode);
+  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::Capture16th) tris[Field::TRISB_RB3] = 1;
+  if (ccp == ccp1::CompareSet || ccp == ccp1::CompareClear || ccp == ccp1::Pwm) tris[Field::TRISB_RB3] = 0;
+  // Analog inputs of each CMCON mode, RA0 to RA3 (bit 0 RA0).
+  const int analog[] = {0xF, 0xF, 0xF, 0x7, 0xF, 0x6, 0x7, 0x0};
+  const int mode = p.setting(Setting::ComparatorMode);
+  for (int bit = 0; bit < 4; ++bit)
+    if (analog[mode] >> bit & 1) tris[trisABit(bit)] = 1;
+  if (mode == 6) tris[Field::TRISA_RA3] = tris[Field::TRISA_RA4] = 0;
+  if (p.setting(Setting::VrefOutput)) tris[Field::TRISA_RA2] = 1;
+  return tris;
+}
+
+int expectedTris(const ProjectConfig& p, const Port& port) {
+  const std::map<Field, int> taken = expectedTakenTris(p);
+  int v = 0;
+  for (const PortBit& b : port.bits) {
+    const auto t = taken.find(b.direction);
+    const int bit = t != taken.end() ? t->second : (p.choice(b.direction) != 0 ? 1 : 0);
+    v |= bit << b.bit;
+  }
+  return v;
+}
+
+struct PeripheralRegister {
+  const char* name;
+  int address;
+  int mask;  // the bits the source decides
+  int value;
+};
+
+std::vector<PeripheralRegister> expectedPeripheralRegisters(const ProjectConfig& p) {
+  const auto s = [&](Setting x) { return p.setting(x); };
+  std::vector<PeripheralRegister> r;
+  const int usartMode = s(Setting::UsartMode);
+  if (usartMode != usart::Off) {
+    const std::optional<BaudResult> baud =
+        usartMode == usart::SynchronousSlave
+            ? std::nullopt
+            : baudRate(s(Setting::Frequency), s(Setting::BaudWanted), usartMode, s(Setting::Brgh));
+    if (baud) r.push_back({"SPBRG", 0x99, 0xFF, baud->spbrg});
+    const int txsta = (usartMode == usart::SynchronousMaster) << 7 | s(Setting::UsartNineBits) << 6 |
+                      s(Setting::UsartTransmit) << 5 | (usartMode != usart::Asynchronous) << 4 |
+                      (baud && baud->brgh) << 2;
+    r.push_back({"TXSTA", 0x98, 0xF4, txsta});
+    r.push_back({"RCSTA", 0x18, 0xF0, 0x80 | s(Setting::UsartNineBits) << 6 | s(Setting::UsartReceive) << 4});
+  } else {
+    r.push_back({"RCSTA", 0x18, 0x80, 0});
+  }
+  const int t1 = s(Setting::Timer1Mode);
+  if (t1 != timer1::Off) {
+    const bool ext = t1 != timer1::Internal;
+    r.push_back({"T1CON", 0x10, 0x3F,
+                 s(Setting::Timer1Prescaler) << 4 | (t1 == timer1::Oscillator) << 3 |
+                     (ext && !s(Setting::Timer1Sync)) << 2 | ext << 1 | 1});
+  } else {
+    r.push_back({"T1CON", 0x10, 0x01, 0});
+  }
+  if (s(Setting::Timer2On)) {
+    r.push_back({"PR2", 0x92, 0xFF, s(Setting::Pr2)});
+    r.push_back({"T2CON", 0x12, 0x7F, s(Setting::Timer2Postscaler) << 3 | 4 | s(Setting::Timer2Prescaler)});
+  }
+  const int ccp = s(Setting::Ccp1Mode);
+  const int ccpCodes[] = {0x0, 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xA, 0xB, 0xC};
+  const int value = s(Setting::Ccp1Value);
+  if (ccp == ccp1::Pwm) {
+    r.push_back({"CCP1CON", 0x17, 0x3F, (value & 3) << 4 | 0xC});
+    r.push_back({"CCPR1L", 0x15, 0xFF, value >> 2});
+  } else {
+    r.push_back({"CCP1CON", 0x17, 0x3F, ccpCodes[ccp]});
+    if (ccp >= ccp1::CompareSet) {
+      r.push_back({"CCPR1L", 0x15, 0xFF, value & 0xFF});
+      r.push_back({"CCPR1H", 0x16, 0xFF, value >> 8});
+    }
+  }
+  r.push_back(
+      {"CMCON", 0x1F, 0x3F,
+       s(Setting::C2Inv) << 5 | s(Setting::C1Inv) << 4 | s(Setting::Cis) << 3 | s(Setting::ComparatorMode)});
+  r.push_back({"VRCON", 0x9F, 0xEF,
+               s(Setting::VrefOn)
+                   ? 0x80 | s(Setting::VrefOutput) << 6 | s(Setting::VrefLowRange) << 5 | s(Setting::Vr)
+                   : 0});
+  const int pie1 = s(Setting::Pie1Eeie) << 7 | s(Setting::Cmie) << 6 | s(Setting::Rcie) << 5 |
+                   s(Setting::Txie) << 4 | s(Setting::Ccp1ie) << 2 | s(Setting::Tmr2ie) << 1 |
+                   s(Setting::Tmr1ie);
+  r.push_back({"PIE1", 0x8C, 0xF7, pie1});
+  return r;
+}
+
+class RandomPeripheralTest : public ChipToolchain, public testing::WithParamInterface<RandomRow> {};
+
+TEST_P(RandomPeripheralTest, InitialisedChipHoldsThePeripherals) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  const RandomRow& row = GetParam();
+  const ProjectConfig p = randomPeripheralProject(row.chip, row.seed);
+  const AsmSource source = BuildAsmSource(p, row.language);
+  ASSERT_FALSE(source.incomplete);
+  testing_support::TempFolder dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::optional<std::string> listing = assemble(dir, joinAsmLines(source.lines));
+  ASSERT_TRUE(listing);
+  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(row.language));
+  ASSERT_TRUE(main);
+  std::ostringstream commands;
+  commands << "break e 0x" << std::hex << *main << "\nrun\ntrisa\ntrisb\ndump\nquit\n";
+  const std::string sim = simulate(dir, p.chip(), commands.str());
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
+  EXPECT_EQ(registerValue(sim, "trisa"), expectedTris(p, p.chip().ports[0]));
+  EXPECT_EQ(registerValue(sim, "trisb"), expectedTris(p, p.chip().ports[1]));
+  const Dumps dumps = readDumps(sim);
+  for (const PeripheralRegister& r : expectedPeripheralRegisters(p)) {
+    ASSERT_TRUE(dumps.registers.count(r.address)) << r.name;
+    EXPECT_EQ(dumps.registers.at(r.address) & r.mask, r.value & r.mask) << r.name << "\n" << sim;
+  }
+  // Timer1 has counted a few cycles since it started, or none from a pin
+  // without a clock. gpsim's model of the 32.768 kHz oscillator may read one
+  // below the value written.
+  if (p.setting(Setting::Timer1Mode) != timer1::Off) {
+    const int tmr1 = dumps.registers.at(0x0F) << 8 | dumps.registers.at(0x0E);
+    EXPECT_LT((tmr1 - p.setting(Setting::Timer1Start) + 1 + 65536) % 65536, 257)
+        << tmr1 << " from " << p.setting(Setting::Timer1Start) << " mode " << p.setting(Setting::Timer1Mode)
+        << " sync " << p.setting(Setting::Timer1Sync) << " prescaler " << p.setting(Setting::Timer1Prescaler);
+  }
+}
+
+std::vector<RandomRow> peripheralRows() {
+  std::vector<RandomRow> rows;
+  for (const Chip& chip : allChips())
+    if (chip.hasPeripherals())
+      for (unsigned seed = 1; seed <= 12; ++seed)
+        rows.push_back({chip.id, seed * 104729u + static_cast<unsigned>(chip.id),
+                        seed % 2 ? UiLanguage::French : UiLanguage::English});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, RandomPeripheralTest, testing::ValuesIn(peripheralRows()),
+                         [](const testing::TestParamInfo<RandomRow>& row) {
+                           return "F" + std::string(chipOf(row.param.chip).name.substr(3)) + "Seed" +
+                                  std::to_string(row.param.seed);
+                         });
+
+// A byte sent at the chosen rate takes ten bit times, start and stop bits
+// included. Three bytes are written back to back: TXIF rises as each one
+// moves into the shift register, so from the second byte's move to the
+// third's, one byte went out (gpsim's TRMT rises within the stop bit).
+struct BaudTimingRow {
+  const char* name;
+  int frequency;
+  int rate;
+  int brghChoice;
+};
+
+class BaudTimingTest : public ChipToolchain, public testing::WithParamInterface<BaudTimingRow> {};
+
+TEST_P(BaudTimingTest, AByteTakesTenBitTimes) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  const BaudTimingRow& row = GetParam();
+  ProjectConfig p = randomProject(ChipId::PIC16F628A, 5);
+  p.assign(Field::OSC, 1);  // HS
+  ASSERT_TRUE(p.setSetting(Setting::Frequency, row.frequency));
+  ASSERT_TRUE(p.setSetting(Setting::UsartMode, usart::Asynchronous));
+  ASSERT_TRUE(p.setSetting(Setting::UsartTransmit, 1));
+  ASSERT_TRUE(p.setSetting(Setting::BaudWanted, row.rate));
+  ASSERT_TRUE(p.setSetting(Setting::Brgh, row.brghChoice));
+  const std::optional<BaudResult> baud =
+      baudRate(row.frequency, row.rate, usart::Asynchronous, row.brghChoice);
+  ASSERT_TRUE(baud);
+  const UiLanguage language = UiLanguage::English;
+  const std::string source = testing_support::withUserCode(
+      testing_support::sourceOf(p, language), language, {},
+      // TXIF is valid from the second cycle after a write of TXREG: hence the nops.
+      {"\tmovlw 0x55", "\tmovwf TXREG", "\tnop", "wait1", "\tbtfss PIR1,TXIF", "\tgoto wait1",
+       "\tmovwf TXREG", "\tnop", "wait2", "\tbtfss PIR1,TXIF", "\tgoto wait2", "sent", "\tmovwf TXREG",
+       "\tnop", "wait3", "\tbtfss PIR1,TXIF", "\tgoto wait3", "done", "\tgoto done"});
+  testing_support::TempFolder dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::optional<std::string> listing = assemble(dir, source);
+  ASSERT_TRUE(listing);
+  const std::optional<int> sent = symbolAddress(*listing, "sent");
+  const std::optional<int> done = symbolAddress(*listing, "done");
+  ASSERT_TRUE(sent && done);
+  std::ostringstream commands;
+  commands << std::hex << "break e 0x" << *sent << "\nbreak e 0x" << *done
+           << "\nrun\ncycles\nrun\ncycles\nquit\n";
+  const std::string sim = simulate(dir, p.chip(), commands.str());
+  std::vector<long> cycles;
+  const std::regex cycleLine("^(\\d+) = 0x[0-9a-fA-F]+$");
+  for (const std::string& line : linesOf(sim)) {
+    std::smatch m;
+    if (std::regex_search(line, m, cycleLine)) cycles.push_back(std::stol(m[1]));
+  }
+  ASSERT_EQ(cycles.size(), 2u) << sim;
+  // A bit lasts Fosc / rate oscillator periods, a quarter as many cycles;
+  // the polling loop takes three, the write and nop two.
+  const double bit = row.frequency / baud->rate / 4.0;
+  const double elapsed = static_cast<double>(cycles[1] - cycles[0]);
+  EXPECT_NEAR(elapsed, 10 * bit, 4.5) << "bit time " << bit << "\n" << sim;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, BaudTimingTest,
+                         testing::Values(BaudTimingRow{"At4MHz9600", 4'000'000, 9600, brgh::Automatic},
+                                         BaudTimingRow{"At16MHz9600BrghLow", 16'000'000, 9600, brgh::Low},
+                                         BaudTimingRow{"At20MHz115200", 20'000'000, 115200, brgh::Automatic},
+                                         BaudTimingRow{"At10MHz2400BrghLow", 10'000'000, 2400, brgh::Low}),
+                         testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune
