@@ -8,6 +8,7 @@
 #include "steps/form10.h"
 #include "steps/form2.h"
 #include "steps/form3.h"
+#include "steps/form3bis.h"
 #include "steps/form4.h"
 #include "steps/form5.h"
 #include "steps/form6.h"
@@ -127,6 +128,7 @@ void Wizard::start(FirstShown first) {
   AccessibilityReportsHeld hiddenWindowReports;
   create(form2_, windows_, context_);
   create(form3_, windows_, context_);
+  create(form3bis_, windows_, context_);
   create(form4_, windows_, context_);
   create(form6_, windows_, context_);
   create(formBrochage_, windows_);
@@ -152,6 +154,7 @@ void Wizard::start(FirstShown first) {
   // A project file dropped on any step opens; Qt offers a drop only to a
   // window that takes drops, and eventFilter decides which.
   for (StepWindow* step : steps_) step->setAcceptDrops(true);
+  form3bis_->setAcceptDrops(true);
 
   form1_->setAboutWindow(formAPropos_.get());
   form1_->setRecentProjects(recent_.get());
@@ -191,16 +194,30 @@ StepWindow* Wizard::step(int number) const {
   return steps_[static_cast<std::size_t>(number - 1)];
 }
 
+StepWindow* Wizard::after(int number) const {
+  if (number == 3 && context_.project.chip().hasPeripherals()) return form3bis_.get();
+  return step(number + 1);
+}
+
+StepWindow* Wizard::before(int number) const {
+  if (number == 4 && context_.project.chip().hasPeripherals()) return form3bis_.get();
+  return step(number - 1);
+}
+
 void Wizard::connectSteps() {
   for (int number = 1; number <= kStepCount; ++number) {
     StepWindow* window = step(number);
     if (number < kStepCount) {
-      connect(window, &StepWindow::nextClicked, this, [this, number] { moveTo(number, number + 1); });
+      connect(window, &StepWindow::nextClicked, this,
+              [this, number] { moveTo(step(number), after(number)); });
     }
     if (number > 1) {
-      connect(window, &StepWindow::previousClicked, this, [this, number] { moveTo(number, number - 1); });
+      connect(window, &StepWindow::previousClicked, this,
+              [this, number] { moveTo(step(number), before(number)); });
     }
   }
+  connect(form3bis_.get(), &StepWindow::nextClicked, this, [this] { moveTo(form3bis_.get(), step(4)); });
+  connect(form3bis_.get(), &StepWindow::previousClicked, this, [this] { moveTo(form3bis_.get(), step(3)); });
   connect(form11_.get(), &TForm11::quitRequested, form1_.get(), [this] { form1_->close(); });
   connect(form1_.get(), &TForm1::languageChosen, this,
           [this](UiLanguage language) { ApplyLanguage(language); });
@@ -243,7 +260,8 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
 
 bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
   const QWidget* window = target->window();
-  if (std::find(steps_.begin(), steps_.end(), window) == steps_.end()) return false;
+  if (std::find(steps_.begin(), steps_.end(), window) == steps_.end() && window != form3bis_.get())
+    return false;
   // The file is only read: a drag that offers only to move it (the source
   // would then delete it) is refused too.
   const Qt::DropActions possible = event->possibleActions();
@@ -291,9 +309,9 @@ void Wizard::showSourcePreview() {
   sourcePreview_->open();
 }
 
-void Wizard::moveTo(int from, int to) {
-  step(from)->hide();
-  step(to)->show();
+void Wizard::moveTo(StepWindow* from, StepWindow* to) {
+  from->hide();
+  to->show();
 }
 
 void Wizard::ApplyLanguage(UiLanguage language) {
@@ -314,6 +332,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   form1_->retranslate(language);
   form2_->retranslate(language);
   form3_->retranslate(language);
+  form3bis_->retranslate(language);
   form4_->retranslate(language);
   form5_->retranslate(language);
   form6_->retranslate(language);

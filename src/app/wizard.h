@@ -1,8 +1,10 @@
 #pragma once
-// The seventeen windows of the program and the moves between them. The wizard
+// The eighteen windows of the program and the moves between them. The wizard
 // creates every window once at start, all but step 1 hidden; ">>" and "<<"
 // only hide one step and show its neighbour, so nothing is lost by going back
-// and forth. The language switch lives here too, since it reaches every window.
+// and forth. Step 3 bis, the peripherals, stands between steps 3 and 4 on the
+// chips that have peripherals and is passed over on the others. The language
+// switch lives here too, since it reaches every window.
 
 #include "steps/appcontext.h"
 
@@ -22,6 +24,7 @@ class StepWindow;
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm3bis;
 class TForm4;
 class TForm5;
 class TForm6;
@@ -52,7 +55,7 @@ class Wizard : public QObject {
   explicit Wizard(AppContext& context, QObject* parent = nullptr);
   ~Wizard() override;
 
-  // Creates the seventeen windows and shows step 1. With StepOne, step 1 is
+  // Creates the eighteen windows and shows step 1. With StepOne, step 1 is
   // shown and painted first and the others are created right after, with any
   // input that arrives meanwhile held back until they all exist. Every window
   // exists when this returns.
@@ -63,14 +66,16 @@ class Wizard : public QObject {
   // which runs the selection rules again as a click would.
   void ApplyLanguage(UiLanguage language);
 
-  // The seventeen windows in the order they were created.
+  // The eighteen windows in the order they were created.
   const std::vector<QWidget*>& windows() const { return windows_; }
   // The window of step 1 to 11.
   StepWindow* step(int number) const;
+  // Step 3 bis, the peripherals; shown only for a chip that has them.
+  TForm3bis* peripheralStep() const { return form3bis_.get(); }
   TForm1* form1() const { return form1_.get(); }
   TForm11* form11() const { return form11_.get(); }
   TFormAPropos* about() const { return formAPropos_.get(); }
-  // The pin view, beside the seventeen: made when first asked for, then kept.
+  // The pin view, beside the eighteen: made when first asked for, then kept.
   TFormPinView* pinView() const { return pinView_.get(); }
   // The projects opened or saved last, read when the windows are made.
   RecentProjectList* recentProjects() const { return recent_.get(); }
@@ -86,7 +91,11 @@ class Wizard : public QObject {
 
  private:
   void connectSteps();
-  void moveTo(int from, int to);
+  void moveTo(StepWindow* from, StepWindow* to);
+  // Where ">>" of a step and "<<" of the next one lead: through step 3 bis
+  // between steps 3 and 4 when the project's chip has peripherals.
+  StepWindow* after(int number) const;
+  StepWindow* before(int number) const;
   // Qt's own words (file dialogs, context menus) in the interface language:
   // Qt's French translation installed for French, none for English.
   void useQtWords(UiLanguage language);
@@ -101,6 +110,7 @@ class Wizard : public QObject {
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<TForm3bis> form3bis_;
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<TForm6> form6_;
   std::unique_ptr<TFormBrochage> formBrochage_;
@@ -124,7 +134,7 @@ class Wizard : public QObject {
 
   std::vector<QWidget*> windows_;
   std::vector<StepWindow*> steps_;
-  // Step 1 to 11, the pictures and the pin view: where Ctrl+F, Ctrl+E, F2 and F3 act.
+  // The steps, the pictures and the pin view: where Ctrl+F, Ctrl+E, F2 and F3 act.
   std::vector<QWidget*> shortcutWindows_;
 };
 

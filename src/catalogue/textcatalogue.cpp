@@ -1,5 +1,7 @@
 #include "catalogue/textcatalogue.h"
 
+#include "catalogue/peripheralsteptexts.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -736,6 +738,7 @@ struct Catalogue {
   std::size_t menuBegin = 0;
   std::size_t menuEnd = 0;
   std::vector<CatalogueRow> own;
+  std::size_t peripheralBegin = 0;
 };
 
 const Catalogue& catalogue() {
@@ -750,6 +753,9 @@ const Catalogue& catalogue() {
     c.menuEnd = c.rows.size();
     append(stepRows());
     c.own = ownTextRows();
+    c.peripheralBegin = c.own.size();
+    std::vector<CatalogueRow> peripherals = peripheralStepTable();
+    std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));
     return c;
   }();
   return kCatalogue;
@@ -771,6 +777,10 @@ const CatalogueRow* find(std::string_view window, std::string_view control, Text
 std::span<const CatalogueRow> TextCatalogue::rows() { return catalogue().rows; }
 
 std::span<const CatalogueRow> TextCatalogue::ownRows() { return catalogue().own; }
+
+std::span<const CatalogueRow> TextCatalogue::peripheralStepRows() {
+  return std::span<const CatalogueRow>(catalogue().own).subspan(catalogue().peripheralBegin);
+}
 
 std::string_view TextCatalogue::text(std::string_view window, std::string_view control, TextKind kind,
                                      UiLanguage language, int column) {

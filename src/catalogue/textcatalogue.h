@@ -25,8 +25,8 @@ struct CatalogueRow {
   std::string_view window;   // "Form1" .. "Form11", "FormBrochage", ..., "FormAPropos"
   std::string_view control;  // control name, or the window's name for its title
   TextKind kind;
-  int column;  // Header only
-  std::vector<std::string_view> french;   // one text, or the items of a list
+  int column;                            // Header only
+  std::vector<std::string_view> french;  // one text, or the items of a list
   std::vector<std::string_view> english;
 };
 
@@ -55,6 +55,9 @@ class TextCatalogue {
   // "ReservedName") and what a project misses (window "Missing"). Not among
   // rows(); text() finds them too.
   static std::span<const CatalogueRow> ownRows();
+  // The rows of the peripheral step (window "Form3bis"), its title first;
+  // among ownRows(), at their end.
+  static std::span<const CatalogueRow> peripheralStepRows();
 };
 
 // text with %1, %2, ... replaced by the values in order; a % followed by

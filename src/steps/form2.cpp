@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "catalogue/textcatalogue.h"
 #include "rules/cyclecalculator.h"
 #include "steps/choicebinding.h"
@@ -101,6 +103,9 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showChip(context_.language);
     if (change.kind == Change::Kind::Choice && change.field == Field::OSC) takeInternalClock();
+    if (change.kind == Change::Kind::Whole ||
+        (change.kind == Change::Kind::Setting && change.setting == Setting::Frequency))
+      showFrequency();
   });
 }
 
@@ -178,9 +183,30 @@ void TForm2::Button1Click() {
   const CycleResult result = calculateCycle(windows1252Text(Edit1), regionalSeparator());
   if (result.error)
     context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
+  showCycle(result);
+  // A chip with peripherals keeps the frequency in the project for their
+  // calculators; the model refuses one that the oscillator mode contradicts.
+  ProjectConfig& project = context_.project;
+  if (result.error || !project.chip().hasPeripherals()) return;
+  const std::optional<double> mhz = readDecimal(result.edit1, regionalSeparator());
+  if (mhz && !project.setSetting(Setting::Frequency, static_cast<int>(std::lround(*mhz * 1e6))))
+    showFrequency();
+}
+
+void TForm2::showCycle(const CycleResult& result) {
   Edit1->setText(toQString(result.edit1));
   Edit2->setText(toQString(result.edit2));
   Edit3->setText(toQString(result.edit3));
+}
+
+void TForm2::showFrequency() {
+  const ProjectConfig& project = context_.project;
+  if (!project.chip().hasPeripherals()) return;
+  const int hz = project.setting(Setting::Frequency);
+  const char separator = regionalSeparator();
+  const std::optional<double> shown = readDecimal(windows1252Text(Edit1), separator);
+  if (hz <= 0 || (shown && std::lround(*shown * 1e6) == hz)) return;
+  showCycle(calculateCycle(formatGeneral(hz / 1e6, separator), separator));
 }
 
 }  // namespace tavrune

@@ -1,9 +1,11 @@
 #pragma once
-// Step 2: the four configuration fuses, the oscillator pictures and the cycle
-// calculator. The calculator's three texts belong to this window only.
+// Step 2: the configuration fuses, the oscillator pictures and the cycle
+// calculator. The calculator's three texts belong to this window; on a chip
+// with peripherals its frequency, once calculated, is the project's too.
 
 #include <vector>
 
+#include "rules/cyclecalculator.h"
 #include "steps/appcontext.h"
 #include "widgets/stepwindow.h"
 
@@ -63,6 +65,9 @@ class TForm2 : public StepWindow {
   void Button1extClick();
   void Button2quartzClick();
   void Button1Click();
+  void showCycle(const CycleResult& result);
+  // The project's frequency in the calculator, on a chip that keeps one.
+  void showFrequency();
   void showPicture(QDialog* picture);
 
   AppContext& context_;

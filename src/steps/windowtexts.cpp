@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 
 #include "catalogue/textcatalogue.h"
 #include "steps/choicebinding.h"
@@ -25,6 +26,13 @@ void setCaption(QWidget* control, const QString& text) {
     button->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
+  } else {
+    // A page of a tab widget: its caption is its tab's text.
+    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->indexOf(control) >= 0) {
+        tabs->setTabText(tabs->indexOf(control), text);
+        break;
+      }
   }
 }
 
@@ -32,7 +40,12 @@ void setCaption(QWidget* control, const QString& text) {
 
 void applyWindowTexts(QWidget& window, std::string_view windowName, UiLanguage language,
                       const std::vector<ChoiceBinding*>& bindings, ItemReplacement replacement) {
-  for (const CatalogueRow& row : TextCatalogue::windowRows(windowName)) {
+  applyWindowTexts(window, TextCatalogue::windowRows(windowName), language, bindings, replacement);
+}
+
+void applyWindowTexts(QWidget& window, std::span<const CatalogueRow> rows, UiLanguage language,
+                      const std::vector<ChoiceBinding*>& bindings, ItemReplacement replacement) {
+  for (const CatalogueRow& row : rows) {
     const auto& texts = language == UiLanguage::French ? row.french : row.english;
     if (texts.empty()) continue;
     if (row.kind == TextKind::Title) {

@@ -4,9 +4,11 @@
 // of radio groups and the header cells of grids. Controls are found by their
 // object names, which are the names the catalogue uses.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/textcatalogue.h"
 #include "model/projectconfig.h"
 
 class QWidget;
@@ -24,6 +26,10 @@ enum class ItemReplacement {
 };
 
 void applyWindowTexts(QWidget& window, std::string_view windowName, UiLanguage language,
+                      const std::vector<ChoiceBinding*>& bindings, ItemReplacement replacement);
+// The same for rows that are not among the switched ones (the program's own
+// windows); a page of a tab widget takes its caption as its tab's text.
+void applyWindowTexts(QWidget& window, std::span<const CatalogueRow> rows, UiLanguage language,
                       const std::vector<ChoiceBinding*>& bindings, ItemReplacement replacement);
 
 }  // namespace tavrune

@@ -147,9 +147,14 @@ std::vector<QWidget*> StepWindow::readingOrder() const {
   return order;
 }
 
-void StepWindow::takeKeyboardFocus() {
+void StepWindow::orderTabStops() {
   const std::vector<QWidget*> order = readingOrder();
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void StepWindow::takeKeyboardFocus() {
+  orderTabStops();
+  const std::vector<QWidget*> order = readingOrder();
   const auto first = std::find_if(order.begin(), order.end(), [](const QWidget* control) {
     return control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
   });

@@ -45,6 +45,9 @@ class StepWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Tab again in reading order, for a window whose shown controls change
+  // while it is on screen (the pages of a tab widget).
+  void orderTabStops();
   // Only step 1 can be closed; the others have no close command at all.
   void closeEvent(QCloseEvent* event) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program as the window tests drive it: the one project, the
-// language, the seventeen windows and fake dialogs that answer from queues.
+// language, the eighteen windows and fake dialogs that answer from queues.
 
 #include "app/application.h"
 #include "app/form1.h"

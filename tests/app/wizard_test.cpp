@@ -6,8 +6,10 @@
 #include "widgets/text1252.h"
 
 #include "projectfile/projectfile.h"
+#include "steps/form3bis.h"
 #include "support/exampleproject.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -70,15 +72,14 @@ class WizardTest : public QObject {
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
   }
 
-  void seventeenWindowsInTheOrderOfCreation() {
+  void eighteenWindowsInTheOrderOfCreation() {
     Program program;
     QStringList names;
     for (QWidget* window : program.wizard->windows()) names << window->objectName();
     const QStringList expected = {
-        "Form1",        "Form2",      "Form3",         "Form4", "Form6",
-        "FormBrochage", "Form5",      "Form7",         "Form8", "FormLogicInterrupt",
-        "FormOscExt",   "FormOscRC",  "FormOscQuartz", "Form9", "Form10",
-        "Form11",       "FormAPropos"};
+        "Form1", "Form2",  "Form3",  "Form3bis",           "Form4",      "Form6",     "FormBrochage",
+        "Form5", "Form7",  "Form8",  "FormLogicInterrupt", "FormOscExt", "FormOscRC", "FormOscQuartz",
+        "Form9", "Form10", "Form11", "FormAPropos"};
     QCOMPARE(names, expected);
   }
 
@@ -102,6 +103,7 @@ class WizardTest : public QObject {
                            << "Etape 2 -> Fusibles";
     QTest::newRow("Form3") << "Form3"
                            << "Etape 3 -> OPTION_REG";
+    QTest::newRow("Form3bis") << "Form3bis" << QString::fromUtf8("Etape 3 bis -> P\u00e9riph\u00e9riques");
     QTest::newRow("Form4") << "Form4"
                            << "Etape 4 -> TRISA";
     QTest::newRow("Form5") << "Form5"
@@ -147,6 +149,58 @@ class WizardTest : public QObject {
     Program program;
     QCOMPARE(program.step(1).size(), QSize(696, 500));
     for (int n = 2; n <= Wizard::kStepCount; ++n) QCOMPARE(program.step(n).size(), QSize(696, 480));
+    QCOMPARE(program.wizard->peripheralStep()->size(), QSize(696, 480));
+  }
+
+  // Step 3 bis stands between steps 3 and 4 for the chips with peripherals
+  // only, both ways; the 16F84A's wizard goes from 3 to 4 as ever.
+  void thePeripheralStepsPlaceForEachChip_data() {
+    QTest::addColumn<int>("chip");  // in step 1's list
+    QTest::addColumn<bool>("peripherals");
+    QTest::newRow("16F84A") << 0 << false;
+    QTest::newRow("16F627A") << 1 << true;
+    QTest::newRow("16F628A") << 2 << true;
+    QTest::newRow("16F648A") << 3 << true;
+  }
+  void thePeripheralStepsPlaceForEachChip() {
+    QFETCH(int, chip);
+    QFETCH(bool, peripherals);
+    Program program;
+    program.form1().Nouveau1->trigger();
+    program.form1().ComboMicro->setCurrentIndex(chip);
+    QWidget* extra = program.wizard->peripheralStep();
+    auto shownNames = [&] {
+      QStringList names;
+      for (QWidget* window : program.wizard->windows())
+        if (window->isVisible()) names << window->objectName();
+      return names;
+    };
+    QStringList forward;
+    for (int n = 1; n <= Wizard::kStepCount; ++n) {
+      forward << QStringLiteral("Form%1").arg(n);
+      if (n == 3 && peripherals) forward << QStringLiteral("Form3bis");
+    }
+    QStringList visited{shownNames()};
+    for (int moves = 0; moves < 20 && !program.step(Wizard::kStepCount).isVisible(); ++moves) {
+      QWidget* shown = nullptr;
+      for (QWidget* window : program.wizard->windows())
+        if (window->isVisible()) shown = window;
+      QTest::mouseClick(static_cast<StepWindow*>(shown)->Button1suivant, Qt::LeftButton);
+      QCOMPARE(shownNames().size(), 1);
+      visited << shownNames();
+    }
+    QCOMPARE(visited, forward);
+    QStringList backward;
+    while (!program.form1().isVisible()) {
+      StepWindow* shown = nullptr;
+      for (QWidget* window : program.wizard->windows())
+        if (window->isVisible()) shown = static_cast<StepWindow*>(window);
+      QTest::mouseClick(shown->Button2precedant, Qt::LeftButton);
+      backward.prepend(shownNames().front());
+    }
+    backward << QStringLiteral("Form11");
+    QCOMPARE(backward, forward);
+    QVERIFY(!extra->isVisible());
   }
 
   void forwardToStepElevenAndBackWithoutChoosingAnything() {

@@ -18,6 +18,7 @@
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "steps/form2.h"
+#include "steps/form3bis.h"
 #include "support/bigsource.h"
 #include "support/exampleproject.h"
 #include "ui/pindiagram.h"
@@ -185,6 +186,34 @@ class UiBench : public QObject {
         },
         [&shown, from] { QTest::mouseClick(shown.step(from).Button1suivant, Qt::LeftButton); });
     QCOMPARE(program->visibleSteps(), std::vector<int>{from + 1});
+  }
+
+  // A click in the peripheral step, to the end of the repaint of every
+  // window it reaches: the pins the USART takes in steps 6 and 7 and the
+  // pin view, the live results of the step itself. One frame at most.
+  void peripheralStepChange() {
+    const std::unique_ptr<Program> program = std::make_unique<Program>();
+    program->form1().Nouveau1->trigger();
+    program->form1().ComboMicro->setCurrentIndex(2);  // 16F628A
+    ProjectConfig& project = program->context.project;
+    project.setSetting(Setting::Frequency, 4'000'000);
+    program->form1().VuedesBroches1->trigger();
+    goTo(*program, 3);
+    QTest::mouseClick(program->step(3).Button1suivant, Qt::LeftButton);
+    TForm3bis& step = *program->wizard->peripheralStep();
+    QVERIFY(step.isVisible());
+    RadioGroup* usart = step.RadioGroupUsart;
+    const double median = timeEach(
+        [usart] {
+          QTest::mouseClick(usart->button(0), Qt::LeftButton, {}, QPoint(6, usart->button(0)->height() / 2));
+        },
+        [usart] {
+          QTest::mouseClick(usart->button(1), Qt::LeftButton, {}, QPoint(6, usart->button(1)->height() / 2));
+        });
+    QCOMPARE(project.setting(Setting::UsartMode), usart::Asynchronous);
+    QVERIFY(project.pinClaim(Field::TRISB_RB1).has_value());
+    QVERIFY(step.LabelUsartResult->text().startsWith(QStringLiteral("SPBRG = 25")));
+    QVERIFY2(median <= 16.0, qPrintable(QStringLiteral("median %1 ms").arg(median)));
   }
 
   // The file's some 200 values reach the windows as one update.

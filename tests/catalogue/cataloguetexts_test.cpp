@@ -187,6 +187,15 @@ const std::vector<WindowText>& windowTexts() {
     {"FormSourcePreview", "Incomplete", TextKind::Caption, 0, {"Projet incomplet :"}, {"Incomplete project:"}},
     {"FormSourcePreview", "ChangedOne", TextKind::Caption, 0, {"%1 ligne modifiée"}, {"%1 line changed"}},
     {"FormSourcePreview", "ChangedMany", TextKind::Caption, 0, {"%1 lignes modifiées"}, {"%1 lines changed"}},
+    // The peripheral step's texts that the issue quotes.
+    {"Form3bis", "Form3bis", TextKind::Title, 0, {"Etape 3 bis -> Périphériques"}, {"Step 3b -> Peripherals"}},
+    {"Form3bis", "TabSheetUSART", TextKind::Caption, 0, {"USART"}, {"USART"}},
+    {"Form3bis", "TabSheetTimer1", TextKind::Caption, 0, {"Timer1"}, {"Timer1"}},
+    {"Form3bis", "TabSheetTimer2", TextKind::Caption, 0, {"Timer2 / CCP1"}, {"Timer2 / CCP1"}},
+    {"Form3bis", "TabSheetComparateurs", TextKind::Caption, 0, {"Comparateurs / VREF"}, {"Comparators / VREF"}},
+    {"Form3bis", "RadioGroupUsart", TextKind::Caption, 0, {"USART"}, {"USART"}},
+    {"Form3bis", "RadioGroupUsart", TextKind::Items, 0, {"Désactivé", "Asynchrone", "Synchrone maître", "Synchrone esclave"}, {"Off", "Asynchronous", "Synchronous master", "Synchronous slave"}},
+    {"Form3bis", "LabelBaud", TextKind::Caption, 0, {"Débit (bauds) :"}, {"Baud rate :"}},
   };
   return texts;
 }

@@ -1,0 +1,617 @@
+#include "steps/form3bis.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <cmath>
+#include <string>
+
+#include "catalogue/textcatalogue.h"
+#include "rules/cyclecalculator.h"
+#include "rules/peripheralcalculators.h"
+#include "steps/settingbinding.h"
+#include "steps/stepcontrols.h"
+#include "steps/windowtexts.h"
+#include "widgets/radiogroup.h"
+#include "widgets/text1252.h"
+#include "widgets/textvalidator.h"
+
+namespace tavrune {
+
+namespace {
+
+constexpr std::string_view kWindow = "Form3bis";
+constexpr int kUsualRates[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+char separatorOf(UiLanguage language) { return language == UiLanguage::French ? ',' : '.'; }
+
+QLabel* noteLabel(QWidget* parent, const char* name, QRect place) {
+  auto* label = named(new QLabel(parent), name);
+  label->setGeometry(place);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+QStringList texts(const std::vector<std::string_view>& items) {
+  QStringList list;
+  for (std::string_view item : items) list.append(toQString(item));
+  return list;
+}
+
+}  // namespace
+
+TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, parent), context_(context) {
+  setObjectName(QStringLiteral("Form3bis"));
+  ProjectConfig& project = context_.project;
+  auto bind = [&](auto* control, Setting setting) {
+    bindings_.push_back(new SettingBinding(project, setting, control));
+    return control;
+  };
+  auto radio = [&](QWidget* parentWidget, const char* name, QRect place, Setting setting) {
+    auto* group = named(new RadioGroup(parentWidget), name);
+    group->setGeometry(place);
+    tightenItems(group);
+    return bind(group, setting);
+  };
+  auto check = [&](QWidget* parentWidget, const char* name, QRect place, Setting setting) {
+    auto* box = named(new QCheckBox(parentWidget), name);
+    box->setGeometry(place);
+    return bind(box, setting);
+  };
+  auto label = [&](QWidget* parentWidget, const char* name, QRect place, const QString& caption = {}) {
+    auto* l = named(new QLabel(caption, parentWidget), name);
+    l->setGeometry(place);
+    return l;
+  };
+  auto spin = [&](QWidget* parentWidget, const char* name, QRect place, int maximum, bool hex,
+                  Setting setting) {
+    auto* s = named(new QSpinBox(parentWidget), name);
+    s->setGeometry(place);
+    s->setRange(0, maximum);
+    if (hex) {
+      s->setDisplayIntegerBase(16);
+      s->setPrefix(QStringLiteral("0x"));
+    }
+    return bind(s, setting);
+  };
+  auto list = [&](QWidget* parentWidget, const char* name, QRect place) {
+    auto* combo = named(new QComboBox(parentWidget), name);
+    combo->setGeometry(place);
+    return combo;
+  };
+  auto edit = [&](QWidget* parentWidget, const char* name, QRect place, const QString& start = {}) {
+    auto* e = named(new QLineEdit(start, parentWidget), name);
+    e->setGeometry(place);
+    e->setValidator(new Windows1252Validator(e));
+    new EditTextGuard(e);
+    return e;
+  };
+  auto button = [&](QWidget* parentWidget, const char* name, QRect place) {
+    auto* b = named(new QPushButton(parentWidget), name);
+    b->setGeometry(place);
+    return b;
+  };
+
+  TabControlPeripheriques = named(new QTabWidget(body()), "TabControlPeripheriques");
+  TabControlPeripheriques->setGeometry(8, 8, 680, 392);
+  // The pages' controls take the focus, not the tab widget: Tab then reads
+  // the tab bar and the page shown in reading order, Ctrl+Tab turns the page.
+  TabControlPeripheriques->setFocusPolicy(Qt::NoFocus);
+  auto page = [&](const char* name) {
+    auto* sheet = named(new QWidget, name);
+    TabControlPeripheriques->addTab(sheet, QString());
+    return sheet;
+  };
+  LabelFrequence = noteLabel(body(), "LabelFrequence", QRect(8, 404, 504, 40));
+
+  // USART
+  TabSheetUSART = page("TabSheetUSART");
+  RadioGroupUsart = radio(TabSheetUSART, "RadioGroupUsart", QRect(8, 6, 228, 118), Setting::UsartMode);
+  RadioGroupUsartBits =
+      radio(TabSheetUSART, "RadioGroupUsartBits", QRect(8, 130, 228, 50), Setting::UsartNineBits);
+  RadioGroupUsartBits->setColumns(2);
+  CheckBoxTxen = check(TabSheetUSART, "CheckBoxTxen", QRect(14, 188, 222, 24), Setting::UsartTransmit);
+  CheckBoxCren = check(TabSheetUSART, "CheckBoxCren", QRect(14, 214, 222, 24), Setting::UsartReceive);
+  LabelUsartPins = noteLabel(TabSheetUSART, "LabelUsartPins", QRect(10, 246, 226, 80));
+  GroupBoxBaud = named(new QGroupBox(TabSheetUSART), "GroupBoxBaud");
+  GroupBoxBaud->setGeometry(244, 6, 420, 346);
+  LabelBaud = label(GroupBoxBaud, "LabelBaud", QRect(12, 28, 150, 24));
+  ComboBaud = named(new QComboBox(GroupBoxBaud), "ComboBaud");
+  ComboBaud->setGeometry(166, 28, 130, 24);
+  ComboBaud->setEditable(true);
+  ComboBaud->setInsertPolicy(QComboBox::NoInsert);
+  for (const int rate : kUsualRates) ComboBaud->addItem(QString::number(rate));
+  ComboBaud->lineEdit()->setValidator(new QIntValidator(0, settingInfo(Setting::BaudWanted).max, ComboBaud));
+  ComboBaud->lineEdit()->setObjectName(QStringLiteral("EditBaud"));
+  baudGuard_ = new EditTextGuard(ComboBaud->lineEdit());
+  connect(baudGuard_, &EditTextGuard::textTaken, this, &TForm3bis::onBaudTyped);
+  // A usual rate picked from the list is typed text as well.
+  connect(ComboBaud, &QComboBox::activated, this,
+          [this](int item) { onBaudTyped(ComboBaud->itemText(item)); });
+  LabelBaud->setBuddy(ComboBaud);
+  RadioGroupBrgh = radio(GroupBoxBaud, "RadioGroupBrgh", QRect(12, 60, 396, 96), Setting::Brgh);
+  LabelUsartResult = noteLabel(GroupBoxBaud, "LabelUsartResult", QRect(12, 166, 396, 44));
+  QFont bold = LabelUsartResult->font();
+  bold.setBold(true);
+  LabelUsartResult->setFont(bold);
+  LabelUsartNote = noteLabel(GroupBoxBaud, "LabelUsartNote", QRect(12, 214, 396, 120));
+
+  // Timer1
+  TabSheetTimer1 = page("TabSheetTimer1");
+  RadioGroupTimer1 = radio(TabSheetTimer1, "RadioGroupTimer1", QRect(8, 6, 320, 118), Setting::Timer1Mode);
+  RadioGroupT1ckps =
+      radio(TabSheetTimer1, "RadioGroupT1ckps", QRect(336, 6, 328, 50), Setting::Timer1Prescaler);
+  RadioGroupT1ckps->setColumns(4);
+  RadioGroupT1ckps->setTitle(QStringLiteral("Prescaler (T1CKPS1:T1CKPS0)"));
+  RadioGroupT1ckps->setItems(
+      {QStringLiteral("1:1"), QStringLiteral("1:2"), QStringLiteral("1:4"), QStringLiteral("1:8")});
+  CheckBoxT1sync = check(TabSheetTimer1, "CheckBoxT1sync", QRect(342, 62, 322, 24), Setting::Timer1Sync);
+  LabelTmr1 = label(TabSheetTimer1, "LabelTmr1", QRect(342, 94, 206, 24));
+  SpinTmr1 = spin(TabSheetTimer1, "SpinTmr1", QRect(552, 94, 112, 24), 0xFFFF, true, Setting::Timer1Start);
+  LabelTmr1->setBuddy(SpinTmr1);
+  LabelTimer1Overflow = noteLabel(TabSheetTimer1, "LabelTimer1Overflow", QRect(10, 132, 654, 24));
+  LabelTimer1Overflow->setFont(bold);
+  GroupBoxTimer1Calc = named(new QGroupBox(TabSheetTimer1), "GroupBoxTimer1Calc");
+  GroupBoxTimer1Calc->setGeometry(8, 162, 656, 190);
+  LabelTimer1Period = label(GroupBoxTimer1Calc, "LabelTimer1Period", QRect(12, 28, 200, 24));
+  EditTimer1Period = edit(GroupBoxTimer1Calc, "EditTimer1Period", QRect(216, 28, 140, 24));
+  LabelTimer1Period->setBuddy(EditTimer1Period);
+  ButtonTimer1Calc = button(GroupBoxTimer1Calc, "ButtonTimer1Calc", QRect(372, 26, 130, 28));
+  LabelTimer1Clock = label(GroupBoxTimer1Calc, "LabelTimer1Clock", QRect(12, 60, 200, 24));
+  EditTimer1Clock = edit(GroupBoxTimer1Calc, "EditTimer1Clock", QRect(216, 60, 140, 24));
+  LabelTimer1Clock->setBuddy(EditTimer1Clock);
+  LabelTimer1Result = noteLabel(GroupBoxTimer1Calc, "LabelTimer1Result", QRect(12, 94, 632, 84));
+  connect(ButtonTimer1Calc, &QPushButton::clicked, this, &TForm3bis::ButtonTimer1CalcClick);
+  connect(EditTimer1Period, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer1CalcClick);
+  connect(EditTimer1Clock, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer1CalcClick);
+
+  // Timer2 and CCP1
+  TabSheetTimer2 = page("TabSheetTimer2");
+  GroupBoxTimer2 =
+      named(new QGroupBox(QStringLiteral("Timer2 (T2CON, PR2)"), TabSheetTimer2), "GroupBoxTimer2");
+  GroupBoxTimer2->setGeometry(8, 4, 300, 348);
+  CheckBoxTmr2on = check(GroupBoxTimer2, "CheckBoxTmr2on", QRect(12, 24, 280, 24), Setting::Timer2On);
+  RadioGroupT2ckps =
+      radio(GroupBoxTimer2, "RadioGroupT2ckps", QRect(12, 52, 276, 50), Setting::Timer2Prescaler);
+  RadioGroupT2ckps->setColumns(3);
+  RadioGroupT2ckps->setTitle(QStringLiteral("Prescaler (T2CKPS)"));
+  RadioGroupT2ckps->setItems({QStringLiteral("1:1"), QStringLiteral("1:4"), QStringLiteral("1:16")});
+  LabelToutps =
+      label(GroupBoxTimer2, "LabelToutps", QRect(12, 110, 156, 24), QStringLiteral("Postscaler (TOUTPS) :"));
+  ComboToutps =
+      bind(list(GroupBoxTimer2, "ComboToutps", QRect(172, 110, 116, 24)), Setting::Timer2Postscaler);
+  LabelToutps->setBuddy(ComboToutps);
+  LabelPr2 = label(GroupBoxTimer2, "LabelPr2", QRect(12, 140, 156, 24), QStringLiteral("PR2 :"));
+  SpinPr2 = spin(GroupBoxTimer2, "SpinPr2", QRect(172, 140, 116, 24), 0xFF, true, Setting::Pr2);
+  LabelPr2->setBuddy(SpinPr2);
+  LabelTimer2Match = noteLabel(GroupBoxTimer2, "LabelTimer2Match", QRect(12, 168, 276, 58));
+  LabelTimer2Match->setFont(bold);
+  LabelTimer2Period = label(GroupBoxTimer2, "LabelTimer2Period", QRect(12, 228, 276, 22));
+  EditTimer2Period = edit(GroupBoxTimer2, "EditTimer2Period", QRect(12, 252, 150, 24));
+  LabelTimer2Period->setBuddy(EditTimer2Period);
+  ButtonTimer2Calc = button(GroupBoxTimer2, "ButtonTimer2Calc", QRect(170, 250, 118, 28));
+  LabelTimer2Result = noteLabel(GroupBoxTimer2, "LabelTimer2Result", QRect(12, 282, 276, 58));
+  connect(ButtonTimer2Calc, &QPushButton::clicked, this, &TForm3bis::ButtonTimer2CalcClick);
+  connect(EditTimer2Period, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer2CalcClick);
+
+  GroupBoxCcp1 =
+      named(new QGroupBox(QStringLiteral("CCP1 (CCP1CON, CCPR1)"), TabSheetTimer2), "GroupBoxCcp1");
+  GroupBoxCcp1->setGeometry(316, 4, 348, 348);
+  LabelCcp1Mode = label(GroupBoxCcp1, "LabelCcp1Mode", QRect(12, 24, 324, 20));
+  ComboCcp1 = bind(list(GroupBoxCcp1, "ComboCcp1", QRect(12, 46, 324, 24)), Setting::Ccp1Mode);
+  LabelCcp1Mode->setBuddy(ComboCcp1);
+  LabelCcpr1 = label(GroupBoxCcp1, "LabelCcpr1", QRect(12, 78, 220, 24));
+  SpinCcpr1 = spin(GroupBoxCcp1, "SpinCcpr1", QRect(236, 78, 100, 24), 0xFFFF, true, Setting::Ccp1Value);
+  LabelCcpr1->setBuddy(SpinCcpr1);
+  LabelCcp1Note = noteLabel(GroupBoxCcp1, "LabelCcp1Note", QRect(12, 108, 324, 60));
+  LabelPwmFrequency = label(GroupBoxCcp1, "LabelPwmFrequency", QRect(12, 172, 218, 24));
+  EditPwmFrequency = edit(GroupBoxCcp1, "EditPwmFrequency", QRect(236, 172, 100, 24));
+  LabelPwmFrequency->setBuddy(EditPwmFrequency);
+  LabelPwmDuty = label(GroupBoxCcp1, "LabelPwmDuty", QRect(12, 202, 218, 24));
+  EditPwmDuty = edit(GroupBoxCcp1, "EditPwmDuty", QRect(236, 202, 100, 24));
+  LabelPwmDuty->setBuddy(EditPwmDuty);
+  ButtonPwmCalc = button(GroupBoxCcp1, "ButtonPwmCalc", QRect(206, 232, 130, 28));
+  LabelPwmResult = noteLabel(GroupBoxCcp1, "LabelPwmResult", QRect(12, 266, 324, 74));
+  connect(ButtonPwmCalc, &QPushButton::clicked, this, &TForm3bis::ButtonPwmCalcClick);
+  connect(EditPwmFrequency, &QLineEdit::returnPressed, this, &TForm3bis::ButtonPwmCalcClick);
+  connect(EditPwmDuty, &QLineEdit::returnPressed, this, &TForm3bis::ButtonPwmCalcClick);
+
+  // Comparators and the voltage reference
+  TabSheetComparateurs = page("TabSheetComparateurs");
+  GroupBoxCmcon = named(new QGroupBox(TabSheetComparateurs), "GroupBoxCmcon");
+  GroupBoxCmcon->setGeometry(8, 4, 330, 348);
+  LabelCm = label(GroupBoxCmcon, "LabelCm", QRect(12, 24, 306, 20));
+  ComboCm = bind(list(GroupBoxCmcon, "ComboCm", QRect(12, 46, 306, 24)), Setting::ComparatorMode);
+  LabelCm->setBuddy(ComboCm);
+  LabelCmDescription = noteLabel(GroupBoxCmcon, "LabelCmDescription", QRect(12, 78, 306, 150));
+  CheckBoxCis = check(GroupBoxCmcon, "CheckBoxCis", QRect(12, 234, 306, 24), Setting::Cis);
+  CheckBoxC1inv = check(GroupBoxCmcon, "CheckBoxC1inv", QRect(12, 262, 306, 24), Setting::C1Inv);
+  CheckBoxC2inv = check(GroupBoxCmcon, "CheckBoxC2inv", QRect(12, 290, 306, 24), Setting::C2Inv);
+
+  GroupBoxVrcon = named(new QGroupBox(TabSheetComparateurs), "GroupBoxVrcon");
+  GroupBoxVrcon->setGeometry(346, 4, 318, 348);
+  CheckBoxVren = check(GroupBoxVrcon, "CheckBoxVren", QRect(12, 24, 294, 24), Setting::VrefOn);
+  CheckBoxVroe = check(GroupBoxVrcon, "CheckBoxVroe", QRect(12, 50, 294, 24), Setting::VrefOutput);
+  LabelVroeNote = noteLabel(GroupBoxVrcon, "LabelVroeNote", QRect(12, 76, 294, 36));
+  RadioGroupVrr = radio(GroupBoxVrcon, "RadioGroupVrr", QRect(12, 114, 294, 66), Setting::VrefLowRange);
+  LabelVr = label(GroupBoxVrcon, "LabelVr", QRect(12, 186, 160, 24), QStringLiteral("VR3:VR0 :"));
+  SpinVr = spin(GroupBoxVrcon, "SpinVr", QRect(176, 186, 70, 24), 15, false, Setting::Vr);
+  LabelVr->setBuddy(SpinVr);
+  LabelVrefWanted = label(GroupBoxVrcon, "LabelVrefWanted", QRect(12, 218, 160, 24));
+  EditVref = edit(GroupBoxVrcon, "EditVref", QRect(176, 218, 70, 24));
+  LabelVrefWanted->setBuddy(EditVref);
+  LabelVdd = label(GroupBoxVrcon, "LabelVdd", QRect(12, 248, 160, 24), QStringLiteral("VDD (V) :"));
+  EditVdd = edit(GroupBoxVrcon, "EditVdd", QRect(176, 248, 70, 24), QStringLiteral("5"));
+  LabelVdd->setBuddy(EditVdd);
+  ButtonVrefCalc = button(GroupBoxVrcon, "ButtonVrefCalc", QRect(176, 278, 130, 28));
+  LabelVrefResult = noteLabel(GroupBoxVrcon, "LabelVrefResult", QRect(12, 310, 294, 32));
+  LabelVrefResult->setFont(bold);
+  connect(ButtonVrefCalc, &QPushButton::clicked, this, &TForm3bis::ButtonVrefCalcClick);
+  connect(EditVref, &QLineEdit::returnPressed, this, &TForm3bis::ButtonVrefCalcClick);
+  connect(EditVdd, &QLineEdit::textEdited, this, [this] { showComparators(); });
+  connect(EditTimer1Clock, &QLineEdit::textEdited, this, [this] { showTimer1(); });
+
+  // The page shown changes which controls Tab can reach.
+  connect(TabControlPeripheriques, &QTabWidget::currentChanged, this, [this] { orderTabStops(); });
+
+  QStringList postscales;
+  for (int n = 1; n <= 16; ++n) postscales << QStringLiteral("1:%1").arg(n);
+  ComboToutps->addItems(postscales);
+  applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), UiLanguage::French, {}, ItemReplacement::Fill);
+  applyItems(UiLanguage::French);
+  subscription_ = project.subscribe([this](const Change& change) {
+    // An opened file brings its own rate: a refused typing is over.
+    if (change.kind == Change::Kind::Whole) baudRefused_ = false;
+    if (change.kind == Change::Kind::Setting || change.kind == Change::Kind::Whole ||
+        change.kind == Change::Kind::Chip)
+      showResults();
+  });
+  showResults();
+}
+
+TForm3bis::~TForm3bis() { context_.project.unsubscribe(subscription_); }
+
+void TForm3bis::retranslate(UiLanguage language) {
+  applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), language, {}, ItemReplacement::ThroughModel);
+  applyItems(language);
+  showResults();
+}
+
+void TForm3bis::applyItems(UiLanguage language) {
+  // Only the words change: the settings are integers, kept whatever the language.
+  for (const char* name :
+       {"RadioGroupUsart", "RadioGroupUsartBits", "RadioGroupBrgh", "RadioGroupTimer1", "RadioGroupVrr"}) {
+    auto* group = findChild<RadioGroup*>(QString::fromLatin1(name));
+    group->setItems(texts(TextCatalogue::items(kWindow, name, language)));
+  }
+  for (QComboBox* combo : {ComboCcp1, ComboCm}) {
+    const QStringList items =
+        texts(TextCatalogue::items(kWindow, combo->objectName().toStdString(), language));
+    if (combo->count() == items.size()) {
+      for (int i = 0; i < items.size(); ++i) combo->setItemText(i, items[i]);
+    } else {
+      combo->clear();
+      combo->addItems(items);
+    }
+  }
+  for (SettingBinding* binding : bindings_) binding->refresh();
+  // A field by its label, as step 1 names its list of chips: a list would
+  // otherwise be named by its text, and the editable one's field, where the
+  // focus is, by the rate it holds.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    QWidget* field = label->buddy();
+    if (!field) continue;
+    field->setAccessibleName(label->text());
+    if (auto* list = qobject_cast<QComboBox*>(field); list && list->lineEdit())
+      list->lineEdit()->setAccessibleName(label->text());
+  }
+}
+
+QString TForm3bis::text(std::string_view key) const {
+  return toQString(TextCatalogue::text(kWindow, key, TextKind::Caption, context_.language));
+}
+
+void TForm3bis::showResults() {
+  const ProjectConfig& project = context_.project;
+  const int hz = project.setting(Setting::Frequency);
+  LabelFrequence->setText(
+      hz > 0 ? toQString(formatText(
+                   TextCatalogue::text(kWindow, "FrequencyKnown", TextKind::Caption, context_.language),
+                   {formatGeneral(hz / 1e6, separatorOf(context_.language))}))
+             : text("FrequencyUnknown"));
+  showUsart();
+  showTimer1();
+  showTimer2();
+  showCcp1();
+  showComparators();
+}
+
+QString TForm3bis::filled(std::string_view key, std::initializer_list<std::string_view> values) const {
+  return toQString(
+      formatText(TextCatalogue::text(kWindow, key, TextKind::Caption, context_.language), values));
+}
+
+double TForm3bis::fosc() const { return context_.project.setting(Setting::Frequency); }
+
+void TForm3bis::onBaudTyped(const QString& typed) {
+  bool ok = false;
+  const int rate = typed.toInt(&ok);
+  ProjectConfig& project = context_.project;
+  baudRefused_ =
+      !ok || (project.setting(Setting::BaudWanted) != rate && !project.setSetting(Setting::BaudWanted, rate));
+  showUsart();
+}
+
+void TForm3bis::showUsart() {
+  const ProjectConfig& project = context_.project;
+  const UiLanguage language = context_.language;
+  const int mode = project.setting(Setting::UsartMode);
+  const int wanted = project.setting(Setting::BaudWanted);
+  const bool synchronous = mode == usart::SynchronousMaster || mode == usart::SynchronousSlave;
+  // BRGH plays no part in synchronous mode, and the slave takes its clock from RB2.
+  RadioGroupBrgh->setEnabled(!synchronous);
+  ComboBaud->setEnabled(mode != usart::SynchronousSlave);
+  if (!baudRefused_ && ComboBaud->lineEdit()->text() != QString::number(wanted))
+    baudGuard_->show(wanted > 0 ? QString::number(wanted) : QString());
+  LabelUsartNote->clear();
+  if (baudRefused_) {
+    LabelUsartResult->clear();
+    LabelUsartNote->setText(filled("UsartBadRate", {std::to_string(settingInfo(Setting::BaudWanted).max)}));
+    return;
+  }
+  if (mode == usart::Off || mode == usart::SynchronousSlave) {
+    LabelUsartResult->setText(mode == usart::Off ? text("UsartOff") : QString());
+    return;
+  }
+  if (fosc() <= 0) {
+    LabelUsartResult->setText(text("NeedsFrequency"));
+    return;
+  }
+  if (wanted <= 0) {
+    LabelUsartResult->clear();
+    return;
+  }
+  const int brghChoice = project.setting(Setting::Brgh);
+  const std::optional<BaudResult> result = baudRate(fosc(), wanted, mode, brghChoice);
+  if (!result) {
+    LabelUsartResult->clear();
+    std::string rates;
+    for (const int rate : nearestGoodRates(fosc(), wanted, mode, brghChoice))
+      rates += (rates.empty() ? "" : ", ") + std::to_string(rate);
+    LabelUsartNote->setText(rates.empty() ? filled("UsartRefusedNone", {std::to_string(wanted)})
+                                          : filled("UsartRefused", {std::to_string(wanted), rates}));
+    return;
+  }
+  const std::string obtained = formatBaud(result->rate, result->error, language);
+  LabelUsartResult->setText(
+      synchronous
+          ? filled("UsartSynchronous", {std::to_string(result->spbrg), obtained})
+          : filled("UsartResult", {std::to_string(result->spbrg), result->brgh ? "1" : "0", obtained}));
+  if (std::abs(result->error) > kBaudFine) LabelUsartNote->setText(text("UsartWarning"));
+}
+
+double TForm3bis::timer1Clock() const {
+  switch (context_.project.setting(Setting::Timer1Mode)) {
+    case timer1::Internal:
+      return fosc() / 4;
+    case timer1::Oscillator:
+      return 32768;
+    case timer1::External: {
+      const std::optional<double> hz =
+          readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
+      return hz && *hz > 0 ? *hz : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+void TForm3bis::showTimer1() {
+  const ProjectConfig& project = context_.project;
+  const int mode = project.setting(Setting::Timer1Mode);
+  const bool external = mode == timer1::External || mode == timer1::Oscillator;
+  CheckBoxT1sync->setEnabled(external);
+  EditTimer1Clock->setEnabled(mode == timer1::External);
+  LabelTimer1Clock->setEnabled(mode == timer1::External);
+  const bool on = mode != timer1::Off;
+  for (QWidget* control : {static_cast<QWidget*>(EditTimer1Period), static_cast<QWidget*>(ButtonTimer1Calc)})
+    control->setEnabled(on);
+  const double clock = timer1Clock();
+  if (!on) {
+    LabelTimer1Overflow->setText(text("Timer1Off"));
+  } else if (clock <= 0) {
+    LabelTimer1Overflow->setText(mode == timer1::Internal ? text("NeedsFrequency")
+                                                          : text("Timer1NeedsClock"));
+  } else {
+    const double period = timer1PeriodOf(clock, project.setting(Setting::Timer1Prescaler),
+                                         project.setting(Setting::Timer1Start));
+    LabelTimer1Overflow->setText(filled("Timer1Overflow", {formatPeriod(period, context_.language)}));
+  }
+}
+
+void TForm3bis::showTimer2() {
+  const ProjectConfig& project = context_.project;
+  const bool pwmMode = project.setting(Setting::Ccp1Mode) == ccp1::Pwm;
+  // While PWM is chosen its calculator sets these three: shown, not chosen.
+  for (QWidget* control : {static_cast<QWidget*>(CheckBoxTmr2on), static_cast<QWidget*>(RadioGroupT2ckps),
+                           static_cast<QWidget*>(SpinPr2)})
+    control->setEnabled(!pwmMode);
+  QString match;
+  if (project.setting(Setting::Timer2On) == 0) {
+    match = text("Timer2Off");
+  } else if (fosc() <= 0) {
+    match = text("NeedsFrequency");
+  } else {
+    const double period =
+        timer2PeriodOf(fosc(), project.setting(Setting::Timer2Prescaler),
+                       project.setting(Setting::Timer2Postscaler), project.setting(Setting::Pr2));
+    match = filled("Timer2Match", {formatPeriod(period, context_.language)});
+  }
+  if (pwmMode) match += QLatin1Char('\n') + text("Timer2ByPwm");
+  LabelTimer2Match->setText(match);
+}
+
+void TForm3bis::showCcp1() {
+  const ProjectConfig& project = context_.project;
+  const UiLanguage language = context_.language;
+  const int mode = project.setting(Setting::Ccp1Mode);
+  const bool compare = mode >= ccp1::CompareSet && mode <= ccp1::CompareSpecialEvent;
+  const bool pwmMode = mode == ccp1::Pwm;
+  SpinCcpr1->setEnabled(compare);
+  LabelCcpr1->setEnabled(compare);
+  for (QWidget* control : {static_cast<QWidget*>(EditPwmFrequency), static_cast<QWidget*>(EditPwmDuty),
+                           static_cast<QWidget*>(ButtonPwmCalc), static_cast<QWidget*>(LabelPwmFrequency),
+                           static_cast<QWidget*>(LabelPwmDuty)})
+    control->setEnabled(pwmMode);
+  // Capture and compare count with Timer1, which must run in step with the chip.
+  const int timer1Mode = project.setting(Setting::Timer1Mode);
+  const bool timer1Suits = timer1Mode == timer1::Internal ||
+                           ((timer1Mode == timer1::External || timer1Mode == timer1::Oscillator) &&
+                            project.setting(Setting::Timer1Sync) == 1);
+  const bool needsTimer1 = mode != ccp1::Off && !pwmMode;
+  LabelCcp1Note->setText(needsTimer1 && !timer1Suits ? text("Ccp1NeedsTimer1") : QString());
+  if (!pwmMode) {
+    LabelPwmResult->clear();
+    return;
+  }
+  if (fosc() <= 0) {
+    LabelPwmResult->setText(text("NeedsFrequency"));
+    return;
+  }
+  const int prescaler = project.setting(Setting::Timer2Prescaler);
+  const int pr2 = project.setting(Setting::Pr2);
+  const int duty = project.setting(Setting::Ccp1Value);
+  const double frequency = pwmFrequencyOf(fosc(), prescaler, pr2);
+  // The duty in clock periods over the period's: 10 bits against 4 (PR2 + 1).
+  const double dutyPercent = 100.0 * duty / (4.0 * (pr2 + 1));
+  const double resolution = std::log2(fosc() / (frequency * timer2Prescale(prescaler)));
+  LabelPwmResult->setText(filled(
+      "PwmResult", {formatFrequency(frequency, language), formatDecimal(dutyPercent, 1, language) + " %",
+                    std::to_string(duty), formatDecimal(resolution, 1, language)}));
+}
+
+void TForm3bis::showComparators() {
+  const ProjectConfig& project = context_.project;
+  const int mode = project.setting(Setting::ComparatorMode);
+  LabelCmDescription->setText(text("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7)));
+  CheckBoxCis->setEnabled(mode == 1 || mode == 2);
+  const bool on = project.setting(Setting::VrefOn) == 1;
+  const bool output = project.setting(Setting::VrefOutput) == 1;
+  // A mode that takes RA2 refuses the output there; one already chosen (an
+  // opened file) can still be taken back.
+  const bool ra2Taken = project.claimConflict(Setting::VrefOutput, 1).has_value();
+  CheckBoxVroe->setEnabled(on && (!ra2Taken || output));
+  LabelVroeNote->setText(ra2Taken ? text("VrefRa2Taken") : QString());
+  const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
+  if (!on) {
+    LabelVrefResult->setText(text("VrefOff"));
+  } else if (!vdd || *vdd < 2.0 || *vdd > 5.5) {
+    LabelVrefResult->setText(text("VrefBadVoltage"));
+  } else {
+    const double volts =
+        vrefOf(*vdd, project.setting(Setting::VrefLowRange) == 1, project.setting(Setting::Vr));
+    LabelVrefResult->setText(filled("VrefResult", {formatDecimal(volts, 3, context_.language),
+                                                   formatDecimal(*vdd, 2, context_.language)}));
+  }
+}
+
+void TForm3bis::ButtonTimer1CalcClick() {
+  const std::optional<double> wanted = parsePeriod(windows1252Text(EditTimer1Period));
+  const double clock = timer1Clock();
+  const int mode = context_.project.setting(Setting::Timer1Mode);
+  if (clock <= 0) {
+    LabelTimer1Result->setText(mode == timer1::Internal ? text("NeedsFrequency") : text("Timer1NeedsClock"));
+    return;
+  }
+  const std::optional<Timer1Result> result = wanted ? timer1Period(clock, *wanted) : std::nullopt;
+  if (!result) {
+    LabelTimer1Result->setText(text(wanted ? "OutOfReach" : "BadPeriod"));
+    return;
+  }
+  ProjectConfig& project = context_.project;
+  project.changeTogether([&] {
+    project.setSetting(Setting::Timer1Prescaler, result->prescaler);
+    project.setSetting(Setting::Timer1Start, result->start);
+  });
+  LabelTimer1Result->setText(filled(
+      "Obtained", {formatPeriod(result->period, context_.language), formatPeriod(*wanted, context_.language),
+                   formatError(result->error, context_.language)}));
+}
+
+void TForm3bis::ButtonTimer2CalcClick() {
+  const std::optional<double> wanted = parsePeriod(windows1252Text(EditTimer2Period));
+  if (fosc() <= 0) {
+    LabelTimer2Result->setText(text("NeedsFrequency"));
+    return;
+  }
+  const std::optional<Timer2Result> result = wanted ? timer2Period(fosc(), *wanted) : std::nullopt;
+  if (!result) {
+    LabelTimer2Result->setText(text(wanted ? "OutOfReach" : "BadPeriod"));
+    return;
+  }
+  ProjectConfig& project = context_.project;
+  project.changeTogether([&] {
+    project.setSetting(Setting::Timer2Prescaler, result->prescaler);
+    project.setSetting(Setting::Timer2Postscaler, result->postscaler);
+    project.setSetting(Setting::Pr2, result->pr2);
+  });
+  LabelTimer2Result->setText(filled(
+      "Obtained", {formatPeriod(result->period, context_.language), formatPeriod(*wanted, context_.language),
+                   formatError(result->error, context_.language)}));
+}
+
+void TForm3bis::ButtonPwmCalcClick() {
+  const char separator = separatorOf(context_.language);
+  const std::optional<double> frequency = readDecimal(windows1252Text(EditPwmFrequency), separator);
+  const std::optional<double> duty = readDecimal(windows1252Text(EditPwmDuty), separator);
+  if (fosc() <= 0) {
+    LabelPwmResult->setText(text("NeedsFrequency"));
+    return;
+  }
+  if (!duty || *duty < 0 || *duty > 100) {
+    LabelPwmResult->setText(text("PwmBadDuty"));
+    return;
+  }
+  const std::optional<PwmResult> result =
+      frequency && *frequency > 0 ? pwm(fosc(), *frequency, *duty) : std::nullopt;
+  if (!result) {
+    LabelPwmResult->setText(text("PwmBadFrequency"));
+    return;
+  }
+  ProjectConfig& project = context_.project;
+  project.changeTogether([&] {
+    project.setSetting(Setting::Timer2Prescaler, result->prescaler);
+    project.setSetting(Setting::Pr2, result->pr2);
+    project.setSetting(Setting::Ccp1Value, result->duty);
+  });
+  showCcp1();
+}
+
+void TForm3bis::ButtonVrefCalcClick() {
+  const char separator = separatorOf(context_.language);
+  const std::optional<double> wanted = readDecimal(windows1252Text(EditVref), separator);
+  const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separator);
+  if (!wanted || *wanted < 0 || !vdd || *vdd < 2.0 || *vdd > 5.5) {
+    LabelVrefResult->setText(text("VrefBadVoltage"));
+    return;
+  }
+  const VrefResult result = vref(*wanted, *vdd);
+  ProjectConfig& project = context_.project;
+  project.changeTogether([&] {
+    project.setSetting(Setting::VrefOn, 1);
+    project.setSetting(Setting::VrefLowRange, result.lowRange ? 1 : 0);
+    project.setSetting(Setting::Vr, result.vr);
+  });
+  showComparators();
+}
+
+}  // namespace tavrune

@@ -1,0 +1,150 @@
+#pragma once
+// Step 3 bis: the peripherals of the chips that have them, one tab each
+// (USART, Timer1, Timer2 and CCP1, comparators and the voltage reference).
+// Every control is bound to one of the model's settings; the calculators
+// are the core's pure functions: the window reads the wanted values from
+// its fields, writes the results into the settings as a click would, and
+// shows, live from the model, what the settings give at the project's
+// frequency (kept in the project by step 2).
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "steps/appcontext.h"
+#include "widgets/stepwindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace tavrune {
+
+class EditTextGuard;
+class RadioGroup;
+class SettingBinding;
+
+class TForm3bis : public StepWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm3bis(AppContext& context, QWidget* parent = nullptr);
+  ~TForm3bis() override;
+
+  void retranslate(UiLanguage language);
+
+  QTabWidget* TabControlPeripheriques;
+  QLabel* LabelFrequence;
+
+  QWidget* TabSheetUSART;
+  RadioGroup* RadioGroupUsart;
+  RadioGroup* RadioGroupUsartBits;
+  QCheckBox* CheckBoxTxen;
+  QCheckBox* CheckBoxCren;
+  QLabel* LabelUsartPins;
+  QGroupBox* GroupBoxBaud;
+  QLabel* LabelBaud;
+  QComboBox* ComboBaud;
+  RadioGroup* RadioGroupBrgh;
+  QLabel* LabelUsartResult;
+  QLabel* LabelUsartNote;
+
+  QWidget* TabSheetTimer1;
+  RadioGroup* RadioGroupTimer1;
+  RadioGroup* RadioGroupT1ckps;
+  QCheckBox* CheckBoxT1sync;
+  QLabel* LabelTmr1;
+  QSpinBox* SpinTmr1;
+  QLabel* LabelTimer1Overflow;
+  QGroupBox* GroupBoxTimer1Calc;
+  QLabel* LabelTimer1Period;
+  QLineEdit* EditTimer1Period;
+  QPushButton* ButtonTimer1Calc;
+  QLabel* LabelTimer1Clock;
+  QLineEdit* EditTimer1Clock;
+  QLabel* LabelTimer1Result;
+
+  QWidget* TabSheetTimer2;
+  QGroupBox* GroupBoxTimer2;
+  QCheckBox* CheckBoxTmr2on;
+  RadioGroup* RadioGroupT2ckps;
+  QLabel* LabelToutps;
+  QComboBox* ComboToutps;
+  QLabel* LabelPr2;
+  QSpinBox* SpinPr2;
+  QLabel* LabelTimer2Match;
+  QLabel* LabelTimer2Period;
+  QLineEdit* EditTimer2Period;
+  QPushButton* ButtonTimer2Calc;
+  QLabel* LabelTimer2Result;
+  QGroupBox* GroupBoxCcp1;
+  QLabel* LabelCcp1Mode;
+  QComboBox* ComboCcp1;
+  QLabel* LabelCcpr1;
+  QSpinBox* SpinCcpr1;
+  QLabel* LabelCcp1Note;
+  QLabel* LabelPwmFrequency;
+  QLineEdit* EditPwmFrequency;
+  QLabel* LabelPwmDuty;
+  QLineEdit* EditPwmDuty;
+  QPushButton* ButtonPwmCalc;
+  QLabel* LabelPwmResult;
+
+  QWidget* TabSheetComparateurs;
+  QGroupBox* GroupBoxCmcon;
+  QLabel* LabelCm;
+  QComboBox* ComboCm;
+  QLabel* LabelCmDescription;
+  QCheckBox* CheckBoxCis;
+  QCheckBox* CheckBoxC1inv;
+  QCheckBox* CheckBoxC2inv;
+  QGroupBox* GroupBoxVrcon;
+  QCheckBox* CheckBoxVren;
+  QCheckBox* CheckBoxVroe;
+  QLabel* LabelVroeNote;
+  RadioGroup* RadioGroupVrr;
+  QLabel* LabelVr;
+  QSpinBox* SpinVr;
+  QLabel* LabelVrefWanted;
+  QLineEdit* EditVref;
+  QLabel* LabelVdd;
+  QLineEdit* EditVdd;
+  QPushButton* ButtonVrefCalc;
+  QLabel* LabelVrefResult;
+
+ private:
+  // The item lists of the catalogue, the bound controls showing their settings again.
+  void applyItems(UiLanguage language);
+  // The live results, the notes and which controls can be used, from the model.
+  void showResults();
+  void showUsart();
+  void showTimer1();
+  void showTimer2();
+  void showCcp1();
+  void showComparators();
+  void onBaudTyped(const QString& text);
+  void ButtonTimer1CalcClick();
+  void ButtonTimer2CalcClick();
+  void ButtonPwmCalcClick();
+  void ButtonVrefCalcClick();
+  // The catalogue text of this window in the language in force, filled.
+  QString text(std::string_view key) const;
+  QString filled(std::string_view key, std::initializer_list<std::string_view> values) const;
+  // The project's frequency in Hz, 0 while unknown; what Timer1 counts (0 unknown).
+  double fosc() const;
+  double timer1Clock() const;
+
+  AppContext& context_;
+  std::vector<SettingBinding*> bindings_;
+  EditTextGuard* baudGuard_ = nullptr;
+  // The rate typed is not one the model takes: the field keeps it, the page says why.
+  bool baudRefused_ = false;
+  int subscription_ = 0;
+};
+
+}  // namespace tavrune

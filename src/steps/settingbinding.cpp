@@ -1,0 +1,71 @@
+#include "steps/settingbinding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include "widgets/radiogroup.h"
+
+namespace tavrune {
+
+SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, RadioGroup* group)
+    : QObject(group), project_(project), setting_(setting), control_(group) {
+  connect(group, &RadioGroup::itemChosen, this, [this](int item) { take(item); });
+  subscribe();
+}
+
+SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QCheckBox* box)
+    : QObject(box), project_(project), setting_(setting), control_(box) {
+  // clicked, not toggled: only a user's action (mouse, Space, an assistive
+  // tool's press or toggle) emits it, never refresh().
+  connect(box, &QCheckBox::clicked, this, [this](bool checked) { take(checked ? 1 : 0); });
+  subscribe();
+}
+
+SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QComboBox* list)
+    : QObject(list), project_(project), setting_(setting), control_(list) {
+  connect(list, &QComboBox::activated, this, [this](int item) { take(item); });
+  subscribe();
+}
+
+SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QSpinBox* spin)
+    : QObject(spin), project_(project), setting_(setting), control_(spin) {
+  // Arrows, typing and an assistive tool's value all end in valueChanged.
+  connect(spin, &QSpinBox::valueChanged, this, [this](int value) { take(value); });
+  subscribe();
+}
+
+SettingBinding::~SettingBinding() { project_.unsubscribe(subscription_); }
+
+void SettingBinding::subscribe() {
+  subscription_ = project_.subscribe([this](const Change& change) {
+    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip ||
+        (change.kind == Change::Kind::Setting && change.setting == setting_))
+      refresh();
+  });
+  refresh();
+}
+
+void SettingBinding::take(int value) {
+  if (showing_) return;
+  project_.setSetting(setting_, value);
+  // The model may have refused or clamped the value: show what it holds.
+  refresh();
+}
+
+void SettingBinding::refresh() {
+  const int value = project_.setting(setting_);
+  showing_ = true;
+  if (auto* group = qobject_cast<RadioGroup*>(control_)) {
+    group->setSelection(value);
+  } else if (auto* box = qobject_cast<QCheckBox*>(control_)) {
+    box->setChecked(value != 0);
+  } else if (auto* list = qobject_cast<QComboBox*>(control_)) {
+    list->setCurrentIndex(value < list->count() ? value : -1);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(control_)) {
+    spin->setValue(value);
+  }
+  showing_ = false;
+}
+
+}  // namespace tavrune

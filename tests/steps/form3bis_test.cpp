@@ -1,0 +1,598 @@
+// Step 3 bis on its own and beside step 2: every control bound to its
+// setting both ways, the live results of each page against the data sheet's
+// figures, the calculators writing into the model, both languages.
+
+#include "steps/form3bis.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "stepharness.h"
+#include "steps/form2.h"
+
+Q_DECLARE_METATYPE(tavrune::Setting)
+Q_DECLARE_METATYPE(tavrune::UiLanguage)
+
+namespace tavrune {
+
+using testing_support::clickButton;
+using testing_support::clickItem;
+using testing_support::shown;
+using testing_support::type;
+
+namespace {
+
+QString nameOf(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString captionOf(const QWidget* control) {
+  if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  return QStringLiteral("<no caption>");
+}
+
+QString french(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+class Form3bisTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing_support::StepContext> step_;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm3bis> form_;
+
+  ProjectConfig& project() { return step_->context.project; }
+
+  void setLanguage(UiLanguage language) {
+    step_->context.language = language;
+    form2_->retranslate(language);
+    form_->retranslate(language);
+  }
+
+  void showPage(QWidget* page) {
+    form_->TabControlPeripheriques->setCurrentWidget(page);
+    QVERIFY(page->isVisible());
+  }
+
+  // The frequency as a user gives it: typed in step 2's calculator with the
+  // regional separator, then "Calculer".
+  void giveFrequency(QString mhz) {
+    form2_->show();
+    type(form2_->Edit1, mhz.replace(QLatin1Char(','), QLatin1Char(TForm2::regionalSeparator())));
+    clickButton(form2_->Button1);
+    form2_->hide();
+  }
+
+ private slots:
+  void init() {
+    step_ = std::make_unique<testing_support::StepContext>();
+    step_->context.project.setChip(ChipId::PIC16F628A);
+    form2_ = std::make_unique<TForm2>(step_->context);
+    form_ = std::make_unique<TForm3bis>(step_->context);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_.reset();
+    form2_.reset();
+    step_.reset();
+  }
+
+  void languages_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::newRow("French") << UiLanguage::French;
+    QTest::newRow("English") << UiLanguage::English;
+  }
+
+  // Every row that names a control shows its text there; a tab page's is its tab's.
+  void everyCatalogueRowShowsItsText_data() { languages_data(); }
+  void everyCatalogueRowShowsItsText() {
+    QFETCH(UiLanguage, language);
+    setLanguage(language);
+    const auto rows = TextCatalogue::peripheralStepRows();
+    QCOMPARE(rows.front().kind, TextKind::Title);
+    int shownRows = 0;
+    for (const CatalogueRow& row : rows) {
+      const auto& texts = language == UiLanguage::French ? row.french : row.english;
+      QCOMPARE(row.window, std::string_view("Form3bis"));
+      if (row.kind == TextKind::Title) {
+        QCOMPARE(form_->windowTitle(), toQString(texts.front()));
+        continue;
+      }
+      QWidget* widget = form_->findChild<QWidget*>(nameOf(row.control));
+      if (!widget) continue;  // a text the page puts together
+      ++shownRows;
+      QStringList expected;
+      for (std::string_view text : texts) expected.append(toQString(text));
+      if (row.kind == TextKind::Items) {
+        QStringList items;
+        if (auto* group = qobject_cast<RadioGroup*>(widget)) items = group->items();
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+          for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        QCOMPARE(items, expected);
+      } else if (const int tab = form_->TabControlPeripheriques->indexOf(widget); tab >= 0) {
+        QCOMPARE(form_->TabControlPeripheriques->tabText(tab), expected.front());
+      } else {
+        QCOMPARE(captionOf(widget), expected.front());
+      }
+    }
+    QVERIFY2(shownRows > 40, qPrintable(QString::number(shownRows)));
+    QCOMPARE(form_->TabControlPeripheriques->count(), 4);
+    QCOMPARE(form_->size(), QSize(696, 480));
+    QCOMPARE(form_->Button1suivant->text(), QStringLiteral(">>"));
+    QCOMPARE(form_->Button2precedant->text(), QStringLiteral("<<"));
+  }
+
+  void titleAndTabsInBothLanguages() {
+    QCOMPARE(form_->windowTitle(), french("Etape 3 bis -> Périphériques"));
+    QCOMPARE(form_->TabControlPeripheriques->tabText(3), french("Comparateurs / VREF"));
+    QCOMPARE(form_->RadioGroupUsart->items(), (QStringList{french("Désactivé"), "Asynchrone",
+                                                           french("Synchrone maître"), "Synchrone esclave"}));
+    setLanguage(UiLanguage::English);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Step 3b -> Peripherals"));
+    QCOMPARE(form_->TabControlPeripheriques->tabText(2), QStringLiteral("Timer2 / CCP1"));
+    QCOMPARE(form_->TabControlPeripheriques->tabText(3), QStringLiteral("Comparators / VREF"));
+    QCOMPARE(form_->LabelBaud->text(), QStringLiteral("Baud rate :"));
+  }
+
+  // A click, a key or an arrow on each kind of control reaches its setting.
+  void userActionsReachTheSettings() {
+    showPage(form_->TabSheetUSART);
+    clickItem(form_->RadioGroupUsart, 1);
+    QCOMPARE(project().setting(Setting::UsartMode), usart::Asynchronous);
+    clickItem(form_->RadioGroupUsartBits, 1);
+    QCOMPARE(project().setting(Setting::UsartNineBits), 1);
+    QTest::mouseClick(form_->CheckBoxTxen, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::UsartTransmit), 1);
+    form_->CheckBoxCren->setFocus();
+    QTest::keyClick(form_->CheckBoxCren, Qt::Key_Space);
+    QCOMPARE(project().setting(Setting::UsartReceive), 1);
+    clickItem(form_->RadioGroupBrgh, 2);
+    QCOMPARE(project().setting(Setting::Brgh), brgh::High);
+    type(form_->ComboBaud->lineEdit(), QStringLiteral("19200"));
+    QCOMPARE(project().setting(Setting::BaudWanted), 19200);
+
+    showPage(form_->TabSheetTimer1);
+    clickItem(form_->RadioGroupTimer1, 2);
+    QCOMPARE(project().setting(Setting::Timer1Mode), timer1::External);
+    clickItem(form_->RadioGroupT1ckps, 3);
+    QCOMPARE(project().setting(Setting::Timer1Prescaler), 3);
+    // A new project's external clock is synchronised: the click takes it out of step.
+    QTest::mouseClick(form_->CheckBoxT1sync, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::Timer1Sync), 0);
+    form_->SpinTmr1->setFocus();
+    QTest::keyClick(form_->SpinTmr1, Qt::Key_Up);
+    QCOMPARE(project().setting(Setting::Timer1Start), 1);
+
+    showPage(form_->TabSheetTimer2);
+    form_->ComboCcp1->setFocus();
+    QTest::keyClick(form_->ComboCcp1, Qt::Key_Down);
+    QCOMPARE(project().setting(Setting::Ccp1Mode), ccp1::CaptureFalling);
+    form_->ComboToutps->setFocus();
+    QTest::keyClick(form_->ComboToutps, Qt::Key_End);
+    QCOMPARE(project().setting(Setting::Timer2Postscaler), 15);
+
+    showPage(form_->TabSheetComparateurs);
+    form_->ComboCm->setFocus();
+    QTest::keyClick(form_->ComboCm, Qt::Key_Home);
+    QCOMPARE(project().setting(Setting::ComparatorMode), 0);
+    QTest::mouseClick(form_->CheckBoxVren, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::VrefOn), 1);
+    clickItem(form_->RadioGroupVrr, 1);
+    QCOMPARE(project().setting(Setting::VrefLowRange), 1);
+  }
+
+  // A setting changed elsewhere (a rule, a file) shows without running a seam.
+  void settingsChangedInTheModelShow() {
+    project().changeTogether([&] {
+      project().setSetting(Setting::UsartMode, usart::SynchronousMaster);
+      project().setSetting(Setting::Timer1Mode, timer1::Internal);
+      project().setSetting(Setting::Timer1Start, 0x8000);
+      project().setSetting(Setting::ComparatorMode, 2);
+      project().setSetting(Setting::BaudWanted, 2400);
+    });
+    QCOMPARE(shown(form_->RadioGroupUsart), usart::SynchronousMaster);
+    QCOMPARE(shown(form_->RadioGroupTimer1), timer1::Internal);
+    QCOMPARE(form_->SpinTmr1->text(), QStringLiteral("0x8000"));
+    QCOMPARE(form_->ComboCm->currentIndex(), 2);
+    QCOMPARE(form_->ComboBaud->currentText(), QStringLiteral("2400"));
+    project().setSetting(Setting::Ccp1Mode, ccp1::Pwm);
+    // PWM turns Timer2 on; Timer2's own controls only show it.
+    QVERIFY(form_->CheckBoxTmr2on->isChecked());
+    QVERIFY(!form_->CheckBoxTmr2on->isEnabled());
+    QVERIFY(!form_->SpinPr2->isEnabled());
+    QVERIFY(!form_->RadioGroupT2ckps->isEnabled());
+    QVERIFY(form_->LabelTimer2Match->text().contains(french("MLI choisie")));
+  }
+
+  // The live result of the USART page, with its warning or refusal.
+  void usartResults_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("mhz");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("brghChoice");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("note");
+    const auto fr = UiLanguage::French;
+    const auto en = UiLanguage::English;
+    // The data sheet's two worked examples.
+    QTest::newRow("16 MHz 9600") << fr << "16" << 9600 << int(brgh::Low)
+                                 << "SPBRG = 25, BRGH = 0 : 9615 bauds, +0,16 %"
+                                 << "";
+    QTest::newRow("4 MHz 9600 automatic")
+        << fr << "4" << 9600 << int(brgh::Automatic) << "SPBRG = 25, BRGH = 1 : 9615 bauds, +0,16 %"
+        << "";
+    QTest::newRow("4 MHz 9600 English")
+        << en << "4" << 9600 << int(brgh::Automatic) << "SPBRG = 25, BRGH = 1: 9615 baud, +0.16 %"
+        << "";
+    // 16 MHz / 16 / 9 = 111111 for 115200: -3.55 %, accepted with a warning.
+    QTest::newRow("warning") << fr << "16" << 115200 << int(brgh::High)
+                             << "SPBRG = 8, BRGH = 1 : 111111 bauds, -3,55 %"
+                             << "Erreur de plus de 2 %";
+    // BRGH = 0 at 4 MHz: 4e6 / 64 / 7 = 8929, -6.99 %: refused.
+    QTest::newRow("refused") << fr << "4" << 9600 << int(brgh::Low) << "" << french("Refusé : aucun SPBRG");
+    QTest::newRow("refused English") << en << "4" << 9600 << int(brgh::Low) << ""
+                                     << "Refused: no SPBRG";
+  }
+  void usartResults() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, mhz);
+    QFETCH(int, rate);
+    QFETCH(int, brghChoice);
+    QFETCH(QString, result);
+    QFETCH(QString, note);
+    setLanguage(language);
+    giveFrequency(mhz);
+    showPage(form_->TabSheetUSART);
+    clickItem(form_->RadioGroupUsart, usart::Asynchronous);
+    clickItem(form_->RadioGroupBrgh, brghChoice);
+    type(form_->ComboBaud->lineEdit(), QString::number(rate));
+    QCOMPARE(form_->LabelUsartResult->text(), result);
+    if (note.isEmpty())
+      QCOMPARE(form_->LabelUsartNote->text(), QString());
+    else
+      QVERIFY2(form_->LabelUsartNote->text().startsWith(note), qPrintable(form_->LabelUsartNote->text()));
+  }
+
+  // Without a frequency the pages say so and point to step 2; step 2 gives it.
+  void theFrequencyComesFromStep2() {
+    showPage(form_->TabSheetUSART);
+    clickItem(form_->RadioGroupUsart, usart::Asynchronous);
+    QCOMPARE(project().setting(Setting::Frequency), 0);
+    QCOMPARE(form_->LabelUsartResult->text(), french("Ce calcul demande f OSC1 : voir l'étape 2."));
+    QVERIFY(form_->LabelFrequence->text().contains(french("l'étape 2")));
+
+    giveFrequency(QStringLiteral("3,6864"));
+    QCOMPARE(project().setting(Setting::Frequency), 3686400);
+    QCOMPARE(form_->LabelFrequence->text(), french("f OSC1 = 3,6864 MHz (étape 2)"));
+    type(form_->ComboBaud->lineEdit(), QStringLiteral("115200"));
+    QCOMPARE(form_->LabelUsartResult->text(), QStringLiteral("SPBRG = 1, BRGH = 1 : 115200 bauds, +0,00 %"));
+
+    // The internal oscillator fixes 4 MHz, in step 2's calculator too.
+    form2_->show();
+    clickItem(form2_->RadioGroup1OSC, 5);
+    QCOMPARE(project().setting(Setting::Frequency), 4000000);
+    QCOMPARE(form2_->Edit1->text(), QStringLiteral("4"));
+    setLanguage(UiLanguage::English);
+    QCOMPARE(form_->LabelFrequence->text(), QStringLiteral("f OSC1 = 4 MHz (step 2)"));
+  }
+
+  void theFrequencyStaysOutOfA16F84AProject() {
+    project().setChip(ChipId::PIC16F84A);
+    giveFrequency(QStringLiteral("4"));
+    QCOMPARE(form2_->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(project().setting(Setting::Frequency), 0);
+    QVERIFY(project() == [] {
+      ProjectConfig fresh;
+      return fresh;
+    }());
+  }
+
+  // Timer1's calculator: the data sheet's second from the crystal, 10 ms at 4 MHz.
+  void timer1Calculator_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<int>("prescaler");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("obtained");
+    QTest::newRow("crystal 1 s") << int(timer1::Oscillator) << "1 s" << 0 << 0x8000
+                                 << "Débordement (TMR1IF) toutes les 1 s";
+    QTest::newRow("internal 10 ms") << int(timer1::Internal) << "10 ms" << 0 << 55536
+                                    << "Débordement (TMR1IF) toutes les 10 ms";
+    QTest::newRow("internal 0,5 s") << int(timer1::Internal) << "0,5 s" << 3 << 3036
+                                    << "Débordement (TMR1IF) toutes les 500 ms";
+  }
+  void timer1Calculator() {
+    QFETCH(int, mode);
+    QFETCH(QString, period);
+    QFETCH(int, prescaler);
+    QFETCH(int, start);
+    QFETCH(QString, obtained);
+    giveFrequency(QStringLiteral("4"));
+    showPage(form_->TabSheetTimer1);
+    clickItem(form_->RadioGroupTimer1, mode);
+    type(form_->EditTimer1Period, period);
+    clickButton(form_->ButtonTimer1Calc);
+    QCOMPARE(project().setting(Setting::Timer1Prescaler), prescaler);
+    QCOMPARE(project().setting(Setting::Timer1Start), start);
+    QCOMPARE(shown(form_->RadioGroupT1ckps), prescaler);
+    QCOMPARE(form_->SpinTmr1->value(), start);
+    QCOMPARE(form_->LabelTimer1Overflow->text(), french(obtained.toUtf8().constData()));
+    QVERIFY2(form_->LabelTimer1Result->text().contains(QStringLiteral("obtenu pour")),
+             qPrintable(form_->LabelTimer1Result->text()));
+  }
+
+  void calculatorsRefuseWhatTheyCannotRead() {
+    giveFrequency(QStringLiteral("4"));
+    showPage(form_->TabSheetTimer1);
+    clickItem(form_->RadioGroupTimer1, timer1::Internal);
+    const int start = project().setting(Setting::Timer1Start);
+    type(form_->EditTimer1Period, QStringLiteral("ten ms"));
+    clickButton(form_->ButtonTimer1Calc);
+    QVERIFY(form_->LabelTimer1Result->text().startsWith(french("Période non valide")));
+    QCOMPARE(project().setting(Setting::Timer1Start), start);
+    showPage(form_->TabSheetTimer2);
+    type(form_->EditTimer2Period, QStringLiteral("1 h"));
+    clickButton(form_->ButtonTimer2Calc);
+    QVERIFY(form_->LabelTimer2Result->text().startsWith(french("Période non valide")));
+    // A rate beyond any field: the field keeps it, the page says why, the model keeps its own.
+    showPage(form_->TabSheetUSART);
+    type(form_->ComboBaud->lineEdit(), QStringLiteral("4800"));
+    type(form_->ComboBaud->lineEdit(), QString());
+    QCOMPARE(project().setting(Setting::BaudWanted), 4800);
+    QCOMPARE(form_->ComboBaud->currentText(), QString());
+    QVERIFY(form_->LabelUsartNote->text().startsWith(french("Débit non valide")));
+  }
+
+  // PWM at 20 MHz, the data sheet's table: the calculator sets Timer2 and the duty.
+  void pwmCalculator_data() {
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<int>("prescaler");
+    QTest::addColumn<int>("pr2");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("1.22 kHz")
+        << "1220" << 2 << 0xFF
+        << "MLI : 1,221 kHz, rapport cyclique 50,0 % (CCPR1L:CCP1CON<5:4> = 512), résolution 10,0 bits";
+    QTest::newRow("78.12 kHz")
+        << "78125" << 0 << 0x3F
+        << "MLI : 78,12 kHz, rapport cyclique 50,0 % (CCPR1L:CCP1CON<5:4> = 128), résolution 8,0 bits";
+  }
+  void pwmCalculator() {
+    QFETCH(QString, frequency);
+    QFETCH(int, prescaler);
+    QFETCH(int, pr2);
+    QFETCH(QString, result);
+    giveFrequency(QStringLiteral("20"));
+    showPage(form_->TabSheetTimer2);
+    QVERIFY(!form_->ButtonPwmCalc->isEnabled());
+    form_->ComboCcp1->setFocus();
+    QTest::keyClick(form_->ComboCcp1, Qt::Key_End);
+    QCOMPARE(project().setting(Setting::Ccp1Mode), ccp1::Pwm);
+    type(form_->EditPwmFrequency, frequency);
+    type(form_->EditPwmDuty, QStringLiteral("50"));
+    clickButton(form_->ButtonPwmCalc);
+    QCOMPARE(project().setting(Setting::Timer2Prescaler), prescaler);
+    QCOMPARE(project().setting(Setting::Pr2), pr2);
+    QCOMPARE(project().setting(Setting::Timer2On), 1);
+    QCOMPARE(shown(form_->RadioGroupT2ckps), prescaler);
+    QCOMPARE(form_->SpinPr2->value(), pr2);
+    QCOMPARE(form_->LabelPwmResult->text(), french(result.toUtf8().constData()));
+  }
+
+  void captureWithoutASuitableTimer1IsSaid() {
+    showPage(form_->TabSheetTimer2);
+    form_->ComboCcp1->setFocus();
+    QTest::keyClick(form_->ComboCcp1, Qt::Key_Down);
+    QVERIFY(form_->LabelCcp1Note->text().startsWith(QStringLiteral("Capture et comparaison")));
+    project().setSetting(Setting::Timer1Mode, timer1::Internal);
+    QCOMPARE(form_->LabelCcp1Note->text(), QString());
+    project().setSetting(Setting::Timer1Mode, timer1::External);
+    QCOMPARE(form_->LabelCcp1Note->text(), QString());
+    project().setSetting(Setting::Timer1Sync, 0);
+    QVERIFY(!form_->LabelCcp1Note->text().isEmpty());
+  }
+
+  // The voltage reference: its calculator, and no output on RA2 with a mode using RA2.
+  void vrefAndRa2() {
+    showPage(form_->TabSheetComparateurs);
+    type(form_->EditVref, QStringLiteral("2,5"));
+    clickButton(form_->ButtonVrefCalc);
+    QCOMPARE(project().setting(Setting::VrefOn), 1);
+    QCOMPARE(form_->LabelVrefResult->text(), QStringLiteral("VREF = 2,500 V pour VDD = 5,00 V"));
+    QCOMPARE(form_->SpinVr->value(), project().setting(Setting::Vr));
+    QVERIFY(form_->CheckBoxVroe->isEnabled());
+    QCOMPARE(form_->LabelCmDescription->text(),
+             french("Comparateurs arrêtés : RA0 à RA3 sont des entrées/sorties numériques."));
+
+    form_->ComboCm->setFocus();
+    QTest::keyClick(form_->ComboCm, Qt::Key_Home);
+    QTest::keyClick(form_->ComboCm, Qt::Key_Down);  // 001: RA2 is C1's and C2's VIN+
+    QCOMPARE(project().setting(Setting::ComparatorMode), 1);
+    QVERIFY(!form_->CheckBoxVroe->isEnabled());
+    QVERIFY(form_->LabelVroeNote->text().contains(QStringLiteral("RA2")));
+    QVERIFY(form_->CheckBoxCis->isEnabled());
+    setLanguage(UiLanguage::English);
+    QVERIFY(form_->LabelCmDescription->text().startsWith(QStringLiteral("Analog inputs RA0 to RA3.")));
+  }
+
+  // The settings are integers: a language switch changes words, never values.
+  void aLanguageSwitchKeepsEverySetting() {
+    giveFrequency(QStringLiteral("20"));
+    project().changeTogether([&] {
+      project().setSetting(Setting::UsartMode, usart::Asynchronous);
+      project().setSetting(Setting::BaudWanted, 9600);
+      project().setSetting(Setting::Ccp1Mode, ccp1::CompareClear);
+      project().setSetting(Setting::ComparatorMode, 4);
+      project().setSetting(Setting::VrefLowRange, 1);
+    });
+    const ProjectConfig before = project();
+    setLanguage(UiLanguage::English);
+    QVERIFY(project() == before);
+    QCOMPARE(form_->ComboCcp1->currentText(), QStringLiteral("Compare: RB3 cleared"));
+    QCOMPARE(shown(form_->RadioGroupVrr), 1);
+    QCOMPARE(form_->LabelUsartResult->text(), QStringLiteral("SPBRG = 129, BRGH = 1: 9615 baud, +0.16 %"));
+    setLanguage(UiLanguage::French);
+    QVERIFY(project() == before);
+    QCOMPARE(form_->ComboCm->currentIndex(), 4);
+  }
+
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control; Tab then
+  // reaches every control of the page shown, each named for assistive tools.
+  void keyboardAndAssistiveTools_data() { languages_data(); }
+  void keyboardAndAssistiveTools() {
+    QFETCH(UiLanguage, language);
+    setLanguage(language);
+    // Every control usable, so that Tab stops at each.
+    project().changeTogether([&] {
+      project().setSetting(Setting::UsartMode, usart::Asynchronous);
+      project().setSetting(Setting::Timer1Mode, timer1::External);
+      project().setSetting(Setting::Ccp1Mode, ccp1::CompareSet);
+      project().setSetting(Setting::ComparatorMode, 2);
+      project().setSetting(Setting::VrefOn, 1);
+    });
+    form_->hide();
+    form_->show();
+    QVERIFY(form_->focusWidget());
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    for (int page = 0; page < tabs->count(); ++page) {
+      QCOMPARE(tabs->currentIndex(), page);
+      QWidget* sheet = tabs->currentWidget();
+      QSet<QWidget*> wanted;
+      for (QWidget* control : sheet->findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isEnabled() ||
+            !control->isVisible())
+          continue;
+        if (auto* item = qobject_cast<QRadioButton*>(control)) {
+          // A radio group is one Tab stop: its selected item, or its first.
+          auto* group = static_cast<RadioGroup*>(item->parentWidget());
+          if (item != group->button(group->selection() >= 0 ? group->selection() : 0)) continue;
+        }
+        // The field inside a list or a spin box is the list's or the box's.
+        if (qobject_cast<QComboBox*>(control->parentWidget()) ||
+            qobject_cast<QSpinBox*>(control->parentWidget()))
+          continue;
+        wanted.insert(control);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        const QString name =
+            qobject_cast<QRadioButton*>(control)
+                ? QAccessible::queryAccessibleInterface(control->parentWidget())->text(QAccessible::Name)
+                : face->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+        // A field, a list or a spin box is named by the label before it.
+        if (!qobject_cast<QAbstractButton*>(control)) {
+          QLabel* caption = nullptr;
+          for (QLabel* label : sheet->findChildren<QLabel*>())
+            if (label->buddy() == control) caption = label;
+          QVERIFY2(caption, qPrintable(control->objectName()));
+          // Qt's interface of a list gives its text as its name on X11: the
+          // list carries the label's name as step 1's does, and an editable
+          // list's field, which holds the focus, is named by it.
+          if (auto* list = qobject_cast<QComboBox*>(control)) {
+            QCOMPARE(list->accessibleName(), caption->text());
+            if (list->isEditable())
+              QCOMPARE(QAccessible::queryAccessibleInterface(list->lineEdit())->text(QAccessible::Name),
+                       caption->text());
+          } else {
+            QCOMPARE(name, caption->text());
+          }
+        }
+      }
+      QSet<QWidget*> reached;
+      for (int key = 0; key < 60 && reached.size() < wanted.size(); ++key) {
+        QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+        QWidget* focus = form_->focusWidget();
+        if (qobject_cast<QComboBox*>(focus->parentWidget()) || qobject_cast<QSpinBox*>(focus->parentWidget()))
+          focus = focus->parentWidget();
+        if (wanted.contains(focus)) reached.insert(focus);
+      }
+      QCOMPARE(reached.size(), wanted.size());
+      QTest::keyClick(form_->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    // The pages are named by their tabs' captions.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QVERIFY(bar);
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("USART"));
+    QCOMPARE(bar->child(3)->text(QAccessible::Name), tabs->tabText(3));
+  }
+
+  // Every caption and item readable in full, nothing overlapping, on every page.
+  void everythingFits_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<UiLanguage>("language");
+    for (int page = 0; page < 4; ++page) {
+      QTest::addRow("page %d French", page) << page << UiLanguage::French;
+      QTest::addRow("page %d English", page) << page << UiLanguage::English;
+    }
+  }
+  void everythingFits() {
+    QFETCH(int, page);
+    QFETCH(UiLanguage, language);
+    setLanguage(language);
+    // The longest notes each page can show.
+    project().setSetting(Setting::Ccp1Mode, ccp1::Pwm);
+    project().setSetting(Setting::ComparatorMode, 6);
+    QWidget* sheet = form_->TabControlPeripheriques->widget(page);
+    form_->TabControlPeripheriques->setCurrentIndex(page);
+    QVERIFY(sheet->isVisible());
+    for (RadioGroup* group : sheet->findChildren<RadioGroup*>()) {
+      const QString name = group->objectName();
+      QVERIFY2(QFontMetrics(group->font()).horizontalAdvance(group->title()) + 12 <= group->width(),
+               qPrintable(name));
+      for (int i = 0; i < group->count(); ++i) {
+        QRadioButton* button = group->button(i);
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name + ": " + button->text()));
+        QVERIFY2(group->rect().contains(button->geometry()), qPrintable(name + ": " + button->text()));
+      }
+    }
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>()) {
+      if (qobject_cast<QRadioButton*>(button)) continue;
+      QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+    }
+    for (QComboBox* list : sheet->findChildren<QComboBox*>())
+      for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)) + 30 <= list->width(),
+                 qPrintable(list->itemText(i)));
+    for (QLabel* label : sheet->findChildren<QLabel*>()) {
+      const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->sizeHint().width() <= label->width();
+      QVERIFY2(fits, qPrintable(label->objectName() + ": " + label->text()));
+    }
+    QList<QWidget*> containers{sheet};
+    for (QGroupBox* box : sheet->findChildren<QGroupBox*>())
+      if (!qobject_cast<RadioGroup*>(box)) containers.append(box);
+    for (QWidget* container : containers) {
+      QList<QWidget*> controls;
+      for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden()) controls.append(child);
+      for (qsizetype i = 0; i < controls.size(); ++i) {
+        QVERIFY2(container->rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+          QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                   qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
+      }
+    }
+    QVERIFY(sheet->rect().contains(sheet->childrenRect()));
+    QVERIFY(form_->LabelFrequence->heightForWidth(form_->LabelFrequence->width()) <=
+            form_->LabelFrequence->height());
+  }
+};
+
+}  // namespace tavrune
+
+QTEST_MAIN(tavrune::Form3bisTest)
+#include "form3bis_test.moc"
