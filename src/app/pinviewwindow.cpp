@@ -132,14 +132,15 @@ void TFormPinView::retranslate(UiLanguage language) {
   refresh();
 }
 
-void TFormPinView::open() {
+void TFormPinView::open(const QWidget* beside) {
+  beside_ = beside;
   show();
   raise();
   activateWindow();
 }
 
 void TFormPinView::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) placement_.beforeShow(this);
+  if (!event->spontaneous()) placement_.beforeShowBeside(this, beside_);
   if (stale_) rebuild();
   QWidget::showEvent(event);
 }

@@ -30,7 +30,8 @@ class TFormPinView : public QWidget {
 
   // Shows the window where the user left it (centred the first time) and
   // brings it to the front.
-  void open();
+  // Shows the window, the first time beside the step window beside (if any).
+  void open(const QWidget* beside = nullptr);
 
   PinDiagram* PinPicture = nullptr;
   QTableWidget* TablePins = nullptr;
@@ -56,6 +57,7 @@ class TFormPinView : public QWidget {
   // A hidden window only notes that it is behind; showing it catches up.
   bool stale_ = true;
   WindowPlacement placement_;
+  const QWidget* beside_ = nullptr;
 };
 
 }  // namespace tavrune

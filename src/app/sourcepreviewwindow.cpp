@@ -127,14 +127,15 @@ void TFormSourcePreview::retranslate(UiLanguage language) {
     stale_ = true;
 }
 
-void TFormSourcePreview::open() {
+void TFormSourcePreview::open(const QWidget* beside) {
+  beside_ = beside;
   show();
   raise();
   activateWindow();
 }
 
 void TFormSourcePreview::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) placement_.beforeShow(this);
+  if (!event->spontaneous()) placement_.beforeShowBeside(this, beside_);
   if (stale_) rewrite();
   QWidget::showEvent(event);
 }

@@ -33,7 +33,8 @@ class TFormSourcePreview : public QWidget {
 
   // Shows the window where the user left it (centred the first time) and
   // brings it to the front.
-  void open();
+  // Shows the window, the first time beside the step window beside (if any).
+  void open(const QWidget* beside = nullptr);
 
   // Shows the find bar with its field focused (Ctrl+F).
   void showFind();
@@ -75,6 +76,7 @@ class TFormSourcePreview : public QWidget {
   // Opening a file replaces the whole project: it is rewritten, not compared.
   bool wholeProject_ = false;
   WindowPlacement placement_;
+  const QWidget* beside_ = nullptr;
 };
 
 }  // namespace tavrune

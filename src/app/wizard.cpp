@@ -290,6 +290,12 @@ bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
   return true;
 }
 
+const QWidget* Wizard::visibleStep() const {
+  for (const StepWindow* window : steps_)
+    if (window->isVisible()) return window;
+  return form3bis_->isVisible() ? form3bis_.get() : nullptr;
+}
+
 void Wizard::showPinView() {
   if (!pinView_) {
     pinView_ = std::make_unique<TFormPinView>(context_);
@@ -297,7 +303,7 @@ void Wizard::showPinView() {
         {form1_->Francais, form1_->English, form1_->VuedesBroches1, form1_->ApercuduSource1});
     shortcutWindows_.push_back(pinView_.get());
   }
-  pinView_->open();
+  pinView_->open(visibleStep());
 }
 
 void Wizard::showSourcePreview() {
@@ -306,7 +312,7 @@ void Wizard::showSourcePreview() {
     // Ctrl+F finds in the text there, as in an editor: no language shortcuts.
     sourcePreview_->addActions({form1_->VuedesBroches1, form1_->ApercuduSource1});
   }
-  sourcePreview_->open();
+  sourcePreview_->open(visibleStep());
 }
 
 void Wizard::moveTo(StepWindow* from, StepWindow* to) {

@@ -83,6 +83,8 @@ class Wizard : public QObject {
   // The source preview, beside them too: made when first asked for, then kept.
   TFormSourcePreview* sourcePreview() const { return sourcePreview_.get(); }
   void showSourcePreview();
+  // The step shown now, which the pin view and the preview open beside.
+  const QWidget* visibleStep() const;
 
  protected:
   // Lets the language shortcuts past the edit fields of the windows they act
