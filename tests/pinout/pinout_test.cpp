@@ -441,5 +441,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  "reset, active low (tied to VDD for the program to run)"}),
     testing_support::RowName{});
 
+// Every pin of the family that a peripheral shares, and each of RA0 to RA3,
+// which the comparators would take: its phrase in both languages, on every
+// chip of the family. The pins with nothing chosen say nothing else.
+struct SharedPinRow {
+  std::string name;
+  int pin;
+  std::string_view pinName;
+  std::string english;
+  std::string french;
+};
+
+class SharedPinTest : public testing::TestWithParam<SharedPinRow> {};
+
+TEST_P(SharedPinTest, NamesWhatSharesThePinOnEveryChipOfTheFamily) {
+  const SharedPinRow& row = GetParam();
+  for (ChipId chip : {ChipId::PIC16F627A, ChipId::PIC16F628A, ChipId::PIC16F648A}) {
+    ProjectConfig p;
+    p.setChip(chip);
+    const Pinout pins = BuildPinout(p, UiLanguage::English);
+    const PinRecord& english = pins[static_cast<std::size_t>(row.pin - 1)];
+    EXPECT_EQ(english.name, row.pinName) << chipOf(chip).name;
+    EXPECT_EQ(english.function, row.english) << chipOf(chip).name;
+    EXPECT_EQ(BuildPinout(p, UiLanguage::French)[static_cast<std::size_t>(row.pin - 1)].function, row.french)
+        << chipOf(chip).name;
+  }
+  // The 16F84A has no such peripheral: its pin of the same place says nothing.
+  EXPECT_EQ(BuildPinout(ProjectConfig(), UiLanguage::English)[static_cast<std::size_t>(row.pin - 1)].function,
+            "");
+}
+
+const std::string kDigitalEn = "digital: comparators off (CMCON = 0x07)";
+const std::string kDigitalFr = "num\xE9rique : comparateurs arr\xEAt\xE9s (CMCON = 0x07)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pins, SharedPinTest,
+    testing::Values(SharedPinRow{"Ra2", 1, "RA2/AN2/VREF", kDigitalEn, kDigitalFr},
+                    SharedPinRow{"Ra3", 2, "RA3/AN3/CMP1", kDigitalEn, kDigitalFr},
+                    SharedPinRow{"Rb1WithTheUsartsRx", 7, "RB1/RX/DT", "shared with the USART's RX/DT",
+                                 "partag\xE9"
+                                 "e avec RX/DT de l'USART"},
+                    SharedPinRow{"Rb2WithTheUsartsTx", 8, "RB2/TX/CK", "shared with the USART's TX/CK",
+                                 "partag\xE9"
+                                 "e avec TX/CK de l'USART"},
+                    SharedPinRow{"Rb3WithCcp1", 9, "RB3/CCP1", "shared with CCP1 (capture, compare, PWM)",
+                                 "partag\xE9"
+                                 "e avec CCP1 (capture, comparaison, MLI)"},
+                    SharedPinRow{"Rb6WithTimer1", 12, "RB6/T1OSO/T1CKI/PGC",
+                                 "shared with Timer1's T1OSO/T1CKI and programming's PGC",
+                                 "partag\xE9"
+                                 "e avec T1OSO/T1CKI du Timer1 et PGC de la programmation"},
+                    SharedPinRow{"Rb7WithTimer1", 13, "RB7/T1OSI/PGD",
+                                 "shared with Timer1's T1OSI and programming's PGD",
+                                 "partag\xE9"
+                                 "e avec T1OSI du Timer1 et PGD de la programmation"},
+                    SharedPinRow{"Ra0", 17, "RA0/AN0", kDigitalEn, kDigitalFr},
+                    SharedPinRow{"Ra1", 18, "RA1/AN1", kDigitalEn, kDigitalFr},
+                    // Beside them, pins that nothing shares say nothing.
+                    SharedPinRow{"Ra4SaysNothing", 3, "RA4/T0CKI/CMP2", "", ""},
+                    SharedPinRow{"Rb0SaysNothing", 6, "RB0/INT", "", ""},
+                    SharedPinRow{"Rb5SaysNothing", 11, "RB5", "", ""}),
+    testing_support::RowName{});
+
 }  // namespace
 }  // namespace tavrune
