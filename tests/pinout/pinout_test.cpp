@@ -144,10 +144,10 @@ const std::vector<PinoutCase>& cases() {
       "sortie|0 (L)|", "sortie|0 (L)|"}},
     {"AllInputsWithPullUpsAndRbInterrupts", allInputsWithPullUpsAndRbInterrupts, UiLanguage::English, {
       "input||", "input||", "input||", kMclr, kVss,
-      "input||external interrupt INT on rising edge ; pull-up enabled",
+      "input||external interrupt INT on rising edge; pull-up enabled",
       "input||pull-up enabled", "input||pull-up enabled", "input||pull-up enabled",
-      "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
-      "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
+      "input||interrupt on change (RBIE); pull-up enabled", "input||interrupt on change (RBIE); pull-up enabled",
+      "input||interrupt on change (RBIE); pull-up enabled", "input||interrupt on change (RBIE); pull-up enabled",
       kVdd,
       "||HS oscillator (> 4 MHz) : crystal or resonator",
       "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
@@ -185,21 +185,21 @@ const std::vector<PinoutCase>& cases() {
       "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
       "input||", "input||"}},
     {"Timer0FromRa4", timer0FromRa4, UiLanguage::English, {
-      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge ; Timer0 rate = 1:8 ; open-drain output", kMclr, kVss,
+      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge; Timer0 rate = 1:8; open-drain output", kMclr, kVss,
       "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
       "not chosen||", "not chosen||", kVdd,
       "||LP oscillator (< 200 kHz) : crystal", "||LP oscillator (< 200 kHz) : crystal or external clock",
       "not chosen||", "not chosen||"}},
     {"Timer0FromRa4ByDefaultBit", timer0FromRa4ByDefaultBit, UiLanguage::English, {
-      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge ; Timer0 rate = 1:1", kMclr, kVss,
+      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge; Timer0 rate = 1:1", kMclr, kVss,
       "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
       "not chosen||", "not chosen||", kVdd, "||oscillator not chosen", "||oscillator not chosen",
       "not chosen||", "not chosen||"}},
     {"RcOscillatorWithOutputsOnPortB", rcOscillatorWithOutputsOnPortB, UiLanguage::English, {
       "not chosen||", "not chosen||", "not chosen||", kMclr, kVss,
-      "input||external interrupt INT on falling edge ; pull-up enabled",
+      "input||external interrupt INT on falling edge; pull-up enabled",
       "output|not chosen|", "output|not chosen|", "output|not chosen|", "output|not chosen|",
-      "input (not connected)||interrupt on change (RBIE) ; pull-up enabled",
+      "input (not connected)||interrupt on change (RBIE); pull-up enabled",
       "output|not chosen|", "output|1 (H)|", kVdd,
       "||RC oscillator : CLKOUT output = f OSC1 / 4", "||RC oscillator : resistor and capacitor",
       "not chosen||", "not chosen||"}},
@@ -354,8 +354,9 @@ TEST_P(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGenerate
       const std::string phrase = "Timer0 rate = 1:" + std::to_string(rate);
       const std::string& words = pins[2].function;
       const std::size_t at = words.find(phrase);
+      // The whole rate, up to the end or the next phrase: 1:2 is not 1:256.
       const bool rated =
-          at != std::string::npos && (at + phrase.size() == words.size() || words[at + phrase.size()] == ' ');
+          at != std::string::npos && (at + phrase.size() == words.size() || words[at + phrase.size()] == ';');
       EXPECT_EQ(rated, t0cki) << words;
     }
     const bool intPin = pins[5].function.find("external interrupt") != std::string::npos;
