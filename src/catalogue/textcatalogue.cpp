@@ -349,6 +349,9 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Pinout", "LevelNotSet", TextKind::Caption, 0, {"non choisi"}, {"not chosen"}},
     // In the picture's words beside an output whose level is not chosen.
     {"Pinout", "LevelNotSetBeside", TextKind::Caption, 0, {"niveau non choisi"}, {"level not chosen"}},
+    // Two phrases said of one pin, in a list: French typography puts a blank
+    // before the semicolon, English none.
+    {"Pinout", "Joined", TextKind::Caption, 0, {"%1 ; %2"}, {"%1; %2"}},
 
     // What the project makes of a pin.
     {"Pinout", "PullUp", TextKind::Caption, 0,

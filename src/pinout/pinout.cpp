@@ -20,9 +20,9 @@ class Words {
   UiLanguage language_;
 };
 
-void addPhrase(std::string& function, std::string_view phrase) {
-  if (!function.empty()) function += " ; ";
-  function += phrase;
+// The phrases said of one pin, joined as the language writes a list.
+void addPhrase(const Words& words, std::string& function, std::string_view phrase) {
+  function = function.empty() ? std::string(phrase) : formatText(words("Joined"), {function, phrase});
 }
 
 // The direction as the TRIS bit of the source has it: "X" is an input too.
@@ -80,30 +80,34 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
   if (direction == Field::TRISA_RA4) {
     if (bitOf(p.choice(Field::T0CS)) == 1) {
       const std::optional<int> edge = bitOf(p.choice(Field::T0SE));
-      addPhrase(pin.function, words(!edge ? "T0ckiNoEdge" : *edge == 0 ? "T0ckiRising" : "T0ckiFalling"));
+      addPhrase(words, pin.function,
+                words(!edge        ? "T0ckiNoEdge"
+                      : *edge == 0 ? "T0ckiRising"
+                                   : "T0ckiFalling"));
       // The rate the chip divides RA4's edges by, from PSA and PS2PS1PS0 as written.
       const int psa = p.choice(Field::PSA);
       const int rate = p.choice(Field::PS2PS1PS0);
-      if (psa == 1) addPhrase(pin.function, words("Timer0NoPrescaler"));
+      if (psa == 1) addPhrase(words, pin.function, words("Timer0NoPrescaler"));
       if (psa == 0 && rate >= 0)
-        addPhrase(pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
+        addPhrase(words, pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
     }
-    if (pin.direction == PinDirection::Output) addPhrase(pin.function, words("OpenDrain"));
+    if (pin.direction == PinDirection::Output) addPhrase(words, pin.function, words("OpenDrain"));
   }
   if (direction == Field::TRISB_RB0 && p.choice(Field::INTE) == 1) {
     const std::optional<int> edge = bitOf(p.choice(Field::INTEDG));
-    addPhrase(pin.function, interruptPhrase(p, words,
-                                            words(!edge        ? "IntNoEdge"
-                                                  : *edge == 0 ? "IntFalling"
-                                                               : "IntRising")));
+    addPhrase(words, pin.function,
+              interruptPhrase(p, words,
+                              words(!edge        ? "IntNoEdge"
+                                    : *edge == 0 ? "IntFalling"
+                                                 : "IntRising")));
   }
   // Only RB7 to RB4 take part, and an output is left out of the comparison.
   const bool changePin = index(direction) <= index(Field::TRISB_RB4) && portB;
   if (changePin && p.choice(Field::RBIE) == 1 && pin.direction != PinDirection::Output)
-    addPhrase(pin.function, interruptPhrase(p, words, words("ChangeInterrupt")));
+    addPhrase(words, pin.function, interruptPhrase(p, words, words("ChangeInterrupt")));
   // The weak pull-ups act on the inputs of port B only.
   if (portB && isInput(pin.direction) && bitOf(p.choice(Field::NOT_RBPU)) == 0)
-    addPhrase(pin.function, words("PullUp"));
+    addPhrase(words, pin.function, words("PullUp"));
 }
 
 void oscillatorFunction(const ProjectConfig& p, const Words& words, bool osc1, PinRecord& pin) {
@@ -186,13 +190,13 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
         if (pin.direction == PinDirection::Output) pin.level = levelOf(project, direction);
         portFunction(project, words, direction, pin);
         const PortBit* bit = chip.portBit(direction);
-        if (bit && bit->inputOnly) addPhrase(pin.function, chipWord("InputOnly"));
+        if (bit && bit->inputOnly) addPhrase(words, pin.function, chipWord("InputOnly"));
       }
       // With the comparators off, RA0 to RA3 are digital.
       if (!chip.comparatorRegister.empty() && index(direction) >= index(Field::TRISA_RA3) &&
           index(direction) <= index(Field::TRISA_RA0))
-        addPhrase(pin.function, chipWord("Digital"));
-      if (!place.shared.empty()) addPhrase(pin.function, chipWord(place.shared));
+        addPhrase(words, pin.function, chipWord("Digital"));
+      if (!place.shared.empty()) addPhrase(words, pin.function, chipWord(place.shared));
     } else if (place.role == "Mclr") {
       pin.function = words("Mclr");
     } else if (place.role == "Vss") {

@@ -28,7 +28,7 @@ struct PinRecord {
   // Windows-1252 words in the language asked for; empty where nothing applies.
   std::string directionText;
   std::string levelText;
-  std::string function;  // what the project makes of the pin, phrases joined by " ; "
+  std::string function;  // what the project makes of the pin, phrases joined as the language does
 };
 
 struct Pinout : std::array<PinRecord, kPinCount> {

@@ -109,11 +109,9 @@ QString pinWords(const PinRecord& pin, UiLanguage language) {
     text += QStringLiteral(", ") + word("LevelNotSetBeside", language);
   else if (!pin.levelText.empty())
     text += QLatin1Char(' ') + toQString(pin.levelText);
-  if (!pin.function.empty()) {
-    if (!text.isEmpty()) text += QStringLiteral(" ; ");
-    text += toQString(pin.function);
-  }
-  return text;
+  if (pin.function.empty()) return text;
+  if (text.isEmpty()) return toQString(pin.function);
+  return word("Joined", language).arg(text, toQString(pin.function));
 }
 
 void drawPin(QPainter& p, const PinRecord& pin, UiLanguage language, const QFont& small, const QFont& bold) {

@@ -254,6 +254,42 @@ class PinViewTest : public QObject {
     QCOMPARE(readPin(*second.wizard->pinView(), 1), QStringLiteral("not chosen||"));
   }
 
+  // The phrases said of one pin are joined as the language writes a list:
+  // French puts a blank before the semicolon, English none; in the table an
+  // assistive tool reads and in the words of the picture alike.
+  void phrasesAreJoinedAsTheLanguageWrites_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("pictureWords");
+    QTest::newRow("French") << UiLanguage::French
+                            << QString::fromUtf8(
+                                   "horloge du Timer0, active sur front montant ; prescaler du "
+                                   "Timer0 = 1:8 ; sortie à drain ouvert")
+                            << QString::fromUtf8("sortie 1 (H) ; horloge du Timer0");
+    QTest::newRow("English") << UiLanguage::English
+                             << QStringLiteral(
+                                    "Timer0 clock input, rising edge; Timer0 rate = 1:8; open-drain output")
+                             << QStringLiteral("output 1 (H); Timer0 clock input");
+  }
+  void phrasesAreJoinedAsTheLanguageWrites() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, function);
+    QFETCH(QString, pictureWords);
+    Program program;
+    ProjectConfig& project = program.context.project;
+    project.assign(Field::TRISA_RA4, 0);
+    project.assign(Field::PORTA_RA4, 1);
+    project.assign(Field::T0CS, 1);
+    project.assign(Field::T0SE, 0);
+    project.assign(Field::PSA, 0);
+    project.assign(Field::PS2PS1PS0, 2);
+    program.wizard->ApplyLanguage(language);
+    TFormPinView& view = openedView(program);
+    QCOMPARE(readCell(view, 2, 4), function);
+    const QString svg = QString::fromUtf8(pinDiagramSvg(view.PinPicture->pins(), language, QString()));
+    QVERIFY2(svg.contains(pictureWords), qPrintable(svg));
+  }
+
   void theKeyboardReachesTheTableAndEscapeCloses() {
     Program program;
     TFormPinView& view = openedView(program);

@@ -14,10 +14,13 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -70,6 +73,25 @@ std::optional<std::string> fileBytes(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return file.readAll().toStdString();
 }
+
+// The windows not yet made: the program as main() has it before startWizard.
+struct UnstartedProgram {
+  testing_support::FakeDialogService dialogs;
+  AppContext context;
+  std::unique_ptr<Wizard> wizard;
+
+  UnstartedProgram() {
+    context.dialogs = &dialogs;
+    Program::application().setDialogService(&dialogs);
+    wizard = std::make_unique<Wizard>(context);
+  }
+  ~UnstartedProgram() {
+    wizard.reset();
+    Program::application().setDialogService(nullptr);
+  }
+  UnstartedProgram(const UnstartedProgram&) = delete;
+  UnstartedProgram& operator=(const UnstartedProgram&) = delete;
+};
 
 }  // namespace
 
@@ -256,6 +278,75 @@ class RecentProjectsTest : public QObject {
     // Over a file it writes a proper one; a folder or FIFO it leaves alone.
     if (kind != QLatin1String("folder") && kind != QLatin1String("fifo"))
       QCOMPARE(fileBytes(settings()), writeRecentProjects({good}));
+  }
+
+  // A project opened or saved by a name relative to the working folder
+  // ("tavrune relative.mcq", a drop, a dialog answered from that folder)
+  // enters the list by its full path, which stays true wherever the next run
+  // starts; a relative name would not be listed at all.
+  void aRelativeNameIsListedByItsFullPath_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("command line") << "command"
+                                  << "relative.mcq";
+    QTest::newRow("drop") << "drop"
+                          << "relative.mcq";
+    QTest::newRow("open dialog") << "open"
+                                 << "relative.mcq";
+    QTest::newRow("open dialog, through a folder") << "open"
+                                                   << "./sub/../relative.mcq";
+    QTest::newRow("save dialog") << "save"
+                                 << "relative.mcq";
+  }
+
+  void aRelativeNameIsListedByItsFullPath() {
+    QFETCH(QString, route);
+    QFETCH(QString, name);
+    const QString full = project(QStringLiteral("relative.mcq"));
+    if (route == QLatin1String("save"))
+      QFile::remove(full);
+    else
+      saved(QStringLiteral("relative.mcq"));
+    QVERIFY(QDir().mkpath(project(QStringLiteral("sub"))));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(projects_.path()));
+    {
+      UnstartedProgram program;
+      Wizard& wizard = *program.wizard;
+      testing_support::FakeDialogService& dialogs = program.dialogs;
+      AppContext& context = program.context;
+      if (route == QLatin1String("command")) {
+        startWizard(wizard, name);
+      } else {
+        wizard.start();
+        TForm1& form = *wizard.form1();
+        if (route == QLatin1String("drop")) {
+          QMimeData data;
+          data.setUrls({QUrl::fromLocalFile(name)});
+          // Entered before it drops, as a drag from a file manager does.
+          QDragEnterEvent enter(form.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+          QCoreApplication::sendEvent(&form, &enter);
+          QDropEvent drop(QPointF(form.rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+          QCoreApplication::sendEvent(&form, &drop);
+          QCoreApplication::processEvents();
+        } else if (route == QLatin1String("open")) {
+          dialogs.fileAnswers = {name};
+          form.Ouvrir1->trigger();
+        } else {
+          context.project = exampleProject();
+          dialogs.fileAnswers = {name};
+          QTest::mouseClick(wizard.form11()->ButtonSauvegardeConfig, Qt::LeftButton);
+        }
+      }
+      QVERIFY(QDir::setCurrent(before));
+      QVERIFY(dialogs.messages.empty());
+      QVERIFY(context.project == exampleProject());
+      QCOMPARE(wizard.recentProjects()->paths(), QStringList{full});
+    }
+    QCOMPARE(fileBytes(settings()), writeRecentProjects({QFile::encodeName(full).toStdString()}));
+    Program restarted;
+    QCOMPARE(statusTips(restarted.form1()), QStringList{full});
   }
 
   // Alt+P, P for the submenu, Return on its first entry: the newest project opens.

@@ -144,10 +144,10 @@ const std::vector<PinoutCase>& cases() {
       "sortie|0 (L)|", "sortie|0 (L)|"}},
     {"AllInputsWithPullUpsAndRbInterrupts", allInputsWithPullUpsAndRbInterrupts, UiLanguage::English, {
       "input||", "input||", "input||", kMclr, kVss,
-      "input||external interrupt INT on rising edge ; pull-up enabled",
+      "input||external interrupt INT on rising edge; pull-up enabled",
       "input||pull-up enabled", "input||pull-up enabled", "input||pull-up enabled",
-      "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
-      "input||interrupt on change (RBIE) ; pull-up enabled", "input||interrupt on change (RBIE) ; pull-up enabled",
+      "input||interrupt on change (RBIE); pull-up enabled", "input||interrupt on change (RBIE); pull-up enabled",
+      "input||interrupt on change (RBIE); pull-up enabled", "input||interrupt on change (RBIE); pull-up enabled",
       kVdd,
       "||HS oscillator (> 4 MHz) : crystal or resonator",
       "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
@@ -185,21 +185,21 @@ const std::vector<PinoutCase>& cases() {
       "||HS oscillator (> 4 MHz) : crystal or resonator, or external clock",
       "input||", "input||"}},
     {"Timer0FromRa4", timer0FromRa4, UiLanguage::English, {
-      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge ; Timer0 rate = 1:8 ; open-drain output", kMclr, kVss,
+      "not chosen||", "not chosen||", "output|1 (H)|Timer0 clock input, falling edge; Timer0 rate = 1:8; open-drain output", kMclr, kVss,
       "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
       "not chosen||", "not chosen||", kVdd,
       "||LP oscillator (< 200 kHz) : crystal", "||LP oscillator (< 200 kHz) : crystal or external clock",
       "not chosen||", "not chosen||"}},
     {"Timer0FromRa4ByDefaultBit", timer0FromRa4ByDefaultBit, UiLanguage::English, {
-      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge ; Timer0 rate = 1:1", kMclr, kVss,
+      "not chosen||", "not chosen||", "input||Timer0 clock input, rising edge; Timer0 rate = 1:1", kMclr, kVss,
       "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||", "not chosen||",
       "not chosen||", "not chosen||", kVdd, "||oscillator not chosen", "||oscillator not chosen",
       "not chosen||", "not chosen||"}},
     {"RcOscillatorWithOutputsOnPortB", rcOscillatorWithOutputsOnPortB, UiLanguage::English, {
       "not chosen||", "not chosen||", "not chosen||", kMclr, kVss,
-      "input||external interrupt INT on falling edge ; pull-up enabled",
+      "input||external interrupt INT on falling edge; pull-up enabled",
       "output|not chosen|", "output|not chosen|", "output|not chosen|", "output|not chosen|",
-      "input (not connected)||interrupt on change (RBIE) ; pull-up enabled",
+      "input (not connected)||interrupt on change (RBIE); pull-up enabled",
       "output|not chosen|", "output|1 (H)|", kVdd,
       "||RC oscillator : CLKOUT output = f OSC1 / 4", "||RC oscillator : resistor and capacitor",
       "not chosen||", "not chosen||"}},
@@ -354,8 +354,9 @@ TEST_P(PinoutAgainstSourceTest, DirectionsLevelsAndFunctionsAgreeWithTheGenerate
       const std::string phrase = "Timer0 rate = 1:" + std::to_string(rate);
       const std::string& words = pins[2].function;
       const std::size_t at = words.find(phrase);
+      // The whole rate, up to the end or the next phrase: 1:2 is not 1:256.
       const bool rated =
-          at != std::string::npos && (at + phrase.size() == words.size() || words[at + phrase.size()] == ' ');
+          at != std::string::npos && (at + phrase.size() == words.size() || words[at + phrase.size()] == ';');
       EXPECT_EQ(rated, t0cki) << words;
     }
     const bool intPin = pins[5].function.find("external interrupt") != std::string::npos;
@@ -456,6 +457,68 @@ TEST(FamilyPinoutTest, SupplyRangeAndPeripheralRoles) {
   EXPECT_EQ(claimText(p, *p.pinClaim(Field::TRISB_RB1), UiLanguage::French), "RB1 : RX de l'USART");
   EXPECT_EQ(claimText(p, *p.pinClaim(Field::TRISB_RB3), UiLanguage::English), "RB3: CCP1's PWM output");
 }
+
+// Every pin of the family that a peripheral shares, and each of RA0 to RA3,
+// which the comparators would take: its phrase in both languages, on every
+// chip of the family. The pins with nothing chosen say nothing else.
+struct SharedPinRow {
+  std::string name;
+  int pin;
+  std::string_view pinName;
+  std::string english;
+  std::string french;
+};
+
+class SharedPinTest : public testing::TestWithParam<SharedPinRow> {};
+
+TEST_P(SharedPinTest, NamesWhatSharesThePinOnEveryChipOfTheFamily) {
+  const SharedPinRow& row = GetParam();
+  for (ChipId chip : {ChipId::PIC16F627A, ChipId::PIC16F628A, ChipId::PIC16F648A}) {
+    ProjectConfig p;
+    p.setChip(chip);
+    const Pinout pins = BuildPinout(p, UiLanguage::English);
+    const PinRecord& english = pins[static_cast<std::size_t>(row.pin - 1)];
+    EXPECT_EQ(english.name, row.pinName) << chipOf(chip).name;
+    EXPECT_EQ(english.function, row.english) << chipOf(chip).name;
+    EXPECT_EQ(BuildPinout(p, UiLanguage::French)[static_cast<std::size_t>(row.pin - 1)].function, row.french)
+        << chipOf(chip).name;
+  }
+  // The 16F84A has no such peripheral: its pin of the same place says nothing.
+  EXPECT_EQ(BuildPinout(ProjectConfig(), UiLanguage::English)[static_cast<std::size_t>(row.pin - 1)].function,
+            "");
+}
+
+const std::string kDigitalEn = "digital: comparators off (CMCON = 0x07)";
+const std::string kDigitalFr = "num\xE9rique : comparateurs arr\xEAt\xE9s (CMCON = 0x07)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pins, SharedPinTest,
+    testing::Values(SharedPinRow{"Ra2", 1, "RA2/AN2/VREF", kDigitalEn, kDigitalFr},
+                    SharedPinRow{"Ra3", 2, "RA3/AN3/CMP1", kDigitalEn, kDigitalFr},
+                    SharedPinRow{"Rb1WithTheUsartsRx", 7, "RB1/RX/DT", "shared with the USART's RX/DT",
+                                 "partag\xE9"
+                                 "e avec RX/DT de l'USART"},
+                    SharedPinRow{"Rb2WithTheUsartsTx", 8, "RB2/TX/CK", "shared with the USART's TX/CK",
+                                 "partag\xE9"
+                                 "e avec TX/CK de l'USART"},
+                    SharedPinRow{"Rb3WithCcp1", 9, "RB3/CCP1", "shared with CCP1 (capture, compare, PWM)",
+                                 "partag\xE9"
+                                 "e avec CCP1 (capture, comparaison, MLI)"},
+                    SharedPinRow{"Rb6WithTimer1", 12, "RB6/T1OSO/T1CKI/PGC",
+                                 "shared with Timer1's T1OSO/T1CKI and programming's PGC",
+                                 "partag\xE9"
+                                 "e avec T1OSO/T1CKI du Timer1 et PGC de la programmation"},
+                    SharedPinRow{"Rb7WithTimer1", 13, "RB7/T1OSI/PGD",
+                                 "shared with Timer1's T1OSI and programming's PGD",
+                                 "partag\xE9"
+                                 "e avec T1OSI du Timer1 et PGD de la programmation"},
+                    SharedPinRow{"Ra0", 17, "RA0/AN0", kDigitalEn, kDigitalFr},
+                    SharedPinRow{"Ra1", 18, "RA1/AN1", kDigitalEn, kDigitalFr},
+                    // Beside them, pins that nothing shares say nothing.
+                    SharedPinRow{"Ra4SaysNothing", 3, "RA4/T0CKI/CMP2", "", ""},
+                    SharedPinRow{"Rb0SaysNothing", 6, "RB0/INT", "", ""},
+                    SharedPinRow{"Rb5SaysNothing", 11, "RB5", "", ""}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

@@ -6,6 +6,7 @@
 
 #include "support/paramname.h"
 
+#include "chips/setting.h"
 #include "support/exampleproject.h"
 
 namespace tavrune {
@@ -375,6 +376,51 @@ INSTANTIATE_TEST_SUITE_P(Chips, ChipRoundTripTest,
                          [](const testing::TestParamInfo<ChipId>& row) {
                            return "F" + std::string(chipOf(row.param).name.substr(3));
                          });
+
+// The family's 96 variable rows, beyond the 16F84A's 68, save and open again
+// unchanged, names and values in their places and the EEPROM after them.
+struct FamilyVariablesRow {
+  const char* name;
+  ChipId chip;
+  int variables;
+};
+
+class FamilyVariablesRoundTripTest : public testing::TestWithParam<FamilyVariablesRow> {};
+
+TEST_P(FamilyVariablesRoundTripTest, EveryRowComesBack) {
+  const FamilyVariablesRow& row = GetParam();
+  ProjectConfig written = familyProject(row.chip);
+  written.setNbVariables(row.variables);
+  ASSERT_EQ(written.nbVariables(), row.variables);
+  for (int r = 2; r < row.variables; ++r) {
+    written.setGprName(r, "v" + std::to_string(r));
+    written.setGprValue(r, hex2(r));
+  }
+  const std::string bytes = writeProjectFile(written);
+  const std::size_t eeprom = static_cast<std::size_t>(written.chip().eepromBytes);
+  // Identity, the choices, the count, the variables, EEPROM, the peripherals, the end.
+  EXPECT_EQ(splitItems(bytes).size(), 8u + 53 + 1 + 2 * static_cast<std::size_t>(row.variables) + eeprom +
+                                          static_cast<std::size_t>(kSettingCount) + 1);
+  EXPECT_NE(bytes.find("[9.0]" + std::to_string(row.variables) + "[9.1]W_TEMP"), std::string::npos);
+
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, bytes), OpenError::None);
+  EXPECT_EQ(read.nbVariables(), row.variables);
+  const std::size_t last = static_cast<std::size_t>(row.variables - 1);
+  EXPECT_EQ(read.gpr()[last].name, "v" + std::to_string(row.variables - 1));
+  EXPECT_EQ(read.gpr()[last].value, hex2(row.variables - 1));
+  EXPECT_EQ(read.eeprom().back().value, "A5");
+  EXPECT_TRUE(read == written);
+  EXPECT_EQ(writeProjectFile(read), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FamilyVariablesRoundTripTest,
+                         testing::Values(FamilyVariablesRow{"F627aAllRows", ChipId::PIC16F627A, 96},
+                                         FamilyVariablesRow{"F628aOneBeyondThe16F84A", ChipId::PIC16F628A,
+                                                            69},
+                                         FamilyVariablesRow{"F628aAllRows", ChipId::PIC16F628A, 96},
+                                         FamilyVariablesRow{"F648aAllRows", ChipId::PIC16F648A, 96}),
+                         testing_support::RowName{});
 
 TEST(FamilyProjectFileTest, UnknownChipIsRefusedWithItsNameAndNothingChanges) {
   std::string file = kExampleFile;

@@ -135,6 +135,37 @@ class Form2Test : public QObject {
       QCOMPARE(step_->context.project.choice(fuse), -1);
   }
 
+  // Both modes on the internal oscillator give the calculator its 4 MHz, on
+  // each chip that has them; every other mode leaves the typed frequency be.
+  void internalOscillatorModesGiveTheCalculatorTheirFrequency_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("internal");
+    const char* family[] = {
+        "RC_OSC_CLKOUT",     "HS_OSC",         "XT_OSC", "LP_OSC", "EXTCLK_OSC", "INTOSC_OSC_NOCLKOUT",
+        "INTOSC_OSC_CLKOUT", "RC_OSC_NOCLKOUT"};
+    for (ChipId chip : {ChipId::PIC16F627A, ChipId::PIC16F628A, ChipId::PIC16F648A})
+      for (int mode = 0; mode < 8; ++mode)
+        QTest::addRow("%s %s", chipOf(chip).name.data(), family[mode])
+            << int(chip) << mode << (mode == 5 || mode == 6);
+    for (int mode = 0; mode < 4; ++mode)
+      QTest::addRow("16F84A mode %d", mode) << int(ChipId::PIC16F84A) << mode << false;
+  }
+  void internalOscillatorModesGiveTheCalculatorTheirFrequency() {
+    QFETCH(int, chip);
+    QFETCH(int, mode);
+    QFETCH(bool, internal);
+    step_->context.project.setChip(static_cast<ChipId>(chip));
+    type(form_->Edit1, QStringLiteral("3"));
+    clickButton(form_->Button1);
+    clickItem(form_->RadioGroup1OSC, mode);
+    QCOMPARE(step_->context.project.choice(Field::OSC), mode);
+    QVERIFY(step_->dialogs.messages.empty());
+    QCOMPARE(form_->Edit1->text(), internal ? QStringLiteral("4") : QStringLiteral("3"));
+    QCOMPARE(form_->Edit2->text(), internal ? QStringLiteral("1") : formatted(0.75));
+    QCOMPARE(form_->Edit3->text(), internal ? QStringLiteral("1") : formatted(4.0 / 3));
+  }
+
   void aCharacterWindows1252CannotHoldIsRefused() {
     type(form_->Edit1, QString::fromUtf8("1\xCE\xA9"
                                          "2"));  // omega between the digits

@@ -1,0 +1,113 @@
+#include "rules/chipswitch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/exampleproject.h"
+#include "support/paramname.h"
+
+namespace tavrune {
+namespace {
+
+// Each kind of loss, with the numbers the line must take from the chip
+// switched to: its name, the rows it holds, the EEPROM bytes it has. The
+// moves are picked so that the chip left has other numbers.
+struct QuestionRow {
+  const char* name;
+  ChipId from;
+  void (*prepare)(ProjectConfig&);
+  ChipId to;
+  UiLanguage language;
+  std::string question;
+};
+
+class ChipSwitchQuestionTest : public testing::TestWithParam<QuestionRow> {};
+
+TEST_P(ChipSwitchQuestionTest, NamesWhatTheChipSwitchedToHolds) {
+  const QuestionRow& row = GetParam();
+  ProjectConfig p;
+  p.setChip(row.from);
+  row.prepare(p);
+  EXPECT_EQ(chipSwitchQuestion(p, row.to, row.language), row.question);
+}
+
+const std::string kEnglishTail = "\n\nChange the microcontroller ?";
+const std::string kFrenchTail = "\n\nChanger de microcontr\xF4leur ?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, ChipSwitchQuestionTest,
+    testing::Values(
+        QuestionRow{"VariablesBeyondThe16F84A", ChipId::PIC16F628A,
+                    [](ProjectConfig& p) { p.setNbVariables(96); }, ChipId::PIC16F84A, UiLanguage::English,
+                    "Switching to the PIC 16F84A will clear:\n"
+                    "- variables 69 to 96 (the PIC 16F84A holds 68)" +
+                        kEnglishTail},
+        QuestionRow{"VariablesBeyondThe16F84AFrench", ChipId::PIC16F627A,
+                    [](ProjectConfig& p) { p.setNbVariables(70); }, ChipId::PIC16F84A, UiLanguage::French,
+                    "Passer au PIC 16F84A effacera :\n"
+                    "- les variables 69 \xE0 70 (le PIC 16F84A en a 68)" +
+                        kFrenchTail},
+        QuestionRow{"EepromBeyondThe16F627A", ChipId::PIC16F648A,
+                    [](ProjectConfig& p) {
+                      p.setEepromValue(0x80, "11");
+                      p.setEepromValue(0xFF, "22");
+                    },
+                    ChipId::PIC16F627A, UiLanguage::English,
+                    "Switching to the PIC 16F627A will clear:\n"
+                    "- EEPROM bytes 0x80 to 0xFF (the PIC 16F627A has 128)" +
+                        kEnglishTail},
+        QuestionRow{"EepromBeyondThe16F84AFrench", ChipId::PIC16F628A,
+                    [](ProjectConfig& p) { p.setEepromValue(0x7F, "01"); }, ChipId::PIC16F84A,
+                    UiLanguage::French,
+                    "Passer au PIC 16F84A effacera :\n"
+                    "- les octets de l'EEPROM 0x7F \xE0 0x7F (le PIC 16F84A en a 64)" +
+                        kFrenchTail},
+        QuestionRow{"FusesThe16F84ALacks", ChipId::PIC16F648A,
+                    [](ProjectConfig& p) {
+                      p.assign(Field::BOREN, 0);
+                      p.assign(Field::MCLRE, 1);
+                    },
+                    ChipId::PIC16F84A, UiLanguage::English,
+                    "Switching to the PIC 16F84A will clear:\n"
+                    "- MCLRE (the PIC 16F84A has none)\n"
+                    "- BOREN (the PIC 16F84A has none)" +
+                        kEnglishTail},
+        QuestionRow{"OscillatorModeThe16F84ALacks", ChipId::PIC16F627A,
+                    [](ProjectConfig& p) { p.assign(Field::OSC, 7); }, ChipId::PIC16F84A, UiLanguage::English,
+                    "Switching to the PIC 16F84A will clear:\n"
+                    "- OSC = RC_OSC_NOCLKOUT (a mode the PIC 16F84A lacks)" +
+                        kEnglishTail},
+        QuestionRow{"EveryKindAtOnceFrench", ChipId::PIC16F648A,
+                    [](ProjectConfig& p) {
+                      p.assign(Field::OSC, 6);
+                      p.assign(Field::TRISA_RA7, 1);
+                      p.setNbVariables(90);
+                      p.setEepromValue(0x40, "A5");
+                      p.setEepromValue(0xC0, "5A");
+                    },
+                    ChipId::PIC16F84A, UiLanguage::French,
+                    "Passer au PIC 16F84A effacera :\n"
+                    "- OSC = INTOSC_OSC_CLKOUT (mode absent du PIC 16F84A)\n"
+                    "- TRISA RA7 (absent du PIC 16F84A)\n"
+                    "- les variables 69 \xE0 90 (le PIC 16F84A en a 68)\n"
+                    "- les octets de l'EEPROM 0x40 \xE0 0xC0 (le PIC 16F84A en a 64)" +
+                        kFrenchTail}),
+    testing_support::RowName{});
+
+// A move that clears nothing asks nothing: the worked example onto the
+// family, zero bytes beyond the smaller EEPROM, the chip the project has.
+TEST(ChipSwitchQuestionTest, NothingToAskWhenNothingIsLost) {
+  const ProjectConfig example = testing_support::exampleProject();
+  EXPECT_EQ(chipSwitchQuestion(example, ChipId::PIC16F628A, UiLanguage::French), std::nullopt);
+  ProjectConfig family;
+  family.setChip(ChipId::PIC16F648A);
+  family.setNbVariables(96);
+  family.setEepromValue(0x7F, "FF");
+  family.setEepromValue(0x80, "00");
+  EXPECT_EQ(chipSwitchQuestion(family, ChipId::PIC16F628A, UiLanguage::English), std::nullopt);
+  EXPECT_EQ(chipSwitchQuestion(family, ChipId::PIC16F648A, UiLanguage::English), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tavrune
