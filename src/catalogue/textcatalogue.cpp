@@ -352,6 +352,9 @@ std::vector<CatalogueRow> ownTextRows() {
     // Two phrases said of one pin, in a list: French typography puts a blank
     // before the semicolon, English none.
     {"Pinout", "Joined", TextKind::Caption, 0, {"%1 ; %2"}, {"%1; %2"}},
+    // An oscillator mode and what it makes of the pin: a blank before the
+    // colon in French only.
+    {"Pinout", "OscRole", TextKind::Caption, 0, {"%1 : %2"}, {"%1: %2"}},
 
     // What the project makes of a pin.
     {"Pinout", "PullUp", TextKind::Caption, 0,

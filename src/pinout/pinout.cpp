@@ -124,7 +124,7 @@ void oscillatorFunction(const ProjectConfig& p, const Words& words, bool osc1, P
     role = osc1 ? "LpOsc1" : "LpOsc2";
   else
     role = osc1 ? "CrystalOsc1" : "CrystalOsc2";
-  pin.function = std::string(words(kModes[static_cast<std::size_t>(osc)])) + " : " + std::string(words(role));
+  pin.function = formatText(words("OscRole"), {words(kModes[static_cast<std::size_t>(osc)]), words(role)});
 }
 
 std::string_view directionKey(PinDirection d) {

@@ -237,7 +237,7 @@ class PinViewTest : public QObject {
     for (int column = 0; column < 5; ++column) QCOMPARE(readHeader(view, column), headers[column]);
     QCOMPARE(readPin(view, 1), QStringLiteral("output|1 (H)|"));
     QCOMPARE(readPin(view, 16),
-             QStringLiteral("||XT oscillator (< 4 MHz) : crystal or resonator, or external clock"));
+             QStringLiteral("||XT oscillator (< 4 MHz): crystal or resonator, or external clock"));
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view.PinPicture);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("PIC 16F84A 18-pin DIP package"));
     QCOMPARE(picture->text(QAccessible::Description),
