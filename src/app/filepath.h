@@ -14,6 +14,10 @@ inline std::filesystem::path toFilePath(const QString& name) {
   return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
+inline QString fromFilePath(const std::filesystem::path& path) {
+  return QFile::decodeName(path.native().c_str());
+}
+
 // "name: reason", the reason in the words of the system.
 inline QString failureLine(const QString& name, std::error_code error) {
   return name + QStringLiteral(": ") + QString::fromLocal8Bit(error.message());

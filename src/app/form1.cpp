@@ -330,6 +330,7 @@ void TForm1::openProjectFile(const QString& path) {
     context_.dialogs->message(this, toQString(message.title), text);
     return;
   }
+  context_.openedProject = toFilePath(QFileInfo(path).absoluteFilePath());
   unlockProject();
   if (recent_) recent_->add(path);
 }

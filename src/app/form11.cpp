@@ -84,6 +84,10 @@ void TForm11::retranslate(UiLanguage language) {
 void TForm11::ButtonSauvegardeConfigClick() {
   SaveDialog1.defaultSuffix = kProjectSuffix;
   SaveDialog1.filter = projectFileFilter(context_.language);
+  // Saving a project opened from a file offers that file, in its folder,
+  // rather than a blank name in the working folder.
+  if (SaveDialog1.fileName.isEmpty() && !context_.openedProject.empty())
+    SaveDialog1.fileName = fromFilePath(context_.openedProject);
   const std::optional<QString> path = context_.dialogs->chooseFile(this, SaveDialog1);
   if (!path) return;
 

@@ -11,6 +11,7 @@
 #include "widgets/text1252.h"
 #include "widgets/textgrid.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -321,6 +322,33 @@ class Form11Test : public QObject {
     QCOMPARE(requests[2].startName, source);
     // The generator wrote in the language of the moment.
     QCOMPARE(fileBytes(source), joinAsmLines(BuildAsmSource(exampleProject(), language).lines));
+  }
+
+  // A project opened from a file is saved, by default, to that file; a name
+  // chosen in the dialog since then wins, and a project never opened offers none.
+  void saveOffersTheProjectOpened() {
+    Program program;
+    const QString opened = folder_.filePath(QStringLiteral("opened.mcq"));
+    QVERIFY(writeBytes(opened, writeProjectFile(exampleProject())));
+    const QString other = folder_.filePath(QStringLiteral("other.mcq"));
+    TForm11& form = program.form11();
+
+    program.dialogs.fileAnswers = {QString()};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);  // nothing opened yet
+    // Opened by a relative name, from the folder it lies in.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    program.form1().openProjectFile(QStringLiteral("opened.mcq"));
+    QDir::setCurrent(before);
+    program.dialogs.fileAnswers = {other, QString()};
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+    QTest::mouseClick(form.ButtonSauvegardeConfig, Qt::LeftButton);
+
+    const auto& requests = program.dialogs.fileRequests;
+    QCOMPARE(requests.size(), std::size_t{3});
+    QCOMPARE(requests[0].startName, QString());
+    QCOMPARE(requests[1].startName, QFileInfo(opened).absoluteFilePath());
+    QCOMPARE(requests[2].startName, other);
   }
 
   void backupCopiesAreMadeOnceAndNeverRefreshed() {
