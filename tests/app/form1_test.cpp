@@ -555,6 +555,73 @@ class Form1Test : public QObject {
     QCOMPARE(project.choice(Field::CP), 1);  // kept either way
   }
 
+  // Peripherals set up are lost only on a chip without them: moving among the
+  // family asks nothing and keeps them, the 16F84A's question names each one.
+  void chipSwitchNamesThePeripheralsLost_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("French") << UiLanguage::French
+                            << QStringLiteral(
+                                   "Passer au PIC 16F84A effacera :\n"
+                                   "- les comparateurs (absent du PIC 16F84A)\n"
+                                   "- la r\u00E9f\u00E9rence de tension VREF (absent du PIC 16F84A)\n"
+                                   "- l'USART (absent du PIC 16F84A)\n"
+                                   "- le Timer1 (absent du PIC 16F84A)\n"
+                                   "- le Timer2 (absent du PIC 16F84A)\n"
+                                   "- le module CCP1 (absent du PIC 16F84A)\n\n"
+                                   "Changer de microcontr\u00F4leur ?");
+    QTest::newRow("English") << UiLanguage::English
+                             << QStringLiteral(
+                                    "Switching to the PIC 16F84A will clear:\n"
+                                    "- the comparators (the PIC 16F84A has none)\n"
+                                    "- the VREF voltage reference (the PIC 16F84A has none)\n"
+                                    "- the USART (the PIC 16F84A has none)\n"
+                                    "- Timer1 (the PIC 16F84A has none)\n"
+                                    "- Timer2 (the PIC 16F84A has none)\n"
+                                    "- the CCP1 module (the PIC 16F84A has none)\n\n"
+                                    "Change the microcontroller ?");
+  }
+  void chipSwitchNamesThePeripheralsLost() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, question);
+    Program program;
+    program.wizard->ApplyLanguage(language);
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    ProjectConfig& project = program.context.project;
+    form.ComboMicro->setCurrentIndex(2);
+    QCOMPARE(project.chip().id, ChipId::PIC16F628A);
+    QVERIFY(project.setSetting(Setting::Frequency, 4'000'000));
+    QVERIFY(project.setSetting(Setting::ComparatorMode, 4));
+    QVERIFY(project.setSetting(Setting::VrefOn, 1));
+    QVERIFY(project.setSetting(Setting::UsartMode, usart::Asynchronous));
+    QVERIFY(project.setSetting(Setting::Timer1Mode, timer1::Internal));
+    QVERIFY(project.setSetting(Setting::Ccp1Mode, ccp1::Pwm));  // turns Timer2 on
+    QVERIFY(project.setSetting(Setting::Rcie, 1));
+
+    form.ComboMicro->setCurrentIndex(1);
+    form.ComboMicro->setCurrentIndex(3);
+    QVERIFY(program.dialogs.questions.empty());
+    QVERIFY(program.dialogs.lossQuestions.empty());
+    QCOMPARE(project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(project.setting(Setting::UsartMode), int{usart::Asynchronous});
+    QCOMPARE(project.setting(Setting::Ccp1Mode), int{ccp1::Pwm});
+    QCOMPARE(project.setting(Setting::Rcie), 1);
+    QCOMPARE(project.setting(Setting::Frequency), 4'000'000);
+
+    program.dialogs.confirmAnswers = {false};
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(program.dialogs.lossQuestions.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.lossQuestions.front(), question);
+    QCOMPARE(project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(project.setting(Setting::Timer1Mode), int{timer1::Internal});
+
+    program.dialogs.confirmAnswers = {true};
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(program.dialogs.lossQuestions.size(), std::size_t{2});
+    QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+  }
+
   void openedFileShowsItsChip() {
     Program program;
     ProjectConfig family;
