@@ -5,6 +5,7 @@
 #include "app/filefilters.h"
 #include "app/pinviewwindow.h"
 #include "projectfile/projectfile.h"
+#include "steps/form2.h"
 #include "support/exampleproject.h"
 #include "ui/aboutwindow.h"
 #include "ui/pindiagram.h"
@@ -620,6 +621,83 @@ class Form1Test : public QObject {
     form.ComboMicro->setCurrentIndex(0);
     QCOMPARE(program.dialogs.lossQuestions.size(), std::size_t{2});
     QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+  }
+
+  // On a chip that keeps the frequency, step 2's calculator shows the
+  // project's after a file, a fresh project or a switch, and nothing when it
+  // is unknown; the 16F84A's calculator keeps what it holds.
+  void theCycleCalculatorShowsTheProjectsFrequency() {
+    Program program;
+    TForm1& form = program.form1();
+    auto& step2 = dynamic_cast<TForm2&>(program.step(2));
+    ProjectConfig& project = program.context.project;
+    const QString point = QString(QLatin1Char(TForm2::regionalSeparator()));
+    const auto calculator = [&] {
+      return QStringList{step2.Edit1->text(), step2.Edit2->text(), step2.Edit3->text()};
+    };
+    const auto calculate = [&](const QString& mhz) {
+      step2.Edit1->setText(mhz);
+      step2.Button1->click();
+    };
+    const QStringList empty{QString(), QString(), QString()};
+    const QStringList at8{QStringLiteral("8"), QStringLiteral("2"), "0" + point + "5"};
+    const QStringList at16{QStringLiteral("16"), QStringLiteral("4"), "0" + point + "25"};
+    const auto fileAt = [](ChipId chip, int hz) {
+      ProjectConfig p;
+      p.setChip(chip);
+      if (hz) p.setSetting(Setting::Frequency, hz);
+      return writeProjectFile(p);
+    };
+    QTemporaryDir dir;
+    const QString unknown628 = dir.filePath(QStringLiteral("unknown.mcq"));
+    const QString at16MHz648 = dir.filePath(QStringLiteral("at16.mcq"));
+    const QString plain84 = dir.filePath(QStringLiteral("plain.mcq"));
+    QVERIFY(writeBytes(unknown628, fileAt(ChipId::PIC16F628A, 0)));
+    QVERIFY(writeBytes(at16MHz648, fileAt(ChipId::PIC16F648A, 16'000'000)));
+    QVERIFY(writeBytes(plain84, fileAt(ChipId::PIC16F84A, 0)));
+
+    // A new project: what the 16F84A's calculator held goes with the switch.
+    form.Nouveau1->trigger();
+    calculate(QStringLiteral("8"));
+    QCOMPARE(calculator(), at8);
+    form.ComboMicro->setCurrentIndex(2);
+    QCOMPARE(calculator(), empty);
+    calculate(QStringLiteral("8"));
+    QCOMPARE(project.setting(Setting::Frequency), 8'000'000);
+    // Kept among the family; the 16F84A leaves the box alone, and on the way
+    // back the frequency is unknown again.
+    form.ComboMicro->setCurrentIndex(3);
+    QCOMPARE(calculator(), at8);
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+    QCOMPARE(calculator(), at8);
+    form.ComboMicro->setCurrentIndex(1);
+    QCOMPARE(calculator(), empty);
+
+    // A file's frequency, known or not.
+    calculate(QStringLiteral("8"));
+    form.openProjectFile(at16MHz648);
+    QCOMPARE(project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(calculator(), at16);
+    form.openProjectFile(unknown628);
+    QCOMPARE(project.chip().id, ChipId::PIC16F628A);
+    QCOMPARE(calculator(), empty);
+    form.openProjectFile(at16MHz648);
+    // A fresh family project in place of this one.
+    project = [] {
+      ProjectConfig fresh;
+      fresh.setChip(ChipId::PIC16F627A);
+      return fresh;
+    }();
+    QCOMPARE(calculator(), empty);
+
+    // The 16F84A keeps the calculator's texts through a file.
+    project.setChip(ChipId::PIC16F84A);
+    calculate(QStringLiteral("16"));
+    form.openProjectFile(plain84);
+    QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+    QCOMPARE(calculator(), at16);
+    QVERIFY(program.dialogs.questions.empty());
   }
 
   void openedFileShowsItsChip() {
