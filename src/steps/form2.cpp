@@ -103,7 +103,7 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showChip(context_.language);
     if (change.kind == Change::Kind::Choice && change.field == Field::OSC) takeInternalClock();
-    if (change.kind == Change::Kind::Whole ||
+    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip ||
         (change.kind == Change::Kind::Setting && change.setting == Setting::Frequency))
       showFrequency();
   });
@@ -203,9 +203,15 @@ void TForm2::showFrequency() {
   const ProjectConfig& project = context_.project;
   if (!project.chip().hasPeripherals()) return;
   const int hz = project.setting(Setting::Frequency);
+  // An unknown frequency leaves nothing of another project's in the box.
+  if (hz <= 0) {
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+      if (!edit->text().isEmpty()) edit->clear();
+    return;
+  }
   const char separator = regionalSeparator();
   const std::optional<double> shown = readDecimal(windows1252Text(Edit1), separator);
-  if (hz <= 0 || (shown && std::lround(*shown * 1e6) == hz)) return;
+  if (shown && std::lround(*shown * 1e6) == hz) return;
   showCycle(calculateCycle(formatGeneral(hz / 1e6, separator), separator));
 }
 

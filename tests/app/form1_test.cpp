@@ -5,6 +5,7 @@
 #include "app/filefilters.h"
 #include "app/pinviewwindow.h"
 #include "projectfile/projectfile.h"
+#include "steps/form2.h"
 #include "support/exampleproject.h"
 #include "ui/aboutwindow.h"
 #include "ui/pindiagram.h"
@@ -553,6 +554,150 @@ class Form1Test : public QObject {
     QCOMPARE(form.ComboMicro->currentIndex(), answer ? 0 : 2);
     QCOMPARE(project.choice(Field::OSC), answer ? -1 : 5);
     QCOMPARE(project.choice(Field::CP), 1);  // kept either way
+  }
+
+  // Peripherals set up are lost only on a chip without them: moving among the
+  // family asks nothing and keeps them, the 16F84A's question names each one.
+  void chipSwitchNamesThePeripheralsLost_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("French") << UiLanguage::French
+                            << QStringLiteral(
+                                   "Passer au PIC 16F84A effacera :\n"
+                                   "- les comparateurs (absent du PIC 16F84A)\n"
+                                   "- la r\u00E9f\u00E9rence de tension VREF (absent du PIC 16F84A)\n"
+                                   "- l'USART (absent du PIC 16F84A)\n"
+                                   "- le Timer1 (absent du PIC 16F84A)\n"
+                                   "- le Timer2 (absent du PIC 16F84A)\n"
+                                   "- le module CCP1 (absent du PIC 16F84A)\n\n"
+                                   "Changer de microcontr\u00F4leur ?");
+    QTest::newRow("English") << UiLanguage::English
+                             << QStringLiteral(
+                                    "Switching to the PIC 16F84A will clear:\n"
+                                    "- the comparators (the PIC 16F84A has none)\n"
+                                    "- the VREF voltage reference (the PIC 16F84A has none)\n"
+                                    "- the USART (the PIC 16F84A has none)\n"
+                                    "- Timer1 (the PIC 16F84A has none)\n"
+                                    "- Timer2 (the PIC 16F84A has none)\n"
+                                    "- the CCP1 module (the PIC 16F84A has none)\n\n"
+                                    "Change the microcontroller ?");
+  }
+  void chipSwitchNamesThePeripheralsLost() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, question);
+    Program program;
+    program.wizard->ApplyLanguage(language);
+    TForm1& form = program.form1();
+    form.Nouveau1->trigger();
+    ProjectConfig& project = program.context.project;
+    form.ComboMicro->setCurrentIndex(2);
+    QCOMPARE(project.chip().id, ChipId::PIC16F628A);
+    QVERIFY(project.setSetting(Setting::Frequency, 4'000'000));
+    QVERIFY(project.setSetting(Setting::ComparatorMode, 4));
+    QVERIFY(project.setSetting(Setting::VrefOn, 1));
+    QVERIFY(project.setSetting(Setting::UsartMode, usart::Asynchronous));
+    QVERIFY(project.setSetting(Setting::Timer1Mode, timer1::Internal));
+    QVERIFY(project.setSetting(Setting::Ccp1Mode, ccp1::Pwm));  // turns Timer2 on
+    QVERIFY(project.setSetting(Setting::Rcie, 1));
+
+    form.ComboMicro->setCurrentIndex(1);
+    form.ComboMicro->setCurrentIndex(3);
+    QVERIFY(program.dialogs.questions.empty());
+    QVERIFY(program.dialogs.lossQuestions.empty());
+    QCOMPARE(project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(project.setting(Setting::UsartMode), int{usart::Asynchronous});
+    QCOMPARE(project.setting(Setting::Ccp1Mode), int{ccp1::Pwm});
+    QCOMPARE(project.setting(Setting::Rcie), 1);
+    QCOMPARE(project.setting(Setting::Frequency), 4'000'000);
+
+    program.dialogs.confirmAnswers = {false};
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(program.dialogs.lossQuestions.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.lossQuestions.front(), question);
+    QCOMPARE(project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(project.setting(Setting::Timer1Mode), int{timer1::Internal});
+
+    program.dialogs.confirmAnswers = {true};
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(program.dialogs.lossQuestions.size(), std::size_t{2});
+    QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+  }
+
+  // On a chip that keeps the frequency, step 2's calculator shows the
+  // project's after a file, a fresh project or a switch, and nothing when it
+  // is unknown; the 16F84A's calculator keeps what it holds.
+  void theCycleCalculatorShowsTheProjectsFrequency() {
+    Program program;
+    TForm1& form = program.form1();
+    auto& step2 = dynamic_cast<TForm2&>(program.step(2));
+    ProjectConfig& project = program.context.project;
+    const QString point = QString(QLatin1Char(TForm2::regionalSeparator()));
+    const auto calculator = [&] {
+      return QStringList{step2.Edit1->text(), step2.Edit2->text(), step2.Edit3->text()};
+    };
+    const auto calculate = [&](const QString& mhz) {
+      step2.Edit1->setText(mhz);
+      step2.Button1->click();
+    };
+    const QStringList empty{QString(), QString(), QString()};
+    const QStringList at8{QStringLiteral("8"), QStringLiteral("2"), "0" + point + "5"};
+    const QStringList at16{QStringLiteral("16"), QStringLiteral("4"), "0" + point + "25"};
+    const auto fileAt = [](ChipId chip, int hz) {
+      ProjectConfig p;
+      p.setChip(chip);
+      if (hz) p.setSetting(Setting::Frequency, hz);
+      return writeProjectFile(p);
+    };
+    QTemporaryDir dir;
+    const QString unknown628 = dir.filePath(QStringLiteral("unknown.mcq"));
+    const QString at16MHz648 = dir.filePath(QStringLiteral("at16.mcq"));
+    const QString plain84 = dir.filePath(QStringLiteral("plain.mcq"));
+    QVERIFY(writeBytes(unknown628, fileAt(ChipId::PIC16F628A, 0)));
+    QVERIFY(writeBytes(at16MHz648, fileAt(ChipId::PIC16F648A, 16'000'000)));
+    QVERIFY(writeBytes(plain84, fileAt(ChipId::PIC16F84A, 0)));
+
+    // A new project: what the 16F84A's calculator held goes with the switch.
+    form.Nouveau1->trigger();
+    calculate(QStringLiteral("8"));
+    QCOMPARE(calculator(), at8);
+    form.ComboMicro->setCurrentIndex(2);
+    QCOMPARE(calculator(), empty);
+    calculate(QStringLiteral("8"));
+    QCOMPARE(project.setting(Setting::Frequency), 8'000'000);
+    // Kept among the family; the 16F84A leaves the box alone, and on the way
+    // back the frequency is unknown again.
+    form.ComboMicro->setCurrentIndex(3);
+    QCOMPARE(calculator(), at8);
+    form.ComboMicro->setCurrentIndex(0);
+    QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+    QCOMPARE(calculator(), at8);
+    form.ComboMicro->setCurrentIndex(1);
+    QCOMPARE(calculator(), empty);
+
+    // A file's frequency, known or not.
+    calculate(QStringLiteral("8"));
+    form.openProjectFile(at16MHz648);
+    QCOMPARE(project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(calculator(), at16);
+    form.openProjectFile(unknown628);
+    QCOMPARE(project.chip().id, ChipId::PIC16F628A);
+    QCOMPARE(calculator(), empty);
+    form.openProjectFile(at16MHz648);
+    // A fresh family project in place of this one.
+    project = [] {
+      ProjectConfig fresh;
+      fresh.setChip(ChipId::PIC16F627A);
+      return fresh;
+    }();
+    QCOMPARE(calculator(), empty);
+
+    // The 16F84A keeps the calculator's texts through a file.
+    project.setChip(ChipId::PIC16F84A);
+    calculate(QStringLiteral("16"));
+    form.openProjectFile(plain84);
+    QCOMPARE(project.chip().id, ChipId::PIC16F84A);
+    QCOMPARE(calculator(), at16);
+    QVERIFY(program.dialogs.questions.empty());
   }
 
   void openedFileShowsItsChip() {

@@ -539,6 +539,71 @@ INSTANTIATE_TEST_SUITE_P(Chips, RandomPeripheralTest, testing::ValuesIn(peripher
                                   std::to_string(row.param.seed);
                          });
 
+// The golden source with peripherals, as a student would load it: after the
+// initialisation every register holds what the data sheet's bit tables make
+// of the choices (4 MHz, 9600 baud with BRGH = 1, Timer1 1:8 from 0xCF2C,
+// PWM 1:4 with PR2 = 249 and a duty of 500, mode 010 against 2.5 V).
+struct GoldenPeripheralRow {
+  const char* name;
+  const char* file;
+  UiLanguage language;
+};
+
+class GoldenPeripheralTest : public ChipToolchain, public testing::WithParamInterface<GoldenPeripheralRow> {};
+
+TEST_P(GoldenPeripheralTest, TheChipEndsAsChosen) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  const GoldenPeripheralRow& row = GetParam();
+  const std::optional<std::string> source =
+      testing_support::fileBytes(std::string(TAVRUNE_GOLDEN_DIR) + "/" + row.file);
+  ASSERT_TRUE(source) << row.file;
+  testing_support::TempFolder dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::optional<std::string> listing = assemble(dir, *source);
+  ASSERT_TRUE(listing);
+  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(row.language));
+  ASSERT_TRUE(main);
+  std::ostringstream commands;
+  commands << "break e 0x" << std::hex << *main << "\nrun\ndump\nquit\n";
+  const std::string sim = simulate(dir, chipOf(ChipId::PIC16F628A), commands.str());
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
+  const Dumps dumps = readDumps(sim);
+  const PeripheralRegister expected[] = {
+      {"TRISA", 0x85, 0xFF, 0x7F},    // RA0 to RA3 the comparators' inputs, RA7 an output
+      {"TRISB", 0x86, 0xFF, 0xF7},    // RB1 and RB2 inputs for the USART, RB3 the PWM output
+      {"PORTA", 0x05, 0x80, 0x80},    // RA7 high
+      {"SPBRG", 0x99, 0xFF, 25},      // 4 MHz / (16 x 26) = 9615 baud
+      {"TXSTA", 0x98, 0xF4, 0x24},    // TXEN, asynchronous, BRGH
+      {"RCSTA", 0x18, 0xF0, 0x90},    // SPEN, CREN
+      {"T1CON", 0x10, 0x3F, 0x31},    // 1:8, internal clock, on
+      {"PR2", 0x92, 0xFF, 249},       // 4 MHz / (4 x 1 kHz x 4) - 1
+      {"T2CON", 0x12, 0x7F, 0x05},    // on, 1:4
+      {"CCPR1L", 0x15, 0xFF, 0x7D},   // 500 >> 2
+      {"CCP1CON", 0x17, 0x3F, 0x0C},  // PWM, duty's low bits 00
+      // C1OUT and C2OUT high: the inputs, at 0 V, are below VREF.
+      {"CMCON", 0x1F, 0xFF, 0xC2},
+      {"VRCON", 0x9F, 0xEF, 0xAC},   // on, low range, VR = 12: 2.5 V
+      {"PIR1", 0x0C, 0xFF, 0x10},    // cleared; TXIF is the empty TXREG's
+      {"PIE1", 0x8C, 0xF7, 0x21},    // RCIE, TMR1IE
+      {"INTCON", 0x0B, 0xFF, 0xE0},  // GIE, PEIE, T0IE
+  };
+  for (const PeripheralRegister& r : expected) {
+    ASSERT_TRUE(dumps.registers.count(r.address)) << r.name;
+    EXPECT_EQ(dumps.registers.at(r.address) & r.mask, r.value) << r.name << "\n" << sim;
+  }
+  // Timer1 started from 0xCF2C and has counted a few steps of eight cycles.
+  const int tmr1 = dumps.registers.at(0x0F) << 8 | dumps.registers.at(0x0E);
+  EXPECT_GE(tmr1, 0xCF2C);
+  EXPECT_LT(tmr1, 0xCF2C + 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Golden, GoldenPeripheralTest,
+    testing::Values(GoldenPeripheralRow{"English", "peripherals628-en.asm", UiLanguage::English},
+                    GoldenPeripheralRow{"French", "peripherals628-fr.asm", UiLanguage::French}),
+    testing_support::RowName{});
+
 // A byte sent at the chosen rate takes ten bit times, start and stop bits
 // included. Three bytes are written back to back: TXIF rises as each one
 // moves into the shift register, so from the second byte's move to the

@@ -1,13 +1,15 @@
 // Any bytes read as a project file and generated as source in both
 // languages: no line holds a control character but TAB, the file has exactly
 // one CR LF between lines and no other line end, and the number of lines is
-// the one the project calls for.
+// the one the project calls for, its peripherals' included.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
+#include "rules/peripheralcalculators.h"
 
 namespace tavrune {
 namespace {
@@ -28,6 +30,53 @@ std::size_t portLevelLines(const ProjectConfig& p, const Port& port) {
     high = high || p.choice(bit.level) == 1;
   }
   return lines + (high ? 2 : 1);
+}
+
+// What the peripherals add: a register written takes two lines, one more
+// per named bit; a calculator's result one line where the frequency gives it.
+std::size_t peripheralLines(const ProjectConfig& p) {
+  if (!p.chip().hasPeripherals()) return 0;
+  const auto s = [&](Setting x) { return p.setting(x); };
+  const int fosc = s(Setting::Frequency);
+  std::size_t lines = 0;
+  const bool comparators = s(Setting::ComparatorMode) != kComparatorsOff || s(Setting::Cis) ||
+                           s(Setting::C1Inv) || s(Setting::C2Inv);
+  if (comparators) lines += 7;  // six bits and the mode, beyond the two lines of "off"
+  if (s(Setting::VrefOn)) lines += 2 + 7 + 1 + 1;
+  const int usartMode = s(Setting::UsartMode);
+  if (usartMode != usart::Off) {
+    if (usartMode == usart::Asynchronous || usartMode == usart::SynchronousMaster) {
+      lines += 2;
+      if (const std::optional<BaudResult> baud =
+              baudRate(fosc, s(Setting::BaudWanted), usartMode, s(Setting::Brgh)))
+        lines += std::abs(baud->error) > kBaudFine ? 2 : 1;
+    }
+    lines += (2 + 5 + 1 + 1) + (2 + 3 + 1);  // TXSTA, RCSTA
+  }
+  if (s(Setting::Timer2On)) lines += 3 + (2 + 7 + (fosc > 0 ? 1 : 0) + 1);  // PR2, T2CON
+  const int timer1Mode = s(Setting::Timer1Mode);
+  if (timer1Mode != timer1::Off) {
+    const bool clocked = timer1Mode == timer1::Oscillator || (timer1Mode == timer1::Internal && fosc > 0);
+    lines += 4 + 2 + 6 + (clocked ? 1 : 0) + 1;
+  }
+  const int ccp = s(Setting::Ccp1Mode);
+  if (ccp != ccp1::Off) {
+    if (ccp == ccp1::Pwm)
+      lines += 2 + (fosc > 0 ? 1 : 0);
+    else if (ccp >= ccp1::CompareSet)
+      lines += 4;
+    lines += 2 + 6 + 1 + 1;
+  }
+  bool interrupts = false;
+  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
+    if (s(i.enable)) {
+      ++lines;  // named in the interrupt routine
+      interrupts = true;
+    }
+  const bool setUp = comparators || s(Setting::VrefOn) || usartMode != usart::Off || s(Setting::Timer2On) ||
+                     timer1Mode != timer1::Off || ccp != ccp1::Off || interrupts;
+  if (setUp) lines += 2 + (2 + 7) + 2;  // PIR1 cleared, PIE1 in bank 1
+  return lines;
 }
 
 std::size_t expectedLines(const ProjectConfig& p) {
@@ -52,7 +101,7 @@ std::size_t expectedLines(const ProjectConfig& p) {
     // Declared once; loaded by nothing (XX), "clrf" (00) or "movlw" and "movwf".
     lines += 1 + (value == "XX" ? 0 : value == "00" ? 1 : 2);
   }
-  return lines;
+  return lines + peripheralLines(p);
 }
 
 bool isControl(char c) {

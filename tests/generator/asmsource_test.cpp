@@ -131,8 +131,50 @@ ProjectConfig crystal628() {
   return p;
 }
 
+// A serial link with its peripherals around it, on the internal 4 MHz
+// oscillator: 9600 baud both ways, Timer1 overflowing every 100 ms, a 1 kHz
+// PWM at 50 % on RB3, both comparators against a 2.5 V VREF, and the
+// receive and Timer1 interrupts let through by PEIE and GIE.
+ProjectConfig peripherals628() {
+  ProjectConfig p = exampleProject();
+  p.setText(TextField::ProjectName, "serial");
+  p.setChip(ChipId::PIC16F628A);
+  p.assign(Field::OSC, 5);  // INTOSC, RA6 and RA7 free
+  p.assign(Field::MCLRE, 0);
+  p.assign(Field::BOREN, 0);
+  p.assign(Field::LVP, 1);
+  p.assign(Field::CPD, 1);
+  p.assign(Field::TRISA_RA7, 0);
+  p.assign(Field::PORTA_RA7, 1);
+  p.assign(Field::TRISA_RA6, 1);
+  const std::pair<Setting, int> settings[] = {
+      {Setting::UsartMode, usart::Asynchronous},
+      {Setting::UsartTransmit, 1},
+      {Setting::UsartReceive, 1},
+      {Setting::BaudWanted, 9600},
+      {Setting::Timer1Mode, timer1::Internal},
+      {Setting::Timer1Prescaler, 3},  // 1:8
+      {Setting::Timer1Start, 53036},  // 12500 counts of 8 us
+      {Setting::Ccp1Mode, ccp1::Pwm},
+      {Setting::Timer2Prescaler, 1},  // 1:4
+      {Setting::Pr2, 249},
+      {Setting::Ccp1Value, 500},
+      {Setting::ComparatorMode, 2},  // four inputs multiplexed against VREF
+      {Setting::VrefOn, 1},
+      {Setting::VrefLowRange, 1},
+      {Setting::Vr, 12},
+      {Setting::Rcie, 1},
+      {Setting::Tmr1ie, 1},
+  };
+  for (const auto& [setting, value] : settings)
+    EXPECT_TRUE(p.setSetting(setting, value)) << settingInfo(setting).name;
+  p.assign(Field::EEIE, 1);  // PEIE in bit 6
+  return p;
+}
+
 struct FamilyGoldenRow {
   std::string name;
+  ProjectConfig (*project)();
   UiLanguage language;
   std::string file;
 };
@@ -142,7 +184,7 @@ class FamilyGoldenTest : public testing::TestWithParam<FamilyGoldenRow> {};
 TEST_P(FamilyGoldenTest, TheFamilysWorkedExampleGivesItsSource) {
   const FamilyGoldenRow& row = GetParam();
   const std::string golden = readGolden(row.file);
-  const AsmSource source = BuildAsmSource(crystal628(), row.language);
+  const AsmSource source = BuildAsmSource(row.project(), row.language);
   EXPECT_FALSE(source.incomplete);
   const std::vector<std::string> expected = splitCrLf(golden);
   ASSERT_EQ(source.lines.size(), expected.size());
@@ -151,19 +193,37 @@ TEST_P(FamilyGoldenTest, TheFamilysWorkedExampleGivesItsSource) {
   EXPECT_EQ(joinAsmLines(source.lines), golden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, FamilyGoldenTest,
-                         testing::Values(FamilyGoldenRow{"English", kEn, "crystal628-en.asm"},
-                                         FamilyGoldenRow{"French", kFr, "crystal628-fr.asm"}),
-                         testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Generator, FamilyGoldenTest,
+    testing::Values(FamilyGoldenRow{"English", crystal628, kEn, "crystal628-en.asm"},
+                    FamilyGoldenRow{"French", crystal628, kFr, "crystal628-fr.asm"},
+                    FamilyGoldenRow{"PeripheralsEnglish", peripherals628, kEn, "peripherals628-en.asm"},
+                    FamilyGoldenRow{"PeripheralsFrench", peripherals628, kFr, "peripherals628-fr.asm"}),
+    testing_support::RowName{});
+
+struct FamilyFileRow {
+  std::string name;
+  ProjectConfig (*project)();
+  std::string file;
+};
+
+class FamilyFileTest : public testing::TestWithParam<FamilyFileRow> {};
 
 // The family's file as the program saves it, and read back whole.
-TEST(GoldenProjectTest, TheFamilysExampleIsSavedAndReadBack) {
-  const std::string file = readGolden("crystal628.mcq");
-  EXPECT_EQ(file, writeProjectFile(crystal628()));
+TEST_P(FamilyFileTest, TheFamilysExampleIsSavedAndReadBack) {
+  const FamilyFileRow& row = GetParam();
+  const std::string file = readGolden(row.file);
+  EXPECT_EQ(file, writeProjectFile(row.project()));
   ProjectConfig read;
   EXPECT_EQ(applyProjectFile(read, file), OpenError::None);
-  EXPECT_TRUE(read == crystal628());
+  EXPECT_TRUE(read == row.project());
+  EXPECT_TRUE(isComplete(read));
 }
+
+INSTANTIATE_TEST_SUITE_P(GoldenProjectTest, FamilyFileTest,
+                         testing::Values(FamilyFileRow{"Crystal", crystal628, "crystal628.mcq"},
+                                         FamilyFileRow{"Peripherals", peripherals628, "peripherals628.mcq"}),
+                         testing_support::RowName{});
 
 // The same project saved before the peripherals had records: it opens with
 // every peripheral off, even over a project that had some on, and saves with them.

@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoldenRow{"BlinkFrench", "blink.mcq", "blink-fr.asm", kFr},
                     GoldenRow{"BlinkEnglish", "blink.mcq", "blink-en.asm", kEn},
                     GoldenRow{"Crystal628French", "crystal628.mcq", "crystal628-fr.asm", kFr},
-                    GoldenRow{"Crystal628English", "crystal628.mcq", "crystal628-en.asm", kEn}),
+                    GoldenRow{"Crystal628English", "crystal628.mcq", "crystal628-en.asm", kEn},
+                    GoldenRow{"Peripherals628French", "peripherals628.mcq", "peripherals628-fr.asm", kFr},
+                    GoldenRow{"Peripherals628English", "peripherals628.mcq", "peripherals628-en.asm", kEn}),
     testing_support::RowName{});
 
 // --- An incomplete project: the chip's power-on values ------------------------------------------
