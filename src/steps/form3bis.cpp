@@ -41,6 +41,26 @@ QLabel* noteLabel(QWidget* parent, const char* name, QRect place) {
   return label;
 }
 
+// Registers in hexadecimal as the source writes them: upper-case digits, as
+// many as the largest value has ("0xF9", "0xCF2C").
+class HexSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  QString textFromValue(int value) const override {
+    const int digits = static_cast<int>(QString::number(maximum(), 16).size());
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+  }
+};
+
+// A line break after the slash of "RX/DT" reads badly: a word joiner keeps
+// the pin's names together on screen, and assistive tools hear the words.
+void keepSlashedNamesTogether(QLabel* label) {
+  label->setAccessibleName(label->text());
+  label->setText(label->text().replace(QLatin1Char('/'), QStringLiteral("/\u2060")));
+}
+
 QStringList texts(const std::vector<std::string_view>& items) {
   QStringList list;
   for (std::string_view item : items) list.append(toQString(item));
@@ -74,7 +94,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   };
   auto spin = [&](QWidget* parentWidget, const char* name, QRect place, int maximum, bool hex,
                   Setting setting) {
-    auto* s = named(new QSpinBox(parentWidget), name);
+    auto* s = named(hex ? new HexSpinBox(parentWidget) : new QSpinBox(parentWidget), name);
     s->setGeometry(place);
     s->setRange(0, maximum);
     if (hex) {
@@ -267,6 +287,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   for (int n = 1; n <= 16; ++n) postscales << QStringLiteral("1:%1").arg(n);
   ComboToutps->addItems(postscales);
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), UiLanguage::French, {}, ItemReplacement::Fill);
+  keepSlashedNamesTogether(LabelUsartPins);
   applyItems(UiLanguage::French);
   subscription_ = project.subscribe([this](const Change& change) {
     // An opened file brings its own rate: a refused typing is over.
@@ -282,6 +303,7 @@ TForm3bis::~TForm3bis() { context_.project.unsubscribe(subscription_); }
 
 void TForm3bis::retranslate(UiLanguage language) {
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), language, {}, ItemReplacement::ThroughModel);
+  keepSlashedNamesTogether(LabelUsartPins);
   applyItems(language);
   showResults();
 }

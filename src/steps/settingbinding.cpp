@@ -63,7 +63,10 @@ void SettingBinding::refresh() {
   } else if (auto* list = qobject_cast<QComboBox*>(control_)) {
     list->setCurrentIndex(value < list->count() ? value : -1);
   } else if (auto* spin = qobject_cast<QSpinBox*>(control_)) {
-    spin->setValue(value);
+    // Setting the value it has would write its text again while the user
+    // types in it ("0xc" becoming "0x0C"), and the next key would land
+    // before the digit.
+    if (spin->value() != value) spin->setValue(value);
   }
   showing_ = false;
 }

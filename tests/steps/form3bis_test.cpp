@@ -36,7 +36,16 @@ QString nameOf(std::string_view text) {
 QString captionOf(const QWidget* control) {
   if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
   if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
-  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  // A word joiner that keeps "RX/DT" on one line is not seen; what assistive
+  // tools hear must hold none.
+  if (auto* label = qobject_cast<const QLabel*>(control)) {
+    if (!label->accessibleName().isEmpty() && label->accessibleName() != label->text()) {
+      QString seen = label->text();
+      if (seen.remove(QChar(0x2060)) != label->accessibleName()) return QStringLiteral("<heard differs>");
+      return label->accessibleName();
+    }
+    return label->text();
+  }
   return QStringLiteral("<no caption>");
 }
 
@@ -207,6 +216,21 @@ class Form3bisTest : public QObject {
     QCOMPARE(form_->SpinTmr1->text(), QStringLiteral("0x8000"));
     QCOMPARE(form_->ComboCm->currentIndex(), 2);
     QCOMPARE(form_->ComboBaud->currentText(), QStringLiteral("2400"));
+    // Hexadecimal as the source writes it: upper case, every digit of the register.
+    project().setSetting(Setting::Timer1Start, 0xCF2C);
+    QCOMPARE(form_->SpinTmr1->text(), QStringLiteral("0xCF2C"));
+    project().setSetting(Setting::Timer1Start, 0x2C);
+    QCOMPARE(form_->SpinTmr1->text(), QStringLiteral("0x002C"));
+    project().setSetting(Setting::Pr2, 0xF9);
+    QCOMPARE(form_->SpinPr2->text(), QStringLiteral("0xF9"));
+    // Typed in lower case, it is taken all the same.
+    showPage(form_->TabSheetTimer2);
+    form_->SpinPr2->setFocus();
+    form_->SpinPr2->selectAll();
+    QTest::keyClicks(form_->SpinPr2, QStringLiteral("c8"));
+    QTest::keyClick(form_->SpinPr2, Qt::Key_Return);
+    QCOMPARE(project().setting(Setting::Pr2), 0xC8);
+    QCOMPARE(form_->SpinPr2->text(), QStringLiteral("0xC8"));
     project().setSetting(Setting::Ccp1Mode, ccp1::Pwm);
     // PWM turns Timer2 on; Timer2's own controls only show it.
     QVERIFY(form_->CheckBoxTmr2on->isChecked());
