@@ -454,6 +454,29 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Missing", "EepromValue", TextKind::Caption, 0,
      {"valeur de l'EEPROM \xE0 l'adresse %1"},
      {"EEPROM address %1 value"}},
+    // What the peripherals cannot do together: the frequency a rate needs, a
+    // rate (%1) beyond 5 % at a frequency (%2 Hz), capture or compare without
+    // a suitable Timer1, a pin (%2) that a peripheral (%1) wants while another
+    // holder (%3) has it; a peripheral by its name in %1 and %3.
+    {"Missing", "Frequency", TextKind::Caption, 0,
+     {"fr\xE9" "quence (pour le d\xE9" "bit de l'USART)"},
+     {"Frequency (for the USART's baud rate)"}},
+    {"Missing", "BaudRate", TextKind::Caption, 0,
+     {"d\xE9" "bit %1 bauds : aucun SPBRG \xE0 5 % pr\xE8" "s \xE0 %2 Hz"},
+     {"Baud rate %1: no SPBRG within 5 % at %2 Hz"}},
+    {"Missing", "Ccp1Timer1", TextKind::Caption, 0,
+     {"mode de CCP1 : la capture et la comparaison demandent le Timer1 sur son horloge interne ou sur une "
+      "horloge externe synchronis\xE9" "e"},
+     {"CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised external clock"}},
+    {"Missing", "PinTaken", TextKind::Caption, 0,
+     {"%1 : la broche %2 est d\xE9" "j\xE0 prise (%3)"},
+     {"%1: %2 is taken by %3"}},
+    {"Missing", "Comparators", TextKind::Caption, 0, {"comparateurs"}, {"Comparators"}},
+    {"Missing", "VREF", TextKind::Caption, 0, {"VREF"}, {"VREF"}},
+    {"Missing", "USART", TextKind::Caption, 0, {"USART"}, {"USART"}},
+    {"Missing", "Timer1", TextKind::Caption, 0, {"Timer1"}, {"Timer1"}},
+    {"Missing", "Timer2", TextKind::Caption, 0, {"Timer2"}, {"Timer2"}},
+    {"Missing", "CCP1", TextKind::Caption, 0, {"CCP1"}, {"CCP1"}},
 
     // The source preview: the text the generate command would write now,
     // its find bar, the line on an incomplete project (the missing entries
