@@ -1,5 +1,6 @@
 #include "pinout/pinout.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "catalogue/textcatalogue.h"
@@ -68,6 +69,26 @@ std::string interruptPhrase(const ProjectConfig& p, const Words& words, std::str
   std::string text(phrase);
   if (p.choice(Field::GIE) == 0) text += " (" + std::string(words("GieOff")) + ")";
   return text;
+}
+
+// A PIE1 interrupt also needs PEIE (bit 6 of the family's INTCON).
+std::string peripheralInterruptPhrase(const ProjectConfig& p, const Words& words, std::string_view bit) {
+  std::string text = formatText(words("PeripheralInterrupt"), {bit});
+  const bool gieOff = p.choice(Field::GIE) == 0;
+  const bool peieOff = p.choice(Field::EEIE) == 0;
+  if (gieOff || peieOff)
+    text += " (" + std::string(words(gieOff && peieOff ? "GiePeieOff" : gieOff ? "GieOff" : "PeieOff")) + ")";
+  return text;
+}
+
+// The row of the chip table that makes the claim: its role and its interrupts.
+const PeripheralPin* claimingPin(const ProjectConfig& p, const PinClaim& claim) {
+  if (!claim.peripheral) return nullptr;
+  for (const PeripheralPin& pin : claim.peripheral->pins)
+    if (pin.direction == claim.direction && pin.role == claim.reason &&
+        std::ranges::find(pin.values, p.setting(pin.setting)) != pin.values.end())
+      return &pin;
+  return nullptr;
 }
 
 // RA7 to RA5 come after port B among the fields: compare with both ends.
@@ -181,6 +202,11 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       if (const std::optional<PinClaim> claim = project.pinClaim(direction)) {
         // A fuse or a peripheral has the pin: no direction of the port.
         pin.function = chipWord(claim->reason);
+        if (const PeripheralPin* row = claimingPin(project, *claim))
+          for (Setting enable : row->interrupts)
+            if (project.setting(enable) == 1)
+              if (const PeripheralInterrupt* pie = chip.interrupt(enable))
+                addPhrase(pin.function, peripheralInterruptPhrase(project, words, pie->bit));
       } else {
         pin.direction = directionOf(project.choice(direction));
         if (pin.direction == PinDirection::Output) pin.level = levelOf(project, direction);
@@ -188,10 +214,13 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
         const PortBit* bit = chip.portBit(direction);
         if (bit && bit->inputOnly) addPhrase(pin.function, chipWord("InputOnly"));
       }
-      // With the comparators off, RA0 to RA3 are digital.
+      // RA0 to RA3 are digital with the comparators off, or where their mode
+      // leaves them free; a pin they or another take says its role instead.
       if (!chip.comparatorRegister.empty() && index(direction) >= index(Field::TRISA_RA3) &&
-          index(direction) <= index(Field::TRISA_RA0))
-        addPhrase(pin.function, chipWord("Digital"));
+          index(direction) <= index(Field::TRISA_RA0) && !project.pinClaim(direction))
+        addPhrase(pin.function,
+                  chipWord(project.setting(Setting::ComparatorMode) == kComparatorsOff ? "Digital"
+                                                                                       : "DigitalInMode"));
       if (!place.shared.empty()) addPhrase(pin.function, chipWord(place.shared));
     } else if (place.role == "Mclr") {
       pin.function = words("Mclr");
