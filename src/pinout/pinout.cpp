@@ -221,7 +221,10 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
         addPhrase(pin.function,
                   chipWord(project.setting(Setting::ComparatorMode) == kComparatorsOff ? "Digital"
                                                                                        : "DigitalInMode"));
-      if (!place.shared.empty()) addPhrase(pin.function, chipWord(place.shared));
+      // What the pin is shared with, unless a peripheral has it: its role says more.
+      const std::optional<PinClaim> holder = project.pinClaim(direction);
+      if (!place.shared.empty() && !(holder && holder->peripheral))
+        addPhrase(pin.function, chipWord(place.shared));
     } else if (place.role == "Mclr") {
       pin.function = words("Mclr");
     } else if (place.role == "Vss") {
