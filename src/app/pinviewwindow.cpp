@@ -149,8 +149,10 @@ void TFormPinView::onProjectChange(const Change& change) {
   // A chip switch changes many fields: one rebuild once it is done.
   if (context_.project.switchingChip()) return;
   if (change.kind == Change::Kind::Chip) retranslate(language_);
+  // A setting may change a pin's words without moving its claim: an interrupt
+  // enabled, a comparator mode that leaves a pin free.
   if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled ||
-      change.kind == Change::Kind::Whole)
+      change.kind == Change::Kind::Setting || change.kind == Change::Kind::Whole)
     refresh();
 }
 

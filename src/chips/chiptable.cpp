@@ -189,23 +189,32 @@ constexpr int kCmOne[] = {5};
 constexpr int kCmOutputs[] = {6};
 constexpr int kCmUsingRa0[] = {1, 2, 3, 4, 6};
 constexpr int kCmUsingRa1[] = {1, 2, 3, 4, 5, 6};
+// The flags that what happens on a pin sets: a comparator's input or output
+// changing, a byte received or sent, a capture or a match, Timer1 counting
+// the pin's clock. PWM sets no CCP1IF.
+constexpr Setting kCmif[] = {Setting::Cmie};
+constexpr Setting kRcif[] = {Setting::Rcie};
+constexpr Setting kTxif[] = {Setting::Txie};
+constexpr Setting kRcifTxif[] = {Setting::Rcie, Setting::Txie};
+constexpr Setting kCcp1if[] = {Setting::Ccp1ie};
+constexpr Setting kTmr1if[] = {Setting::Tmr1ie};
 constexpr PeripheralPin kComparatorPins[] = {
     {Setting::ComparatorMode, kCmReset, Field::TRISA_RA0, false, "RoleAnalogReset"},
     {Setting::ComparatorMode, kCmReset, Field::TRISA_RA1, false, "RoleAnalogReset"},
     {Setting::ComparatorMode, kCmReset, Field::TRISA_RA2, false, "RoleAnalogReset"},
     {Setting::ComparatorMode, kCmReset, Field::TRISA_RA3, false, "RoleAnalogReset"},
-    {Setting::ComparatorMode, kCmUsingRa0, Field::TRISA_RA0, false, "RoleC1VinMinus"},
-    {Setting::ComparatorMode, kCmUsingRa1, Field::TRISA_RA1, false, "RoleC2VinMinus"},
-    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis"},
-    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA2, false, "RoleBothVinPlus"},
-    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis"},
-    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA2, false, "RoleC2VinMinusCis"},
-    {Setting::ComparatorMode, kCmCommonReference, Field::TRISA_RA2, false, "RoleBothVinPlus"},
-    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA3, false, "RoleC1VinPlus"},
-    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA2, false, "RoleC2VinPlus"},
-    {Setting::ComparatorMode, kCmOne, Field::TRISA_RA2, false, "RoleC2VinPlus"},
-    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA3, true, "RoleC1Out"},
-    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA4, true, "RoleC2Out"},
+    {Setting::ComparatorMode, kCmUsingRa0, Field::TRISA_RA0, false, "RoleC1VinMinus", kCmif},
+    {Setting::ComparatorMode, kCmUsingRa1, Field::TRISA_RA1, false, "RoleC2VinMinus", kCmif},
+    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
+    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA2, false, "RoleBothVinPlus", kCmif},
+    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
+    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA2, false, "RoleC2VinMinusCis", kCmif},
+    {Setting::ComparatorMode, kCmCommonReference, Field::TRISA_RA2, false, "RoleBothVinPlus", kCmif},
+    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA3, false, "RoleC1VinPlus", kCmif},
+    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
+    {Setting::ComparatorMode, kCmOne, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
+    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA3, true, "RoleC1Out", kCmif},
+    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA4, true, "RoleC2Out", kCmif},
 };
 constexpr int kOn[] = {1};
 constexpr PeripheralPin kVrefPins[] = {{Setting::VrefOutput, kOn, Field::TRISA_RA2, false, "RoleVrefOut"}};
@@ -213,25 +222,25 @@ constexpr int kUsartAsynchronous[] = {usart::Asynchronous};
 constexpr int kUsartSynchronous[] = {usart::SynchronousMaster, usart::SynchronousSlave};
 // The USART drives TX itself: both pins stay inputs, as the data sheet asks.
 constexpr PeripheralPin kUsartPins[] = {
-    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB1, false, "RoleUsartRx"},
-    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB2, false, "RoleUsartTx"},
-    {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB1, false, "RoleUsartDt"},
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB1, false, "RoleUsartRx", kRcif},
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB2, false, "RoleUsartTx", kTxif},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB1, false, "RoleUsartDt", kRcifTxif},
     {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB2, false, "RoleUsartCk"},
 };
 constexpr int kTimer1External[] = {timer1::External};
 constexpr int kTimer1Oscillator[] = {timer1::Oscillator};
 constexpr PeripheralPin kTimer1Pins[] = {
-    {Setting::Timer1Mode, kTimer1External, Field::TRISB_RB6, false, "RoleT1cki"},
-    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISB_RB6, false, "RoleT1oso"},
-    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISB_RB7, false, "RoleT1osi"},
+    {Setting::Timer1Mode, kTimer1External, Field::TRISB_RB6, false, "RoleT1cki", kTmr1if},
+    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISB_RB6, false, "RoleT1oso", kTmr1if},
+    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISB_RB7, false, "RoleT1osi", kTmr1if},
 };
 constexpr int kCcp1Capture[] = {ccp1::CaptureFalling, ccp1::CaptureRising, ccp1::Capture4th,
                                 ccp1::Capture16th};
 constexpr int kCcp1CompareOutput[] = {ccp1::CompareSet, ccp1::CompareClear};
 constexpr int kCcp1Pwm[] = {ccp1::Pwm};
 constexpr PeripheralPin kCcp1Pins[] = {
-    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB3, false, "RoleCapture"},
-    {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB3, true, "RoleCompare"},
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB3, false, "RoleCapture", kCcp1if},
+    {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB3, true, "RoleCompare", kCcp1if},
     {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISB_RB3, true, "RolePwm"},
 };
 

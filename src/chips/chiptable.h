@@ -90,6 +90,8 @@ struct PeripheralPin {
   Field direction;        // the TRIS field of the pin
   bool drives;            // the peripheral drives the pin: an output (TRIS 0), else an input
   std::string_view role;  // catalogue key of window "Chip" naming what the pin is for
+  // The PIE1 enables of what happens on the pin, for the pin view.
+  std::span<const Setting> interrupts = {};
 };
 
 // A peripheral: on while its mode setting has none of the off values.

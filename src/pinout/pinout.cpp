@@ -1,5 +1,6 @@
 #include "pinout/pinout.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "catalogue/textcatalogue.h"
@@ -68,6 +69,26 @@ std::string interruptPhrase(const ProjectConfig& p, const Words& words, std::str
   std::string text(phrase);
   if (p.choice(Field::GIE) == 0) text += " (" + std::string(words("GieOff")) + ")";
   return text;
+}
+
+// A PIE1 interrupt also needs PEIE (bit 6 of the family's INTCON).
+std::string peripheralInterruptPhrase(const ProjectConfig& p, const Words& words, std::string_view bit) {
+  std::string text = formatText(words("PeripheralInterrupt"), {bit});
+  const bool gieOff = p.choice(Field::GIE) == 0;
+  const bool peieOff = p.choice(Field::EEIE) == 0;
+  if (gieOff || peieOff)
+    text += " (" + std::string(words(gieOff && peieOff ? "GiePeieOff" : gieOff ? "GieOff" : "PeieOff")) + ")";
+  return text;
+}
+
+// The row of the chip table that makes the claim: its role and its interrupts.
+const PeripheralPin* claimingPin(const ProjectConfig& p, const PinClaim& claim) {
+  if (!claim.peripheral) return nullptr;
+  for (const PeripheralPin& pin : claim.peripheral->pins)
+    if (pin.direction == claim.direction && pin.role == claim.reason &&
+        std::ranges::find(pin.values, p.setting(pin.setting)) != pin.values.end())
+      return &pin;
+  return nullptr;
 }
 
 // RA7 to RA5 come after port B among the fields: compare with both ends.
@@ -185,6 +206,11 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       if (const std::optional<PinClaim> claim = project.pinClaim(direction)) {
         // A fuse or a peripheral has the pin: no direction of the port.
         pin.function = chipWord(claim->reason);
+        if (const PeripheralPin* row = claimingPin(project, *claim))
+          for (Setting enable : row->interrupts)
+            if (project.setting(enable) == 1)
+              if (const PeripheralInterrupt* pie = chip.interrupt(enable))
+                addPhrase(words, pin.function, peripheralInterruptPhrase(project, words, pie->bit));
       } else {
         pin.direction = directionOf(project.choice(direction));
         if (pin.direction == PinDirection::Output) pin.level = levelOf(project, direction);
@@ -192,11 +218,17 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
         const PortBit* bit = chip.portBit(direction);
         if (bit && bit->inputOnly) addPhrase(words, pin.function, chipWord("InputOnly"));
       }
-      // With the comparators off, RA0 to RA3 are digital.
+      // RA0 to RA3 are digital with the comparators off, or where their mode
+      // leaves them free; a pin they or another take says its role instead.
       if (!chip.comparatorRegister.empty() && index(direction) >= index(Field::TRISA_RA3) &&
-          index(direction) <= index(Field::TRISA_RA0))
-        addPhrase(words, pin.function, chipWord("Digital"));
-      if (!place.shared.empty()) addPhrase(words, pin.function, chipWord(place.shared));
+          index(direction) <= index(Field::TRISA_RA0) && !project.pinClaim(direction))
+        addPhrase(words, pin.function,
+                  chipWord(project.setting(Setting::ComparatorMode) == kComparatorsOff ? "Digital"
+                                                                                       : "DigitalInMode"));
+      // What the pin is shared with, unless a peripheral has it: its role says more.
+      const std::optional<PinClaim> holder = project.pinClaim(direction);
+      if (!place.shared.empty() && !(holder && holder->peripheral))
+        addPhrase(words, pin.function, chipWord(place.shared));
     } else if (place.role == "Mclr") {
       pin.function = words("Mclr");
     } else if (place.role == "Vss") {

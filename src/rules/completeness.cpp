@@ -46,8 +46,16 @@ void tableCells(const ProjectConfig& project, UiLanguage language, std::vector<s
       missing.push_back(formatText(word("EepromValue", language), {row.address}));
 }
 
+// A holder as the entries name it: a peripheral in the language's words, a
+// fuse (or a peripheral the catalogue does not name yet) by its own name.
+std::string holderName(const PinClaim& claim, UiLanguage language) {
+  const std::string_view words = claim.peripheral ? word(claim.peripheral->name, language) : "";
+  return std::string(words.empty() ? claim.holder() : words);
+}
+
 // What the peripherals set up cannot do together.
-void peripheralContradictions(const ProjectConfig& project, std::vector<std::string>& missing) {
+void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
+                              std::vector<std::string>& missing) {
   if (!project.chip().hasPeripherals()) return;
   const int frequency = project.setting(Setting::Frequency);
   const int usartMode = project.setting(Setting::UsartMode);
@@ -55,23 +63,21 @@ void peripheralContradictions(const ProjectConfig& project, std::vector<std::str
   if (usartMode == usart::Asynchronous || usartMode == usart::SynchronousMaster) {
     const int wanted = project.setting(Setting::BaudWanted);
     if (frequency == 0)
-      missing.emplace_back("Frequency (for the USART's baud rate)");
+      missing.emplace_back(word("Frequency", language));
     else if (!baudRate(frequency, wanted, usartMode, project.setting(Setting::Brgh)))
-      missing.push_back("Baud rate " + std::to_string(wanted) + ": no SPBRG within 5 % at " +
-                        std::to_string(frequency) + " Hz");
+      missing.push_back(
+          formatText(word("BaudRate", language), {std::to_string(wanted), std::to_string(frequency)}));
   }
   const int ccp = project.setting(Setting::Ccp1Mode);
   const int timer1Mode = project.setting(Setting::Timer1Mode);
   const bool timer1Suits = timer1Mode == timer1::Internal ||
                            (timer1Mode == timer1::External && project.setting(Setting::Timer1Sync) == 1);
   if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1Suits)
-    missing.emplace_back(
-        "CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
-        "external clock");
+    missing.emplace_back(word("Ccp1Timer1", language));
   for (const PinConflict& c : project.pinConflicts())
-    missing.push_back(std::string(c.refused.holder()) + ": " +
-                      std::string(project.chip().pinLabel(c.refused.direction)) + " is taken by " +
-                      std::string(c.holder.holder()));
+    missing.push_back(formatText(word("PinTaken", language), {holderName(c.refused, language),
+                                                              project.chip().pinLabel(c.refused.direction),
+                                                              holderName(c.holder, language)}));
 }
 
 }  // namespace
@@ -94,7 +100,7 @@ std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage 
         missing.emplace_back(chip.fieldName(f));
       }
     }
-  peripheralContradictions(project, missing);
+  peripheralContradictions(project, language, missing);
   tableCells(project, language, missing);
   return missing;
 }

@@ -20,8 +20,9 @@ namespace tavrune {
 // preset variable when no row declares it: only a project file can bring
 // either, and the source would not assemble.
 // In English, as tavrune-asm prints them; in French the same entries in its
-// words ("niveau de PORTA RA2", "nom de la variable 3"), the fields' own names
-// ("PSA", "TRISA RA4") unchanged.
+// words ("niveau de PORTA RA2", "nom de la variable 3", "VREF : la broche
+// RA2/AN2/VREF est déjà prise (comparateurs)"), the fields' own names ("PSA",
+// "TRISA RA4") unchanged.
 std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage language);
 inline std::vector<std::string> missingFields(const ProjectConfig& project) {
   return missingFields(project, UiLanguage::English);

@@ -1,17 +1,40 @@
 #include "steps/form8.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
+#include <string>
+
+#include "catalogue/textcatalogue.h"
 #include "steps/choicebinding.h"
+#include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
 #include "widgets/radiogroup.h"
+#include "widgets/text1252.h"
 
 namespace tavrune {
 
-TForm8::TForm8(AppContext& context, QWidget* parent) : StepWindow(8, parent), context_(context) {
+namespace {
+
+constexpr std::string_view kWindow = "Form8";
+
+QString ownText(std::string_view key, UiLanguage language) {
+  return toQString(TextCatalogue::text(kWindow, key, TextKind::Caption, language));
+}
+
+// The enable's bit as the chip table names it: "RCIE".
+std::string_view bitOf(const ProjectConfig& project, Setting enable) {
+  const PeripheralInterrupt* i = project.chip().interrupt(enable);
+  return i ? i->bit : std::string_view{};
+}
+
+}  // namespace
+
+TForm8::TForm8(AppContext& context, QWidget* parent)
+    : StepWindow(8, parent), context_(context), language_(UiLanguage::French) {
   setObjectName(QStringLiteral("Form8"));
   GroupBoxINTCON = named(new QGroupBox(body()), "GroupBoxINTCON");
   GroupBoxINTCON->setGeometry(8, 8, 400, 384);
@@ -39,14 +62,51 @@ TForm8::TForm8(AppContext& context, QWidget* parent) : StepWindow(8, parent), co
     y += 72;
   }
 
+  // PIE1 to the right of INTCON, as tall; its groups two items a row.
+  GroupBoxPIE1 = named(new QGroupBox(body()), "GroupBoxPIE1");
+  GroupBoxPIE1->setGeometry(416, 8, 272, 384);
+  struct PieEnable {
+    RadioGroup** member;
+    const char* name;
+    Setting setting;
+  };
+  const PieEnable pieEnables[] = {
+      {&RadioGroupPIE1EEIE, "RadioGroupPIE1EEIE", Setting::Pie1Eeie},
+      {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},
+      {&RadioGroupRCIE, "RadioGroupRCIE", Setting::Rcie},
+      {&RadioGroupTXIE, "RadioGroupTXIE", Setting::Txie},
+      {&RadioGroupCCP1IE, "RadioGroupCCP1IE", Setting::Ccp1ie},
+      {&RadioGroupTMR2IE, "RadioGroupTMR2IE", Setting::Tmr2ie},
+      {&RadioGroupTMR1IE, "RadioGroupTMR1IE", Setting::Tmr1ie},
+  };
+  y = 22;
+  for (const PieEnable& enable : pieEnables) {
+    auto* group = named(new RadioGroup(GroupBoxPIE1), enable.name);
+    group->setColumns(2);
+    tightenItems(group);
+    group->setGeometry(8, y, 256, 44);
+    pie1_.push_back(new SettingBinding(context_.project, enable.setting, group));
+    *enable.member = group;
+    y += 50;
+  }
+  // In the bottom row, where the 16F84A has its picture button.
+  LabelPIE1note = named(new QLabel(body()), "LabelPIE1note");
+  LabelPIE1note->setGeometry(8, 398, 504, 42);
+  LabelPIE1note->setWordWrap(true);
+  LabelPIE1note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   ButtonLogicinterrupt = named(new QPushButton(body()), "ButtonLogicinterrupt");
   ButtonLogicinterrupt->setGeometry(328, 408, 184, 25);
   connect(ButtonLogicinterrupt, &QPushButton::clicked, this, &TForm8::ButtonLogicinterruptClick);
 
-  applyWindowTexts(*this, "Form8", UiLanguage::French, bindings_, ItemReplacement::Fill);
+  applyWindowTexts(*this, "Form8", language_, bindings_, ItemReplacement::Fill);
+  showPie1Texts();
   showChip();
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showChip();
+    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Setting ||
+        (change.kind == Change::Kind::Choice && (change.field == Field::GIE || change.field == Field::EEIE)))
+      showPie1();
   });
 }
 
@@ -59,10 +119,68 @@ void TForm8::showChip() {
                                ? QStringLiteral("PEIE (peripheral interrupt enable bit)")
                                : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
   ButtonLogicinterrupt->setVisible(chip.pictures);
+  GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
+  for (SettingBinding* binding : pie1_) binding->control()->setVisible(chip.interrupt(binding->setting()));
+  showPie1();
+}
+
+void TForm8::showPie1Texts() {
+  const UiLanguage language = language_;
+  GroupBoxPIE1->setTitle(ownText("GroupBoxPIE1", language));
+  QStringList items;
+  for (std::string_view item : TextCatalogue::items(kWindow, "RadioGroupGIE", language))
+    items.append(toQString(item));
+  for (SettingBinding* binding : pie1_) {
+    auto* group = static_cast<RadioGroup*>(binding->control());
+    group->setTitle(ownText(group->objectName().toStdString(), language));
+    // The setting is an integer, kept whatever the language: only the words change.
+    group->setItems(items);
+    binding->refresh();
+  }
+  showPie1();
+}
+
+void TForm8::showPie1() {
+  const ProjectConfig& project = context_.project;
+  const UiLanguage language = language_;
+  if (!project.chip().hasPeripherals()) {
+    LabelPIE1note->clear();
+    LabelPIE1note->hide();
+    return;
+  }
+  // Enabled, but GIE or PEIE (bit 6) chosen off keeps it from being taken.
+  const bool gieOff = project.choice(Field::GIE) == 0;
+  const bool peieOff = project.choice(Field::EEIE) == 0;
+  std::string idle;
+  for (SettingBinding* binding : pie1_) {
+    QWidget* group = binding->control();
+    const std::string_view bit = bitOf(project, binding->setting());
+    const bool available = project.interruptAvailable(binding->setting());
+    group->setEnabled(available);
+    const QString why = available ? QString() : ownText("Unavailable" + std::string(bit), language);
+    group->setToolTip(why);
+    group->setAccessibleDescription(why);
+    if (project.setting(binding->setting()) == 1 && (gieOff || peieOff))
+      idle += (idle.empty() ? "" : ", ") + std::string(bit);
+  }
+  const std::string_view note = gieOff && peieOff ? "NoEffectBoth" : gieOff ? "NoEffectGie" : "NoEffectPeie";
+  const QString text =
+      idle.empty()
+          ? QString()
+          : toQString(formatText(TextCatalogue::text(kWindow, note, TextKind::Caption, language), {idle}));
+  LabelPIE1note->setText(text);
+  LabelPIE1note->setVisible(!text.isEmpty());
+  // Assistive tools hear it with each enable it concerns.
+  for (SettingBinding* binding : pie1_)
+    if (binding->control()->isEnabled())
+      binding->control()->setAccessibleDescription(project.setting(binding->setting()) == 1 ? text
+                                                                                            : QString());
 }
 
 void TForm8::retranslate(UiLanguage language) {
+  language_ = language;
   applyWindowTexts(*this, "Form8", language, bindings_, ItemReplacement::ThroughModel);
+  showPie1Texts();
 }
 
 void TForm8::setInterruptLogic(QDialog* window) { interruptLogic_ = window; }

@@ -1,6 +1,9 @@
 #pragma once
 // Step 8: the five interrupt enables of INTCON, independent plain choices,
-// and the picture of the interrupt logic.
+// and the picture of the interrupt logic. On a chip with peripherals, the
+// PIE1 enables beside them, bound to the model's settings: each can be
+// chosen only while its peripheral is on, and a note says which of those
+// enabled GIE or PEIE keeps from having any effect.
 
 #include <vector>
 
@@ -9,12 +12,14 @@
 
 class QDialog;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace tavrune {
 
 class ChoiceBinding;
 class RadioGroup;
+class SettingBinding;
 
 class TForm8 : public StepWindow {
   Q_OBJECT
@@ -35,12 +40,28 @@ class TForm8 : public StepWindow {
   RadioGroup* RadioGroupRBIE;
   QPushButton* ButtonLogicinterrupt;
 
+  // The family's PIE1, highest bit first.
+  QGroupBox* GroupBoxPIE1;
+  RadioGroup* RadioGroupPIE1EEIE;
+  RadioGroup* RadioGroupCMIE;
+  RadioGroup* RadioGroupRCIE;
+  RadioGroup* RadioGroupTXIE;
+  RadioGroup* RadioGroupCCP1IE;
+  RadioGroup* RadioGroupTMR2IE;
+  RadioGroup* RadioGroupTMR1IE;
+  QLabel* LabelPIE1note;
+
  private:
   void ButtonLogicinterruptClick();
   void showChip();
+  void showPie1Texts();
+  // Which PIE1 enables can be chosen, and the note on those without effect.
+  void showPie1();
 
   AppContext& context_;
+  UiLanguage language_;
   std::vector<ChoiceBinding*> bindings_;
+  std::vector<SettingBinding*> pie1_;
   int subscription_ = 0;
   QDialog* interruptLogic_ = nullptr;
 };

@@ -195,6 +195,69 @@ class PinViewTest : public QObject {
     QVERIFY2(view.PinPicture->accessibleName().endsWith(name), qPrintable(view.PinPicture->accessibleName()));
   }
 
+  // A pin a peripheral takes is named by its role, as a fuse's pin is, with
+  // the PIE1 interrupt it raises once enabled and why that may do nothing;
+  // RA0 to RA3 are digital only where nothing takes them. Each change
+  // reaches the open view, in both languages; turned off, the pin is free.
+  void itNamesThePinsThePeripheralsTake_data() {
+    using Settings = QList<QPair<int, int>>;
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("pin");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("RX") << Settings{{int(Setting::UsartMode), usart::Asynchronous}} << 7
+                        << QStringLiteral("||RX de l'USART") << QStringLiteral("||the USART's RX");
+    QTest::newRow("PWM") << Settings{{int(Setting::Ccp1Mode), ccp1::Pwm}} << 9
+                         << QStringLiteral("||sortie PWM de CCP1") << QStringLiteral("||CCP1's PWM output");
+    QTest::newRow("comparator input") << Settings{{int(Setting::ComparatorMode), 2}} << 17
+                                      << QString::fromUtf8("||entrée analogique du comparateur 1 (VIN-)")
+                                      << QStringLiteral("||comparator 1's analog input (VIN-)");
+    QTest::newRow("Timer1 crystal") << Settings{{int(Setting::Timer1Mode), timer1::Oscillator}} << 12
+                                    << QStringLiteral("||quartz du Timer1 (T1OSO)")
+                                    << QStringLiteral("||Timer1's crystal (T1OSO)");
+    QTest::newRow("VREF output") << Settings{{int(Setting::VrefOn), 1}, {int(Setting::VrefOutput), 1}} << 1
+                                 << QStringLiteral("||sortie de VREF") << QStringLiteral("||VREF output");
+    // One comparator leaves RA0 to the port, with the comparators on.
+    QTest::newRow("RA0 free in mode 101")
+        << Settings{{int(Setting::ComparatorMode), 5}} << 17
+        << QString::fromUtf8("non choisie||numérique : inutilisée par ce mode des comparateurs")
+        << QStringLiteral("not chosen||digital: unused by this comparator mode");
+    QTest::newRow("RCIE enabled, PEIE off")
+        << Settings{{int(Setting::UsartMode), usart::Asynchronous}, {int(Setting::Rcie), 1}} << 7
+        << QString::fromUtf8("||RX de l'USART ; interruption RCIE autorisée (sans effet : PEIE désactivé)")
+        << QStringLiteral("||the USART's RX; RCIE interrupt enabled (no effect: PEIE disabled)");
+    QTest::newRow("TMR1IE on T1CKI")
+        << Settings{{int(Setting::Timer1Mode), timer1::External}, {int(Setting::Tmr1ie), 1}} << 12
+        << QString::fromUtf8(
+               "||entrée d'horloge T1CKI du Timer1 ; interruption TMR1IE autorisée (sans effet : PEIE "
+               "désactivé)")
+        << QStringLiteral(
+               "||Timer1's T1CKI clock input; TMR1IE interrupt enabled (no effect: PEIE disabled)");
+  }
+  void itNamesThePinsThePeripheralsTake() {
+    using Settings = QList<QPair<int, int>>;
+    QFETCH(Settings, settings);
+    QFETCH(int, pin);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    Program program;
+    ProjectConfig& project = program.context.project;
+    project.setChip(ChipId::PIC16F628A);
+    project.assign(Field::GIE, 1);
+    project.assign(Field::EEIE, 0);  // PEIE
+    TFormPinView& view = openedView(program);
+    const QString before = readPin(view, pin);
+    for (const auto& [setting, value] : settings) QVERIFY(project.setSetting(settingAt(setting), value));
+    QCOMPARE(readPin(view, pin), french);
+    program.form1().English->trigger();
+    QCOMPARE(readPin(view, pin), english);
+    program.form1().Francais->trigger();
+    for (auto it = settings.crbegin(); it != settings.crend(); ++it)
+      QVERIFY(project.setSetting(settingAt(it->first), settingInfo(settingAt(it->first)).powerOn));
+    QCOMPARE(readPin(view, pin), before);
+    QVERIFY2(before.startsWith(QStringLiteral("non choisie||")), qPrintable(before));
+  }
+
   // Opening a file of another chip tells the view once, chip first.
   void anOpenOfAnotherChipsFileRedrawsTheView() {
     ProjectConfig stored = exampleProject();

@@ -217,6 +217,7 @@ struct ContradictionCase {
   int osc;
   std::vector<std::pair<Setting, int>> settings;
   std::vector<std::string> missing;
+  std::vector<std::string> french;  // the same entries as the source preview lists them
 };
 
 class ContradictionTest : public testing::TestWithParam<ContradictionCase> {};
@@ -226,27 +227,36 @@ TEST_P(ContradictionTest, CountsAsIncomplete) {
   for (const auto& [s, v] : GetParam().settings) ASSERT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
   // The pins the peripherals took back wait for no choice.
   EXPECT_EQ(missingFields(p), GetParam().missing);
+  EXPECT_EQ(missingFields(p, UiLanguage::French), GetParam().french);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Peripherals, ContradictionTest,
     testing::Values(
-        ContradictionCase{"UsartAt9600OnIntosc", 5, {{Setting::UsartMode, usart::Asynchronous}}, {}},
+        ContradictionCase{"UsartAt9600OnIntosc", 5, {{Setting::UsartMode, usart::Asynchronous}}, {}, {}},
         ContradictionCase{"UsartWithoutFrequency",
                           1,
                           {{Setting::UsartMode, usart::SynchronousMaster}},
-                          {"Frequency (for the USART's baud rate)"}},
-        ContradictionCase{"SlaveNeedsNoFrequency", 1, {{Setting::UsartMode, usart::SynchronousSlave}}, {}},
+                          {"Frequency (for the USART's baud rate)"},
+                          {"fr\xE9quence (pour le d\xE9"
+                           "bit de l'USART)"}},
+        ContradictionCase{
+            "SlaveNeedsNoFrequency", 1, {{Setting::UsartMode, usart::SynchronousSlave}}, {}, {}},
         ContradictionCase{"RateBeyondFivePercent",
                           5,
                           {{Setting::UsartMode, usart::Asynchronous}, {Setting::Brgh, brgh::Low}},
-                          {"Baud rate 9600: no SPBRG within 5 % at 4000000 Hz"}},
+                          {"Baud rate 9600: no SPBRG within 5 % at 4000000 Hz"},
+                          {"d\xE9"
+                           "bit 9600 bauds : aucun SPBRG \xE0 5 % pr\xE8s \xE0 4000000 Hz"}},
         ContradictionCase{
             "CaptureWithTimer1Off",
             5,
             {{Setting::Ccp1Mode, ccp1::CaptureRising}},
             {"CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
-             "external clock"}},
+             "external clock"},
+            {"mode de CCP1 : la capture et la comparaison demandent le Timer1 sur son horloge interne ou "
+             "sur une horloge externe synchronis\xE9"
+             "e"}},
         ContradictionCase{
             "CompareWithAnUnsynchronisedClock",
             5,
@@ -254,16 +264,21 @@ INSTANTIATE_TEST_SUITE_P(
              {Setting::Timer1Sync, 0},
              {Setting::Ccp1Mode, ccp1::CompareSpecialEvent}},
             {"CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
-             "external clock"}},
+             "external clock"},
+            {"mode de CCP1 : la capture et la comparaison demandent le Timer1 sur son horloge interne ou "
+             "sur une horloge externe synchronis\xE9"
+             "e"}},
         ContradictionCase{"CaptureWithASynchronisedClock",
                           5,
                           {{Setting::Timer1Mode, timer1::External}, {Setting::Ccp1Mode, ccp1::Capture16th}},
+                          {},
                           {}},
-        ContradictionCase{"PwmNeedsNoTimer1", 5, {{Setting::Ccp1Mode, ccp1::Pwm}}, {}},
+        ContradictionCase{"PwmNeedsNoTimer1", 5, {{Setting::Ccp1Mode, ccp1::Pwm}}, {}, {}},
         ContradictionCase{"VrefOutputOnAComparatorInput",
                           5,
                           {{Setting::VrefOn, 1}, {Setting::VrefOutput, 1}, {Setting::ComparatorMode, 4}},
-                          {"VREF: RA2/AN2/VREF is taken by Comparators"}}),
+                          {"VREF: RA2/AN2/VREF is taken by Comparators"},
+                          {"VREF : la broche RA2/AN2/VREF est d\xE9j\xE0 prise (comparateurs)"}}),
     testing_support::RowName{});
 
 }  // namespace

@@ -294,6 +294,144 @@ class PortWindowsTest : public QObject {
     QVERIFY(form4_->LabelRA4note->isVisibleTo(form4_.get()));
   }
 
+  // A pin a peripheral takes is a pin a fuse takes: its choices go, both its
+  // groups are disabled and say why, as a tooltip and to assistive tools, in
+  // the language shown; turned off, the peripheral gives it back unchosen.
+  void pinsThePeripheralsTake_data() {
+    using Settings = QList<QPair<int, int>>;
+    QTest::addColumn<Settings>("settings");
+    // "RB1 : RX de l'USART|RB1: the USART's RX", pin first.
+    QTest::addColumn<QStringList>("taken");
+    QTest::newRow("USART asynchronous")
+        << Settings{{int(Setting::UsartMode), usart::Asynchronous}}
+        << QStringList{"RB1 : RX de l'USART|RB1: the USART's RX", "RB2 : TX de l'USART|RB2: the USART's TX"};
+    QTest::newRow("USART synchronous")
+        << Settings{{int(Setting::UsartMode), usart::SynchronousMaster}}
+        << QStringList{QString::fromUtf8(
+                           "RB1 : DT (données) de l'USART synchrone|RB1: the synchronous USART's DT (data)"),
+                       "RB2 : CK (horloge) de l'USART synchrone|RB2: the synchronous USART's CK (clock)"};
+    QTest::newRow("CCP1 PWM") << Settings{{int(Setting::Ccp1Mode), ccp1::Pwm}}
+                              << QStringList{"RB3 : sortie PWM de CCP1|RB3: CCP1's PWM output"};
+    QTest::newRow("CCP1 capture") << Settings{{int(Setting::Ccp1Mode), ccp1::Capture4th}}
+                                  << QStringList{QString::fromUtf8(
+                                         "RB3 : entrée de capture de CCP1|RB3: CCP1's capture input")};
+    QTest::newRow("Timer1 oscillator")
+        << Settings{{int(Setting::Timer1Mode), timer1::Oscillator}}
+        << QStringList{"RB6 : quartz du Timer1 (T1OSO)|RB6: Timer1's crystal (T1OSO)",
+                       "RB7 : quartz du Timer1 (T1OSI)|RB7: Timer1's crystal (T1OSI)"};
+    QTest::newRow("comparators, four inputs")
+        << Settings{{int(Setting::ComparatorMode), 2}}
+        << QStringList{
+               QString::fromUtf8(
+                   "RA0 : entrée analogique du comparateur 1 (VIN-)|RA0: comparator 1's analog input (VIN-)"),
+               QString::fromUtf8(
+                   "RA1 : entrée analogique du comparateur 2 (VIN-)|RA1: comparator 2's analog input (VIN-)"),
+               QString::fromUtf8(
+                   "RA2 : entrée analogique du comparateur 2 (VIN- si CIS = 1)|RA2: comparator 2's analog "
+                   "input (VIN- when CIS = 1)"),
+               QString::fromUtf8(
+                   "RA3 : entrée analogique du comparateur 1 (VIN- si CIS = 1)|RA3: comparator 1's analog "
+                   "input (VIN- when CIS = 1)")};
+    QTest::newRow("comparator outputs")
+        << Settings{{int(Setting::ComparatorMode), 6}}
+        << QStringList{
+               QString::fromUtf8(
+                   "RA0 : entrée analogique du comparateur 1 (VIN-)|RA0: comparator 1's analog input (VIN-)"),
+               QString::fromUtf8(
+                   "RA1 : entrée analogique du comparateur 2 (VIN-)|RA1: comparator 2's analog input (VIN-)"),
+               QString::fromUtf8(
+                   "RA2 : entrée analogique commune des comparateurs 1 et 2 (VIN+)|RA2: analog input shared "
+                   "by comparators 1 and 2 (VIN+)"),
+               "RA3 : sortie C1OUT du comparateur 1|RA3: comparator 1's C1OUT output",
+               "RA4 : sortie C2OUT du comparateur 2 (drain ouvert)|RA4: comparator 2's C2OUT output "
+               "(open drain)"};
+    QTest::newRow("VREF output") << Settings{{int(Setting::VrefOn), 1}, {int(Setting::VrefOutput), 1}}
+                                 << QStringList{"RA2 : sortie de VREF|RA2: VREF output"};
+  }
+  void pinsThePeripheralsTake() {
+    using Settings = QList<QPair<int, int>>;
+    QFETCH(Settings, settings);
+    QFETCH(QStringList, taken);
+    project().setChip(ChipId::PIC16F628A);
+    project().assign(Field::OSC, 2);  // XT: RA6 and RA7 stay the crystal's
+    struct Pin {
+      QString name;
+      Field field;
+      RadioGroup* direction;
+      RadioGroup* level;
+    };
+    const Pin all[] = {
+        {"RA0", Field::TRISA_RA0, form4_->RadioGroup1RA0, form5_->RadioGroup1RA0},
+        {"RA1", Field::TRISA_RA1, form4_->RadioGroup1RA1, form5_->RadioGroup1RA1},
+        {"RA2", Field::TRISA_RA2, form4_->RadioGroup1RA2, form5_->RadioGroup1RA2},
+        {"RA3", Field::TRISA_RA3, form4_->RadioGroup1RA3, form5_->RadioGroup1RA3},
+        {"RA4", Field::TRISA_RA4, form4_->RadioGroup1RA4, form5_->RadioGroup1RA4},
+        {"RB1", Field::TRISB_RB1, form6_->RadioGroupRB1, form7_->RadioGroupRB1},
+        {"RB2", Field::TRISB_RB2, form6_->RadioGroupRB2, form7_->RadioGroupRB2},
+        {"RB3", Field::TRISB_RB3, form6_->RadioGroupRB3, form7_->RadioGroupRB3},
+        {"RB6", Field::TRISB_RB6, form6_->RadioGroupRB6, form7_->RadioGroupRB6},
+        {"RB7", Field::TRISB_RB7, form6_->RadioGroupRB7, form7_->RadioGroupRB7},
+    };
+    // Every pin an output at 1 first, chosen as a person would.
+    for (const Pin& pin : all) {
+      showOnly(pin.direction->window() == form4_.get() ? static_cast<StepWindow*>(form4_.get())
+                                                       : form6_.get());
+      clickItem(pin.direction, 0);
+      showOnly(pin.level->window() == form5_.get() ? static_cast<StepWindow*>(form5_.get()) : form7_.get());
+      clickItem(pin.level, 1);
+      QCOMPARE(shown(pin.level), 1);
+    }
+    for (const auto& [setting, value] : settings) QVERIFY(project().setSetting(settingAt(setting), value));
+    const auto reasonOf = [&](const QString& name, int language) {
+      for (const QString& t : taken)
+        if (t.startsWith(name + QLatin1Char(' '))) return t.section(QLatin1Char('|'), language, language);
+      return QString();
+    };
+    const auto check = [&](int language) {
+      for (const Pin& pin : all) {
+        const QString reason = reasonOf(pin.name, language);
+        QCOMPARE(pin.direction->isEnabled(), reason.isEmpty());
+        if (reason.isEmpty()) {
+          QCOMPARE(shown(pin.direction), 0);
+          QCOMPARE(shown(pin.level), 1);
+          continue;
+        }
+        QCOMPARE(shown(pin.direction), -1);
+        QCOMPARE(shown(pin.level), -1);
+        QVERIFY(!pin.level->isEnabled());
+        for (RadioGroup* group : {pin.direction, pin.level}) {
+          QCOMPARE(group->toolTip(), reason);
+          QCOMPARE(group->accessibleDescription(), reason);
+        }
+      }
+    };
+    check(0);
+    step_->context.language = UiLanguage::English;
+    form4_->retranslate(UiLanguage::English);
+    form5_->retranslate(UiLanguage::English);
+    form6_->retranslate(UiLanguage::English);
+    form7_->retranslate(UiLanguage::English);
+    check(1);
+
+    // Off again, in reverse order: the pins are free and wait for a choice.
+    for (auto it = settings.crbegin(); it != settings.crend(); ++it)
+      QVERIFY(project().setSetting(settingAt(it->first), settingInfo(settingAt(it->first)).powerOn));
+    for (const Pin& pin : all) {
+      if (reasonOf(pin.name, 0).isEmpty()) continue;
+      QVERIFY2(pin.direction->isEnabled(), qPrintable(pin.name));
+      QCOMPARE(shown(pin.direction), -1);
+      QCOMPARE(project().choice(pin.field), -1);
+      QVERIFY(pin.direction->toolTip().isEmpty());
+      QVERIFY(pin.direction->accessibleDescription().isEmpty());
+      QVERIFY(!pin.level->isEnabled());
+      QVERIFY(pin.level->toolTip().isEmpty());
+      showOnly(pin.direction->window() == form4_.get() ? static_cast<StepWindow*>(form4_.get())
+                                                       : form6_.get());
+      clickItem(pin.direction, 0);
+      QVERIFY(pin.level->isEnabled());
+    }
+  }
+
   // A family file opened into a 16F84A project reaches the windows as one
   // change: they lay out for the chip, then show the file's pins as chosen.
   void anOpenedFamilyFileShowsItsPins() {

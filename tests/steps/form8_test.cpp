@@ -1,0 +1,220 @@
+// Step 8 on a chip with peripherals: PIE1's enables beside INTCON, each
+// chosen only while its peripheral is on, the note on those GIE or PEIE
+// keeps from any effect, in both languages, from the mouse and the keyboard;
+// the 16F84A's window shows none of it.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "stepharness.h"
+#include "steps/form8.h"
+
+namespace tavrune {
+
+using testing_support::clickItem;
+using testing_support::shown;
+
+class Form8Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing_support::StepContext> step_;
+  std::unique_ptr<TForm8> form_;
+
+  ProjectConfig& project() { return step_->context.project; }
+  RadioGroup* group(const QString& name) const { return form_->findChild<RadioGroup*>(name); }
+
+ private slots:
+  void init() {
+    step_ = std::make_unique<testing_support::StepContext>();
+    form_ = std::make_unique<TForm8>(step_->context);
+  }
+  void cleanup() {
+    form_.reset();
+    step_.reset();
+  }
+
+  void the16F84AHasNoPie1() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(!form_->GroupBoxPIE1->isVisible());
+    QVERIFY(!form_->LabelPIE1note->isVisible());
+    QVERIFY(form_->ButtonLogicinterrupt->isVisible());
+    // And back from the family.
+    project().setChip(ChipId::PIC16F628A);
+    QVERIFY(form_->GroupBoxPIE1->isVisible());
+    QVERIFY(!form_->ButtonLogicinterrupt->isVisible());
+    project().setChip(ChipId::PIC16F84A);
+    QVERIFY(!form_->GroupBoxPIE1->isVisible());
+    QCOMPARE(form_->RadioGroupEEIE->title(),
+             QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
+  }
+
+  // Each enable with the peripheral it waits for; EEIE waits for none.
+  void anEnableIsChosenOnlyWhileItsPeripheralIsOn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("enable");
+    QTest::addColumn<int>("mode");  // the peripheral's setting, -1 for none
+    QTest::addColumn<int>("on");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("EEIE") << "RadioGroupPIE1EEIE" << int(Setting::Pie1Eeie) << -1 << 0 << QString();
+    QTest::newRow("CMIE") << "RadioGroupCMIE" << int(Setting::Cmie) << int(Setting::ComparatorMode) << 2
+                          << QString::fromUtf8(
+                                 "Disponible quand les comparateurs sont en marche (étape 3 bis)");
+    QTest::newRow("RCIE") << "RadioGroupRCIE" << int(Setting::Rcie) << int(Setting::UsartMode)
+                          << int(usart::Asynchronous)
+                          << QString::fromUtf8("Disponible quand l'USART est en marche (étape 3 bis)");
+    QTest::newRow("TXIE") << "RadioGroupTXIE" << int(Setting::Txie) << int(Setting::UsartMode)
+                          << int(usart::SynchronousSlave)
+                          << QString::fromUtf8("Disponible quand l'USART est en marche (étape 3 bis)");
+    QTest::newRow("CCP1IE") << "RadioGroupCCP1IE" << int(Setting::Ccp1ie) << int(Setting::Ccp1Mode)
+                            << int(ccp1::CompareInterrupt)
+                            << QString::fromUtf8("Disponible quand CCP1 est en marche (étape 3 bis)");
+    QTest::newRow("TMR2IE") << "RadioGroupTMR2IE" << int(Setting::Tmr2ie) << int(Setting::Timer2On) << 1
+                            << QString::fromUtf8("Disponible quand le Timer2 est en marche (étape 3 bis)");
+    QTest::newRow("TMR1IE") << "RadioGroupTMR1IE" << int(Setting::Tmr1ie) << int(Setting::Timer1Mode)
+                            << int(timer1::Internal)
+                            << QString::fromUtf8("Disponible quand le Timer1 est en marche (étape 3 bis)");
+  }
+  void anEnableIsChosenOnlyWhileItsPeripheralIsOn() {
+    QFETCH(QString, name);
+    QFETCH(int, enable);
+    QFETCH(int, mode);
+    QFETCH(int, on);
+    QFETCH(QString, why);
+    const Setting setting = settingAt(enable);
+    project().setChip(ChipId::PIC16F628A);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    RadioGroup* pie = group(name);
+    QVERIFY(pie && pie->isVisible());
+    QCOMPARE(shown(pie), 0);
+    if (mode >= 0) {
+      QVERIFY(!pie->isEnabled());
+      QCOMPARE(pie->toolTip(), why);
+      QCOMPARE(pie->accessibleDescription(), why);
+      clickItem(pie, 1);
+      QCOMPARE(project().setting(setting), 0);
+      QVERIFY(project().setSetting(settingAt(mode), on));
+    }
+    QVERIFY(pie->isEnabled());
+    QVERIFY(pie->toolTip().isEmpty());
+    clickItem(pie, 1);
+    QCOMPARE(project().setting(setting), 1);
+    QCOMPARE(shown(pie), 1);
+    clickItem(pie, 0);
+    QCOMPARE(project().setting(setting), 0);
+    if (mode < 0) return;
+    // Turned off, the peripheral takes its enable with it.
+    clickItem(pie, 1);
+    QVERIFY(project().setSetting(settingAt(mode), settingInfo(settingAt(mode)).powerOn));
+    QCOMPARE(project().setting(setting), 0);
+    QCOMPARE(shown(pie), 0);
+    QVERIFY(!pie->isEnabled());
+    QCOMPARE(pie->toolTip(), why);
+  }
+
+  // An enabled PIE1 bit goes nowhere while GIE or PEIE is chosen off; one
+  // not chosen yet says nothing, as the pin view does for INT.
+  void theNoteNamesTheEnablesWithoutEffect_data() {
+    QTest::addColumn<int>("gie");
+    QTest::addColumn<int>("peie");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("both on") << 1 << 1 << QString() << QString();
+    QTest::newRow("neither chosen") << -1 << -1 << QString() << QString();
+    QTest::newRow("PEIE off") << 1 << 0
+                              << QString::fromUtf8("EEIE, RCIE : sans effet, PEIE est à Interdiction.")
+                              << QStringLiteral("EEIE, RCIE: no effect, PEIE is disabled.");
+    QTest::newRow("GIE off") << 0 << 1
+                             << QString::fromUtf8("EEIE, RCIE : sans effet, GIE est à Interdiction.")
+                             << QStringLiteral("EEIE, RCIE: no effect, GIE is disabled.");
+    QTest::newRow("both off") << 0 << 0
+                              << QString::fromUtf8(
+                                     "EEIE, RCIE : sans effet, GIE et PEIE sont à Interdiction.")
+                              << QStringLiteral("EEIE, RCIE: no effect, GIE and PEIE are disabled.");
+  }
+  void theNoteNamesTheEnablesWithoutEffect() {
+    QFETCH(int, gie);
+    QFETCH(int, peie);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    project().setChip(ChipId::PIC16F648A);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(project().setSetting(Setting::UsartMode, usart::Asynchronous));
+    clickItem(form_->RadioGroupPIE1EEIE, 1);
+    clickItem(form_->RadioGroupRCIE, 1);
+    if (gie >= 0) clickItem(form_->RadioGroupGIE, gie);
+    if (peie >= 0) clickItem(form_->RadioGroupEEIE, peie);  // PEIE in bit 6's place
+    QCOMPARE(form_->LabelPIE1note->text(), french);
+    QCOMPARE(form_->LabelPIE1note->isVisible(), !french.isEmpty());
+    // Assistive tools hear it with each enable it concerns, and only there.
+    QCOMPARE(form_->RadioGroupRCIE->accessibleDescription(), french);
+    QVERIFY(form_->RadioGroupTXIE->accessibleDescription().isEmpty());
+    form_->retranslate(UiLanguage::English);
+    QCOMPARE(form_->LabelPIE1note->text(), english);
+    // A change that gives the enable effect clears the note.
+    if (!french.isEmpty()) {
+      clickItem(form_->RadioGroupGIE, 1);
+      clickItem(form_->RadioGroupEEIE, 1);
+      QVERIFY(form_->LabelPIE1note->text().isEmpty());
+      QVERIFY(!form_->LabelPIE1note->isVisible());
+    }
+  }
+
+  void theLanguageSwitchKeepsTheEnables() {
+    project().setChip(ChipId::PIC16F627A);
+    QVERIFY(project().setSetting(Setting::Timer1Mode, timer1::Internal));
+    QVERIFY(project().setSetting(Setting::Tmr1ie, 1));
+    QCOMPARE(form_->GroupBoxPIE1->title(), QStringLiteral("Registre PIE1 (banque 1)"));
+    QCOMPARE(form_->RadioGroupTMR1IE->title(), QString::fromUtf8("TMR1IE (débordement du Timer1)"));
+    QCOMPARE(form_->RadioGroupTMR1IE->items(), (QStringList{"Interdiction", "Autorisation"}));
+    form_->retranslate(UiLanguage::English);
+    QCOMPARE(form_->GroupBoxPIE1->title(), QStringLiteral("PIE1 register (bank 1)"));
+    QCOMPARE(form_->RadioGroupTMR1IE->title(), QStringLiteral("TMR1IE (Timer1 overflow)"));
+    QCOMPARE(form_->RadioGroupTMR1IE->items(), (QStringList{"Disable", "Enable"}));
+    QCOMPARE(form_->RadioGroupRCIE->toolTip(), QStringLiteral("Available while the USART is on (step 3b)"));
+    QCOMPARE(shown(form_->RadioGroupTMR1IE), 1);
+    QCOMPARE(project().setting(Setting::Tmr1ie), 1);
+    form_->retranslate(UiLanguage::French);
+    QCOMPARE(form_->RadioGroupTMR2IE->title(), QString::fromUtf8("TMR2IE (TMR2 égal à PR2)"));
+    QCOMPARE(shown(form_->RadioGroupTMR1IE), 1);
+  }
+
+  // Tab reaches the PIE1 groups after INTCON's; an arrow key chooses through
+  // the same seam as a click; a group its peripheral keeps off is skipped.
+  void theKeyboardReachesAndChoosesThePie1Enables() {
+    project().setChip(ChipId::PIC16F628A);
+    QVERIFY(project().setSetting(Setting::Ccp1Mode, ccp1::CaptureRising));
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QStringList reached;
+    for (int i = 0; i < 20 && !reached.contains(QStringLiteral("RadioGroupCCP1IE")); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<RadioGroup*>(w)) {
+          reached << w->objectName();
+          break;
+        }
+    }
+    QVERIFY2(reached.contains(QStringLiteral("RadioGroupCCP1IE")), qPrintable(reached.join(' ')));
+    QVERIFY(reached.indexOf(QStringLiteral("RadioGroupRBIE")) <
+            reached.indexOf(QStringLiteral("RadioGroupPIE1EEIE")));
+    QVERIFY(!reached.contains(QStringLiteral("RadioGroupRCIE")));
+    QVERIFY(!reached.contains(QStringLiteral("RadioGroupCMIE")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(project().setting(Setting::Ccp1ie), 1);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form_->RadioGroupCCP1IE);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), form_->RadioGroupCCP1IE->title());
+  }
+};
+
+}  // namespace tavrune
+
+QTEST_MAIN(tavrune::Form8Test)
+#include "form8_test.moc"
