@@ -178,12 +178,7 @@ void TFormSourcePreview::followProject() {
     // the caret and the selection elsewhere stay where the reader left them.
     const std::vector<std::string>& before = shown_.lines;
     const std::vector<std::string>& after = next.lines;
-    std::size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-      ++tail;
+    const auto [head, tail] = commonEnds(before, after);
     QTextDocument* document = SourceText->document();
     QTextCursor cursor(document);
     const std::size_t oldEnd = before.size() - tail;

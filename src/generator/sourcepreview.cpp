@@ -100,15 +100,24 @@ struct LineEdits {
   std::optional<std::size_t> firstChange;  // line of after
 };
 
+}  // namespace
+
+CommonEnds commonEnds(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  CommonEnds ends;
+  while (ends.head < before.size() && ends.head < after.size() && before[ends.head] == after[ends.head])
+    ++ends.head;
+  while (ends.tail < before.size() - ends.head && ends.tail < after.size() - ends.head &&
+         before[before.size() - 1 - ends.tail] == after[after.size() - 1 - ends.tail])
+    ++ends.tail;
+  return ends;
+}
+
+namespace {
+
 LineEdits lineEdits(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   LineEdits edits{std::vector<bool>(before.size()), std::vector<bool>(after.size()), 0, std::nullopt};
   // Common first and last lines need no search; a change is most often one line or two.
-  std::size_t head = 0;
-  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < before.size() - head && tail < after.size() - head &&
-         before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-    ++tail;
+  const auto [head, tail] = commonEnds(before, after);
   const std::vector<std::string_view> a(before.begin() + static_cast<std::ptrdiff_t>(head),
                                         before.end() - static_cast<std::ptrdiff_t>(tail));
   const std::vector<std::string_view> b(after.begin() + static_cast<std::ptrdiff_t>(head),

@@ -46,6 +46,14 @@ struct PreviewChange {
 
 PreviewChange comparePreview(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
+// How many first and last lines the two texts share (a line counted once):
+// what lies between is all a change can have touched.
+struct CommonEnds {
+  std::size_t head = 0;
+  std::size_t tail = 0;
+};
+CommonEnds commonEnds(const std::vector<std::string>& before, const std::vector<std::string>& after);
+
 // "3 lignes modifiées" / "3 lines changed", "1 ligne modifiée" / "1 line changed".
 std::string changedLinesText(std::size_t count, UiLanguage language);
 

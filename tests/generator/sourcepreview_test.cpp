@@ -355,3 +355,32 @@ TEST(ChangedLinesTextTest, CountsInBothLanguages) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// The shared first and last lines never overlap: a line counts for the head
+// or the tail, not both, whatever repeats.
+TEST(CommonEndsTest, SharedEndsCountEachLineOnce) {
+  struct Row {
+    std::vector<std::string> before, after;
+    std::size_t head, tail;
+  };
+  const std::vector<Row> rows = {
+      {{"a", "b", "c"}, {"a", "b", "c"}, 3, 0},
+      {{"a", "b", "c"}, {"a", "c"}, 1, 1},
+      {{"a", "b", "c"}, {"a", "x", "c"}, 1, 1},
+      {{}, {"a"}, 0, 0},
+      {{"a", "a"}, {"a"}, 1, 0},
+      {{"a", "b"}, {"b"}, 0, 1},
+      {{"x", "a", "a"}, {"a", "a"}, 0, 2},
+  };
+  for (const Row& row : rows) {
+    const CommonEnds ends = commonEnds(row.before, row.after);
+    EXPECT_EQ(ends.head, row.head) << testing::PrintToString(row.before) << testing::PrintToString(row.after);
+    EXPECT_EQ(ends.tail, row.tail) << testing::PrintToString(row.before) << testing::PrintToString(row.after);
+  }
+}
+
+}  // namespace
+}  // namespace tavrune
