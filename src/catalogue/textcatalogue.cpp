@@ -1,5 +1,6 @@
 #include "catalogue/textcatalogue.h"
 
+#include "catalogue/f87f88texts.h"
 #include "catalogue/peripheralsteptexts.h"
 
 #include <algorithm>
@@ -839,6 +840,8 @@ const Catalogue& catalogue() {
     c.menuEnd = c.rows.size();
     append(stepRows());
     c.own = ownTextRows();
+    std::vector<CatalogueRow> chips = f87f88Table();
+    std::move(chips.begin(), chips.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));

@@ -118,15 +118,10 @@ void TForm2::retranslate(UiLanguage language) {
 
 void TForm2::takeInternalClock() {
   // An internal oscillator has one frequency: the calculator shows its cycle.
-  const int choice = context_.project.choice(Field::OSC);
-  for (const ConfigWord& word : context_.project.chip().configWords)
-    for (const ConfigField& f : word.fields) {
-      if (f.field != Field::OSC || choice < 0 || choice >= static_cast<int>(f.settings.size())) continue;
-      const int mhz = f.settings[static_cast<std::size_t>(choice)].internalMHz;
-      if (mhz <= 0) return;
-      Edit1->setText(QString::number(mhz));
-      Button1Click();
-    }
+  const int hz = context_.project.internalHz();
+  if (hz <= 0) return;
+  Edit1->setText(toQString(formatGeneral(hz / 1e6, regionalSeparator())));
+  Button1Click();
 }
 
 void TForm2::showChip(UiLanguage language) {

@@ -398,9 +398,9 @@ TEST_P(FamilyVariablesRoundTripTest, EveryRowComesBack) {
   }
   const std::string bytes = writeProjectFile(written);
   const std::size_t eeprom = static_cast<std::size_t>(written.chip().eepromBytes);
-  // Identity, the choices, the count, the variables, EEPROM, the peripherals, the end.
-  EXPECT_EQ(splitItems(bytes).size(), 8u + 53 + 1 + 2 * static_cast<std::size_t>(row.variables) + eeprom +
-                                          static_cast<std::size_t>(kSettingCount) + 1);
+  // Identity, the choices, the count, the variables, EEPROM, the 32 peripheral settings, the end.
+  EXPECT_EQ(splitItems(bytes).size(),
+            8u + 53 + 1 + 2 * static_cast<std::size_t>(row.variables) + eeprom + 32 + 1);
   EXPECT_NE(bytes.find("[9.0]" + std::to_string(row.variables) + "[9.1]W_TEMP"), std::string::npos);
 
   ProjectConfig read;

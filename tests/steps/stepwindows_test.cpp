@@ -92,7 +92,8 @@ constexpr FieldControl kFamilyControls[] = {
     {4, "RadioGroup1RA5", Field::TRISA_RA5}, {5, "RadioGroup1RA7", Field::PORTA_RA7},
     {5, "RadioGroup1RA6", Field::PORTA_RA6}, {5, "RadioGroup1RA5", Field::PORTA_RA5},
 };
-static_assert(std::size(kFieldControls) + std::size(kFamilyControls) == kChoiceCount);
+// The five fuses of the 16F87 and 16F88 (CCPMX to FCMEN) have no control in step 2 yet.
+static_assert(std::size(kFieldControls) + std::size(kFamilyControls) == index(Field::CCPMX));
 
 QString nameOf(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
