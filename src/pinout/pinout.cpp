@@ -196,6 +196,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       if (!chip.comparatorRegister.empty() && index(direction) >= index(Field::TRISA_RA3) &&
           index(direction) <= index(Field::TRISA_RA0))
         addPhrase(words, pin.function, chipWord("Digital"));
+      // ANSEL makes a pin analog after power-on; the source clears the bits the ADC does not use.
+      if (!chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction))
+        addPhrase(words, pin.function, chipWord("DigitalAnsel"));
       if (!place.shared.empty()) addPhrase(words, pin.function, chipWord(place.shared));
     } else if (place.role == "Mclr") {
       pin.function = words("Mclr");

@@ -68,6 +68,17 @@ void peripheralContradictions(const ProjectConfig& project, std::vector<std::str
     missing.emplace_back(
         "CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
         "external clock");
+  // The ADC converts an analog input, with a TAD it can reach.
+  if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
+    const int channel = project.setting(Setting::AdcChannel);
+    if ((project.setting(Setting::Ansel) >> channel & 1) == 0)
+      missing.push_back("ADC channel AN" + std::to_string(channel) + ": not an analog input in ANSEL");
+    const AdcClockResult clock = adcClock(frequency, project.setting(Setting::AdcClock));
+    if (!clock.longEnough)
+      missing.push_back(frequency == 0
+                            ? std::string("Frequency (for the ADC's conversion clock)")
+                            : "ADC clock: TAD below 1.6 us at " + std::to_string(frequency) + " Hz");
+  }
   for (const PinConflict& c : project.pinConflicts())
     missing.push_back(std::string(c.refused.holder()) + ": " +
                       std::string(project.chip().pinLabel(c.refused.direction)) + " is taken by " +
