@@ -414,8 +414,14 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
       for (int n = 0; n < 7; ++n)
         if (pick(2)) putFree(Setting::Ansel, p.setting(Setting::Ansel) | 1 << n, p.setting(Setting::Ansel));
     }
+    // A channel among the analog inputs, a clock whose TAD is long enough: else the ADC stays off.
     put(Setting::AdcChannel, pick(7));
     put(Setting::AdcClock, pick(8));
+    if (!adcClock(p.setting(Setting::Frequency), p.setting(Setting::AdcClock)).longEnough)
+      put(Setting::AdcClock, adcclock::Automatic);
+    for (int n = 0; n < 7; ++n)
+      if (p.setting(Setting::Ansel) >> n & 1) put(Setting::AdcChannel, n);
+    if ((p.setting(Setting::Ansel) >> p.setting(Setting::AdcChannel) & 1) == 0) put(Setting::AdcOn, 0);
     put(Setting::AdcRightJustified, pick(2));
   }
   bool anyEnable = false;
