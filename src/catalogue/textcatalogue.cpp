@@ -540,6 +540,26 @@ std::vector<CatalogueRow> ownTextRows() {
       "EC (horloge sur RA7)", "INTOSC 4 MHz", "INTOSC, CLKOUT sur RA6", "RC, RA6 en E/S"},
      {"RC, CLKOUT on RA6", "HS (crystal > 4 MHz)", "XT (crystal < 4 MHz)", "LP (crystal < 200 kHz)",
       "EC (clock on RA7)", "INTOSC 4 MHz", "INTOSC, CLKOUT on RA6", "RC, RA6 as I/O"}},
+    // Step 2 of a chip whose OSCCON sets the internal oscillator's speed
+    // (the 16F87, 16F88): the modes by their header's names, the speed, and
+    // the two pages that share the box.
+    {"Form2", "RadioGroup1OSCNamed", TextKind::Items, 0,
+     {"EXTRC_CLKOUT (RC, CLKO sur RA6)", "HS_OSC (quartz > 4 MHz)", "XT_OSC (quartz < 4 MHz)",
+      "LP_OSC (quartz < 200 kHz)", "EXTCLK (horloge externe sur RA7)", "INTRC_IO (oscillateur interne)",
+      "INTRC_CLKOUT (interne, CLKO sur RA6)", "EXTRC_IO (RC, RA6 en E/S)"},
+     {"EXTRC_CLKOUT (RC, CLKO on RA6)", "HS_OSC (crystal > 4 MHz)", "XT_OSC (crystal < 4 MHz)",
+      "LP_OSC (crystal < 200 kHz)", "EXTCLK (external clock on RA7)", "INTRC_IO (internal oscillator)",
+      "INTRC_CLKOUT (internal, CLKO on RA6)", "EXTRC_IO (RC, RA6 as I/O)"}},
+    {"Form2", "RadioGroup1IRCF", TextKind::Caption, 0,
+     {"OSCCON : IRCF (fr\xE9" "quence de l'oscillateur interne)"},
+     {"OSCCON: IRCF (internal oscillator frequency)"}},
+    {"Form2", "RadioGroup1IRCF", TextKind::Items, 0,
+     {"31,25 kHz", "125 kHz", "250 kHz", "500 kHz", "1 MHz", "2 MHz", "4 MHz", "8 MHz"},
+     {"31.25 kHz", "125 kHz", "250 kHz", "500 kHz", "1 MHz", "2 MHz", "4 MHz", "8 MHz"}},
+    {"Form2", "TabSheetFusibles", TextKind::Caption, 0, {"Fusibles"}, {"Fuses"}},
+    {"Form2", "TabSheetOscillateur", TextKind::Caption, 0,
+     {"Oscillateur et DEBUG"},
+     {"Oscillator and DEBUG"}},
     // Steps 4 and 5: the pins of port A that only the family has.
     {"Form4", "RadioGroup1RA7", TextKind::Caption, 0, {"Broche RA7"}, {"RA7 pin"}},
     {"Form4", "RadioGroup1RA6", TextKind::Caption, 0, {"Broche RA6"}, {"RA6 pin"}},
