@@ -120,6 +120,13 @@ bool ProjectConfig::movesPeripheral(Field fuse) const {
   return false;
 }
 
+std::optional<Field> ProjectConfig::peripheralPin(Peripheral id, std::string_view role) const {
+  if (const PeripheralRow* row = chip_->peripheral(id))
+    for (const PeripheralPin& pin : row->pins)
+      if (pin.role == role && (!pin.fuse || contains(pin.fuseItems, choice(*pin.fuse)))) return pin.direction;
+  return std::nullopt;
+}
+
 bool ProjectConfig::takes(const PeripheralPin& pin, const Settings& settings) const {
   const int value = settings[static_cast<std::size_t>(index(pin.setting))];
   if (pin.bit >= 0 ? ((value >> pin.bit) & 1) == 0 : !contains(pin.values, value)) return false;

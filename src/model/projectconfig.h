@@ -122,6 +122,9 @@ class ProjectConfig {
   // The holder that would refuse a pin to the peripheral if setting s took
   // value, for a window to disable that choice and say why; nullopt if none.
   std::optional<PinClaim> claimConflict(tavrune::Setting s, int value) const;
+  // The pin a peripheral takes in a role ("RoleUsartRx") where the fuses
+  // place it (CCP1 on the pin CCPMX chose), on or not; nullopt if none.
+  std::optional<Field> peripheralPin(Peripheral id, std::string_view role) const;
 
   // The internal oscillator's frequency in Hz while OSC chooses it (on the
   // 16F87 and 16F88 the one IRCF gives), else 0.
