@@ -77,7 +77,7 @@ std::vector<CatalogueRow> f87f88Table() {
      {"wait for the frequency to be stable (IOFS = 1)"}},
     {"Source", "AnselDigital", TextKind::Caption, 0,
      {"ANSEL = 0 : RA0 \xE0 RA4, RB6 et RB7 num\xE9riques (analogiques apr\xE8s la mise sous tension)"},
-     {"ANSEL = 0 : RA0 to RA4, RB6 and RB7 digital (analog after power-on)"}},
+     {"ANSEL = 0: RA0 to RA4, RB6 and RB7 digital (analog after power-on)"}},
     {"Source", "AnselAnalog", TextKind::Caption, 0,
      {"une broche ANn \xE0 1 est une entr\xE9" "e analogique du convertisseur, les autres sont num\xE9riques"},
      {"an ANn pin at 1 is an analog input of the converter, the others are digital"}},

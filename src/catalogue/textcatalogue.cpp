@@ -726,6 +726,8 @@ std::vector<CatalogueRow> ownTextRows() {
      {"%1: no effect, GIE and PEIE are disabled."}},
     // The chip switch question: a peripheral set up that the chip lacks.
     {"ChipSwitch", "Peripheral", TextKind::Caption, 0, {"- %1 (absent du PIC %2)"}, {"- %1 (the PIC %2 has none)"}},
+    // A pin chosen here that the other chip's fuse or peripheral takes.
+    {"ChipSwitch", "TakenPin", TextKind::Caption, 0, {"- %1 (pris par %2 sur le PIC %3)"}, {"- %1 (taken by %2 on the PIC %3)"}},
     {"ChipSwitch", "PeripheralComparators", TextKind::Caption, 0, {"les comparateurs"}, {"the comparators"}},
     {"ChipSwitch", "PeripheralVREF", TextKind::Caption, 0,
      {"la r\xE9" "f\xE9" "rence de tension VREF"},

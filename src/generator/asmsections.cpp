@@ -597,8 +597,12 @@ void oscillatorControl(const ProjectConfig& p, Lines& out) {
   if (!p.chip().has(Setting::Ircf) || ircf < 0) return;
   writeRegister(out, "OSCCON", ircf << 4, {"", "IRCF2", "IRCF1", "IRCF0", "", "", "SCS1", "SCS0"});
   out.add(pieces(out.own("Source", "Osccon"), {formatFrequency(p.internalHz(), out.language())}));
-  out.add({"\tbtfss OSCCON,IOFS\t; ", out.own("Source", "IofsWait")});
-  out.add("\tgoto $-1");
+  // At 31.25 kHz the chip runs from INTRC itself: the 8 MHz INTOSC that
+  // IOFS speaks of stays off, and waiting for it would never end.
+  if (ircf > 0) {
+    out.add({"\tbtfss OSCCON,IOFS\t; ", out.own("Source", "IofsWait")});
+    out.add("\tgoto $-1");
+  }
   out.add("");
 }
 

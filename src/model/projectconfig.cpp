@@ -424,6 +424,14 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       loss.peripheral = row.id;
       losses.push_back(loss);
     }
+  // Pins chosen here that the other chip's fuses or peripherals take: seen by
+  // making the switch on a copy, so that every rule has its say.
+  ProjectConfig switched(*this);
+  switched.setChip(id);
+  for (Field f : allFields())
+    if (isDirection(f) && chip_->has(f) && next.has(f) && choice(f) != -1 && switched.choice(f) == -1 &&
+        switched.pinClaim(f))
+      losses.push_back({SwitchLoss::Kind::TakenPin, f});
   return losses;
 }
 

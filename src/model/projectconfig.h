@@ -77,7 +77,9 @@ struct PinConflict {
 // an oscillator mode it lacks, variables beyond its table (rows first to
 // last, 1-based), non-zero EEPROM bytes beyond its size (addresses).
 struct SwitchLoss {
-  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral };
+  // TakenPin: a direction chosen here whose pin a fuse or peripheral takes
+  // on the other chip (the USART moves to RB5 on the 16F88).
+  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin };
   Kind kind;
   Field field = Field::CP;
   int first = 0;
