@@ -682,6 +682,20 @@ std::vector<CatalogueRow> ownTextRows() {
     // those of the INTCON groups), why one cannot be chosen, and the note on
     // those enabled with no effect (%1 their bits, joined by ", ").
     {"Form8", "GroupBoxPIE1", TextKind::Caption, 0, {"Registre PIE1 (banque 1)"}, {"PIE1 register (bank 1)"}},
+    // The 16F87 and 16F88: PIE2 holds CMIE and EEIE; the 16F88's ADIE.
+    {"Form8", "GroupBoxPIE1and2", TextKind::Caption, 0,
+     {"Registres PIE1 et PIE2 (banque 1)"},
+     {"PIE1 and PIE2 registers (bank 1)"}},
+    {"Form8", "PIE2CMIE", TextKind::Caption, 0, {"PIE2 : CMIE (comparateurs)"}, {"PIE2: CMIE (comparator change)"}},
+    {"Form8", "PIE2EEIE", TextKind::Caption, 0,
+     {"PIE2 : EEIE (EEPROM \xE9" "crite)"},
+     {"PIE2: EEIE (EEPROM write complete)"}},
+    {"Form8", "RadioGroupADIE", TextKind::Caption, 0,
+     {"ADIE (conversion A/N termin\xE9" "e)"},
+     {"ADIE (A/D conversion done)"}},
+    {"Form8", "UnavailableADIE", TextKind::Caption, 0,
+     {"Disponible quand le convertisseur A/N est en marche (\xE9" "tape 3 bis)"},
+     {"Available while the ADC is on (step 3b)"}},
     {"Form8", "RadioGroupPIE1EEIE", TextKind::Caption, 0,
      {"EEIE (\xE9" "criture en EEPROM termin\xE9" "e)"},
      {"EEIE (EEPROM write complete)"}},
