@@ -254,6 +254,18 @@ class Form2Test : public QObject {
     QCOMPARE(shown(radio), item);
   }
 
+  // Ctrl+Tab turns the pages from a fuse that has the focus, as in step 3 bis.
+  void ctrlTabTurnsThePages() {
+    step_->context.project.setChip(ChipId::PIC16F88);
+    QTabWidget* pages = form_->TabControlFusibles;
+    QCOMPARE(pages->currentIndex(), 0);
+    form_->activateWindow();
+    form_->RadioGroup1CP->button(0)->setFocus();
+    QTest::keyClick(form_->RadioGroup1CP->button(0), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(form_->RadioGroup1IRCF->isVisible());
+  }
+
   // The family's and the 16F84A's fuses keep their places in the one box,
   // also after a project of two words.
   void oneBoxChipsKeepTheirPlaces_data() {
