@@ -53,7 +53,7 @@ QString usageLine() { return QStringLiteral("Usage: tavrune [--help | --version 
 QString helpText() {
   return usageLine() +
          QStringLiteral(
-             "Configuration wizard and code generator for the PIC 16F84A, 16F627A, 16F628A and 16F648A.\n"
+             "Configuration wizard and code generator for the PIC 16F84A, 16F627A, 16F628A, 16F648A, 16F87 and 16F88.\n"
              "  PROJECT.mcq  open this project file at start, as \"Ouvrir un projet (.mcq)\" does\n"
              "  --help       show this text\n"
              "  --version    show the version\n");

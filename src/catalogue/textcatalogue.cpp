@@ -1,5 +1,6 @@
 #include "catalogue/textcatalogue.h"
 
+#include "catalogue/f87f88texts.h"
 #include "catalogue/peripheralsteptexts.h"
 
 #include <algorithm>
@@ -539,6 +540,26 @@ std::vector<CatalogueRow> ownTextRows() {
       "EC (horloge sur RA7)", "INTOSC 4 MHz", "INTOSC, CLKOUT sur RA6", "RC, RA6 en E/S"},
      {"RC, CLKOUT on RA6", "HS (crystal > 4 MHz)", "XT (crystal < 4 MHz)", "LP (crystal < 200 kHz)",
       "EC (clock on RA7)", "INTOSC 4 MHz", "INTOSC, CLKOUT on RA6", "RC, RA6 as I/O"}},
+    // Step 2 of a chip whose OSCCON sets the internal oscillator's speed
+    // (the 16F87, 16F88): the modes by their header's names, the speed, and
+    // the two pages that share the box.
+    {"Form2", "RadioGroup1OSCNamed", TextKind::Items, 0,
+     {"EXTRC_CLKOUT (RC, CLKO sur RA6)", "HS_OSC (quartz > 4 MHz)", "XT_OSC (quartz < 4 MHz)",
+      "LP_OSC (quartz < 200 kHz)", "EXTCLK (horloge externe sur RA7)", "INTRC_IO (oscillateur interne)",
+      "INTRC_CLKOUT (interne, CLKO sur RA6)", "EXTRC_IO (RC, RA6 en E/S)"},
+     {"EXTRC_CLKOUT (RC, CLKO on RA6)", "HS_OSC (crystal > 4 MHz)", "XT_OSC (crystal < 4 MHz)",
+      "LP_OSC (crystal < 200 kHz)", "EXTCLK (external clock on RA7)", "INTRC_IO (internal oscillator)",
+      "INTRC_CLKOUT (internal, CLKO on RA6)", "EXTRC_IO (RC, RA6 as I/O)"}},
+    {"Form2", "RadioGroup1IRCF", TextKind::Caption, 0,
+     {"OSCCON : IRCF (fr\xE9" "quence de l'oscillateur interne)"},
+     {"OSCCON: IRCF (internal oscillator frequency)"}},
+    {"Form2", "RadioGroup1IRCF", TextKind::Items, 0,
+     {"31,25 kHz", "125 kHz", "250 kHz", "500 kHz", "1 MHz", "2 MHz", "4 MHz", "8 MHz"},
+     {"31.25 kHz", "125 kHz", "250 kHz", "500 kHz", "1 MHz", "2 MHz", "4 MHz", "8 MHz"}},
+    {"Form2", "TabSheetFusibles", TextKind::Caption, 0, {"Fusibles"}, {"Fuses"}},
+    {"Form2", "TabSheetOscillateur", TextKind::Caption, 0,
+     {"Oscillateur et DEBUG"},
+     {"Oscillator and DEBUG"}},
     // Steps 4 and 5: the pins of port A that only the family has.
     {"Form4", "RadioGroup1RA7", TextKind::Caption, 0, {"Broche RA7"}, {"RA7 pin"}},
     {"Form4", "RadioGroup1RA6", TextKind::Caption, 0, {"Broche RA6"}, {"RA6 pin"}},
@@ -661,6 +682,20 @@ std::vector<CatalogueRow> ownTextRows() {
     // those of the INTCON groups), why one cannot be chosen, and the note on
     // those enabled with no effect (%1 their bits, joined by ", ").
     {"Form8", "GroupBoxPIE1", TextKind::Caption, 0, {"Registre PIE1 (banque 1)"}, {"PIE1 register (bank 1)"}},
+    // The 16F87 and 16F88: PIE2 holds CMIE and EEIE; the 16F88's ADIE.
+    {"Form8", "GroupBoxPIE1and2", TextKind::Caption, 0,
+     {"Registres PIE1 et PIE2 (banque 1)"},
+     {"PIE1 and PIE2 registers (bank 1)"}},
+    {"Form8", "PIE2CMIE", TextKind::Caption, 0, {"PIE2 : CMIE (comparateurs)"}, {"PIE2: CMIE (comparator change)"}},
+    {"Form8", "PIE2EEIE", TextKind::Caption, 0,
+     {"PIE2 : EEIE (EEPROM \xE9" "crite)"},
+     {"PIE2: EEIE (EEPROM write complete)"}},
+    {"Form8", "RadioGroupADIE", TextKind::Caption, 0,
+     {"ADIE (conversion A/N termin\xE9" "e)"},
+     {"ADIE (A/D conversion done)"}},
+    {"Form8", "UnavailableADIE", TextKind::Caption, 0,
+     {"Disponible quand le convertisseur A/N est en marche (\xE9" "tape 3 bis)"},
+     {"Available while the ADC is on (step 3b)"}},
     {"Form8", "RadioGroupPIE1EEIE", TextKind::Caption, 0,
      {"EEIE (\xE9" "criture en EEPROM termin\xE9" "e)"},
      {"EEIE (EEPROM write complete)"}},
@@ -705,6 +740,8 @@ std::vector<CatalogueRow> ownTextRows() {
      {"%1: no effect, GIE and PEIE are disabled."}},
     // The chip switch question: a peripheral set up that the chip lacks.
     {"ChipSwitch", "Peripheral", TextKind::Caption, 0, {"- %1 (absent du PIC %2)"}, {"- %1 (the PIC %2 has none)"}},
+    // A pin chosen here that the other chip's fuse or peripheral takes.
+    {"ChipSwitch", "TakenPin", TextKind::Caption, 0, {"- %1 (pris par %2 sur le PIC %3)"}, {"- %1 (taken by %2 on the PIC %3)"}},
     {"ChipSwitch", "PeripheralComparators", TextKind::Caption, 0, {"les comparateurs"}, {"the comparators"}},
     {"ChipSwitch", "PeripheralVREF", TextKind::Caption, 0,
      {"la r\xE9" "f\xE9" "rence de tension VREF"},
@@ -725,23 +762,23 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Source", "ComparatorMode7", TextKind::Caption, 0, {"CM = 111 : comparateurs arr\xEAt\xE9s, RA0 \xE0 RA3 num\xE9riques"}, {"CM = 111 : comparators off, RA0 to RA3 digital"}},
     {"Source", "Spbrg", TextKind::Caption, 0, {"SPBRG = %1 : %2 bauds pour %3 demand\xE9s (%4)"}, {"SPBRG = %1 : %2 baud for %3 wanted (%4)"}},
     {"Source", "BaudWarning", TextKind::Caption, 0, {"attention : erreur de %1, au-del\xE0 de 2 % la liaison peut \xEAtre peu fiable"}, {"warning: %1 error, beyond 2 % the link may be unreliable"}},
-    {"Source", "Usart1", TextKind::Caption, 0, {"USART asynchrone : RB1 = RX, RB2 = TX"}, {"asynchronous USART: RB1 = RX, RB2 = TX"}},
-    {"Source", "Usart2", TextKind::Caption, 0, {"USART synchrone ma\xEEtre : RB1 = DT, RB2 = CK (horloge fournie)"}, {"synchronous master USART: RB1 = DT, RB2 = CK (clock out)"}},
-    {"Source", "Usart3", TextKind::Caption, 0, {"USART synchrone esclave : RB1 = DT, RB2 = CK (horloge re\xE7ue)"}, {"synchronous slave USART: RB1 = DT, RB2 = CK (clock in)"}},
+    {"Source", "Usart1", TextKind::Caption, 0, {"USART asynchrone : %1 = RX, %2 = TX"}, {"asynchronous USART: %1 = RX, %2 = TX"}},
+    {"Source", "Usart2", TextKind::Caption, 0, {"USART synchrone ma\xEEtre : %1 = DT, %2 = CK (horloge fournie)"}, {"synchronous master USART: %1 = DT, %2 = CK (clock out)"}},
+    {"Source", "Usart3", TextKind::Caption, 0, {"USART synchrone esclave : %1 = DT, %2 = CK (horloge re\xE7ue)"}, {"synchronous slave USART: %1 = DT, %2 = CK (clock in)"}},
     {"Source", "VrefLow", TextKind::Caption, 0, {"VREF plage basse (VDD x VR / 24) : %1 V pour VDD = 5 V"}, {"VREF low range (VDD x VR / 24): %1 V at VDD = 5 V"}},
     {"Source", "VrefHigh", TextKind::Caption, 0, {"VREF plage haute (VDD / 4 + VDD x VR / 32) : %1 V pour VDD = 5 V"}, {"VREF high range (VDD / 4 + VDD x VR / 32): %1 V at VDD = 5 V"}},
     {"Source", "Timer1Overflow", TextKind::Caption, 0, {"d\xE9" "bordement du Timer1 (TMR1IF) toutes les %1"}, {"Timer1 overflows (TMR1IF) every %1"}},
     {"Source", "Timer2Period", TextKind::Caption, 0, {"TMR2IF toutes les %1"}, {"TMR2IF every %1"}},
     {"Source", "Pwm", TextKind::Caption, 0, {"PWM : %1, rapport cyclique %2 %, r\xE9solution %3 bits"}, {"PWM: %1, duty cycle %2 %, resolution %3 bits"}},
-    {"Source", "Ccp1Mode1", TextKind::Caption, 0, {"CCP1 : capture \xE0 chaque front descendant sur RB3"}, {"CCP1: capture on every falling edge on RB3"}},
-    {"Source", "Ccp1Mode2", TextKind::Caption, 0, {"CCP1 : capture \xE0 chaque front montant sur RB3"}, {"CCP1: capture on every rising edge on RB3"}},
-    {"Source", "Ccp1Mode3", TextKind::Caption, 0, {"CCP1 : capture tous les 4 fronts montants sur RB3"}, {"CCP1: capture on every 4th rising edge on RB3"}},
-    {"Source", "Ccp1Mode4", TextKind::Caption, 0, {"CCP1 : capture tous les 16 fronts montants sur RB3"}, {"CCP1: capture on every 16th rising edge on RB3"}},
-    {"Source", "Ccp1Mode5", TextKind::Caption, 0, {"CCP1 : comparaison, RB3 mis \xE0 1 \xE0 l'\xE9galit\xE9"}, {"CCP1: compare, RB3 set on match"}},
-    {"Source", "Ccp1Mode6", TextKind::Caption, 0, {"CCP1 : comparaison, RB3 mis \xE0 0 \xE0 l'\xE9galit\xE9"}, {"CCP1: compare, RB3 cleared on match"}},
-    {"Source", "Ccp1Mode7", TextKind::Caption, 0, {"CCP1 : comparaison, interruption seulement (RB3 libre)"}, {"CCP1: compare, interrupt only (RB3 free)"}},
-    {"Source", "Ccp1Mode8", TextKind::Caption, 0, {"CCP1 : comparaison, \xE9v\xE9nement sp\xE9" "cial : remise \xE0 z\xE9ro du Timer1 (RB3 libre)"}, {"CCP1: compare, special event: resets Timer1 (RB3 free)"}},
-    {"Source", "Ccp1Mode9", TextKind::Caption, 0, {"CCP1 : PWM sur RB3"}, {"CCP1: PWM on RB3"}},
+    {"Source", "Ccp1Mode1", TextKind::Caption, 0, {"CCP1 : capture \xE0 chaque front descendant sur %1"}, {"CCP1: capture on every falling edge on %1"}},
+    {"Source", "Ccp1Mode2", TextKind::Caption, 0, {"CCP1 : capture \xE0 chaque front montant sur %1"}, {"CCP1: capture on every rising edge on %1"}},
+    {"Source", "Ccp1Mode3", TextKind::Caption, 0, {"CCP1 : capture tous les 4 fronts montants sur %1"}, {"CCP1: capture on every 4th rising edge on %1"}},
+    {"Source", "Ccp1Mode4", TextKind::Caption, 0, {"CCP1 : capture tous les 16 fronts montants sur %1"}, {"CCP1: capture on every 16th rising edge on %1"}},
+    {"Source", "Ccp1Mode5", TextKind::Caption, 0, {"CCP1 : comparaison, %1 mis \xE0 1 \xE0 l'\xE9galit\xE9"}, {"CCP1: compare, %1 set on match"}},
+    {"Source", "Ccp1Mode6", TextKind::Caption, 0, {"CCP1 : comparaison, %1 mis \xE0 0 \xE0 l'\xE9galit\xE9"}, {"CCP1: compare, %1 cleared on match"}},
+    {"Source", "Ccp1Mode7", TextKind::Caption, 0, {"CCP1 : comparaison, interruption seulement (%1 libre)"}, {"CCP1: compare, interrupt only (%1 free)"}},
+    {"Source", "Ccp1Mode8", TextKind::Caption, 0, {"CCP1 : comparaison, \xE9v\xE9nement sp\xE9" "cial : remise \xE0 z\xE9ro du Timer1 (%1 libre)"}, {"CCP1: compare, special event: resets Timer1 (%1 free)"}},
+    {"Source", "Ccp1Mode9", TextKind::Caption, 0, {"CCP1 : PWM sur %1"}, {"CCP1: PWM on %1"}},
     {"Source", "ClearsEeif", TextKind::Caption, 0, {"%1 : \xE9" "criture en EEPROM termin\xE9" "e, \xE0 effacer par bcf PIR1,EEIF"}, {"%1: EEPROM write done, clear it with bcf PIR1,EEIF"}},
     {"Source", "ClearsCmif", TextKind::Caption, 0, {"%1 : sortie d'un comparateur chang\xE9" "e, lire CMCON puis bcf PIR1,CMIF"}, {"%1: a comparator output changed, read CMCON then bcf PIR1,CMIF"}},
     {"Source", "ClearsRcif", TextKind::Caption, 0, {"%1 : octet re\xE7u, effac\xE9 en lisant RCREG"}, {"%1: byte received, cleared by reading RCREG"}},
@@ -839,6 +876,8 @@ const Catalogue& catalogue() {
     c.menuEnd = c.rows.size();
     append(stepRows());
     c.own = ownTextRows();
+    std::vector<CatalogueRow> chips = f87f88Table();
+    std::move(chips.begin(), chips.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));

@@ -97,8 +97,8 @@ constexpr ConfigSetting kFamilyOsc[] = {
     {"XT_OSC", 0x01},
     {"LP_OSC", 0x00},
     {"EXTCLK_OSC", 0x03},
-    {"INTOSC_OSC_NOCLKOUT", 0x10, 4},
-    {"INTOSC_OSC_CLKOUT", 0x11, 4},
+    {"INTOSC_OSC_NOCLKOUT", 0x10, true},
+    {"INTOSC_OSC_CLKOUT", 0x11, true},
     {"RC_OSC_NOCLKOUT", 0x12},
 };
 constexpr ConfigField kFamilyConfig[] = {
@@ -277,6 +277,17 @@ constexpr PeripheralInterrupt kFamilyInterrupts[] = {
 constexpr VariableBlock kFamilyVariables[] = {{0x70, 16, true, "SharedBlock"},
                                               {0x20, 80, false, "Bank0Block"}};
 
+// Section 12 of a chip: the first count settings, in their order.
+template <std::size_t N>
+constexpr std::array<Setting, N> firstSettings() {
+  std::array<Setting, N> a{};
+  for (std::size_t i = 0; i < N; ++i) a[i] = settingAt(static_cast<int>(i));
+  return a;
+}
+constexpr auto kFamilySettings = firstSettings<index(Setting::Tmr1ie) + 1>();
+// INTOSC is 4 MHz while PCON's OSCF keeps its reset value.
+constexpr int kFamilyInternal[] = {4'000'000};
+
 constexpr Chip family(ChipId id, std::string_view name, std::string_view displayName,
                       std::string_view include, int programWords, int eepromBytes) {
   return Chip{id,
@@ -303,10 +314,266 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               3.0,
               5.5,
               "PEIE",
-              false};
+              false,
+              kFamilySettings,
+              kFamilyInternal};
 }
 
-constexpr std::array<Chip, 4> kChips{{
+// --- 16F87, 16F88 ---------------------------------------------------------------------------------------
+
+// The family's fuses, then the rest of CONFIG1 and CONFIG2.
+constexpr Field k88Fuses[] = {Field::CP,    Field::WDT,  Field::PWRTE, Field::OSC,   Field::MCLRE,
+                              Field::BOREN, Field::LVP,  Field::CPD,   Field::CCPMX, Field::DEBUG,
+                              Field::WRT,   Field::IESO, Field::FCMEN};
+constexpr std::span<const Field> k88Sections[] = {k88Fuses, kOptionFields, kFamilyTrisA, kFamilyPortA,
+                                                  kTrisB,   kPortB,        kIntcon};
+
+// The family's eight modes in its order, by the names both the older and
+// the newer p16f88.inc define (the newer also has _FOSC_...).
+constexpr ConfigSetting k88Osc[] = {
+    {"EXTRC_CLKOUT", 0x13},
+    {"HS_OSC", 0x02},
+    {"XT_OSC", 0x01},
+    {"LP_OSC", 0x00},
+    {"EXTCLK", 0x03},
+    {"INTRC_IO", 0x10, true},
+    {"INTRC_CLKOUT", 0x11, true},
+    {"EXTRC_IO", 0x12},
+};
+// CCP1 on RB0 is the erased bit.
+constexpr ConfigSetting kCcpmx[] = {{"RB0", 0x1000}, {"RB3", 0x0000}};
+constexpr ConfigSetting kDebug[] = {{"ON", 0x0000}, {"OFF", 0x0800}};
+// Off, 0x000-0x0FF, 0x000-0x7FF, all protected from self-writes.
+constexpr ConfigSetting kWrt[] = {{"OFF", 0x0600}, {"256", 0x0400}, {"2048", 0x0200}, {"ALL", 0x0000}};
+constexpr ConfigSetting kIeso[] = {{"ON", 0x0002}, {"OFF", 0x0000}};
+constexpr ConfigSetting kFcmen[] = {{"ON", 0x0001}, {"OFF", 0x0000}};
+constexpr ConfigField k88Config1[] = {
+    {Field::CP, "_CP_", "", 0x2000, kFamilyCp},    {Field::WDT, "_WDT_", "", 0x0004, kWdt},
+    {Field::PWRTE, "_PWRTE_", "", 0x0008, kPwrte}, {Field::OSC, "_", "", 0x0013, k88Osc},
+    {Field::MCLRE, "_MCLRE_", "", 0x0020, kMclre}, {Field::BOREN, "_BOREN_", "", 0x0040, kBoren},
+    {Field::LVP, "_LVP_", "", 0x0080, kLvp},       {Field::CPD, "_CPD_", "", 0x0100, kCpd},
+    {Field::CCPMX, "_CCPMX_", "", 0x1000, kCcpmx}, {Field::DEBUG, "_DEBUG_", "", 0x0800, kDebug},
+    {Field::WRT, "_WRT_", "", 0x0600, kWrt},
+};
+constexpr ConfigField k88Config2[] = {
+    {Field::IESO, "_IESO_", "", 0x0002, kIeso},
+    {Field::FCMEN, "_FCMEN_", "", 0x0001, kFcmen},
+};
+constexpr ConfigWord k88Words[] = {{0x2007, k88Config1}, {0x2008, k88Config2}};
+
+// The pins' names as the data sheet writes them; the 16F87 lacks AN4 to AN6
+// and the ADC's references.
+struct PinNames {
+  std::string_view ra2, ra3, ra4, rb6, rb7;
+};
+constexpr PinNames k87Names{"RA2/AN2/CVREF", "RA3/AN3/C1OUT", "RA4/T0CKI/C2OUT", "RB6/PGC/T1OSO/T1CKI",
+                            "RB7/PGD/T1OSI"};
+constexpr PinNames k88Names{"RA2/AN2/CVREF/VREF-", "RA3/AN3/VREF+/C1OUT", "RA4/AN4/T0CKI/C2OUT",
+                            "RB6/AN5/PGC/T1OSO/T1CKI", "RB7/AN6/PGD/T1OSI"};
+
+template <const PinNames& names>
+struct F8x {
+  static constexpr PortBit portA[] = {
+      {7, Field::TRISA_RA7, Field::PORTA_RA7, "RA7/OSC1/CLKI"},
+      {6, Field::TRISA_RA6, Field::PORTA_RA6, "RA6/OSC2/CLKO"},
+      {5, Field::TRISA_RA5, Field::PORTA_RA5, "RA5/MCLR/VPP", true},
+      {4, Field::TRISA_RA4, Field::PORTA_RA4, names.ra4},
+      {3, Field::TRISA_RA3, Field::PORTA_RA3, names.ra3},
+      {2, Field::TRISA_RA2, Field::PORTA_RA2, names.ra2},
+      {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1/AN1"},
+      {0, Field::TRISA_RA0, Field::PORTA_RA0, "RA0/AN0"},
+  };
+  static constexpr PortBit portB[] = {
+      {7, Field::TRISB_RB7, Field::PORTB_RB7, names.rb7},
+      {6, Field::TRISB_RB6, Field::PORTB_RB6, names.rb6},
+      {5, Field::TRISB_RB5, Field::PORTB_RB5, "RB5/SS/TX/CK"},
+      {4, Field::TRISB_RB4, Field::PORTB_RB4, "RB4/SCK/SCL"},
+      {3, Field::TRISB_RB3, Field::PORTB_RB3, "RB3/PGM/CCP1"},
+      {2, Field::TRISB_RB2, Field::PORTB_RB2, "RB2/SDO/RX/DT"},
+      {1, Field::TRISB_RB1, Field::PORTB_RB1, "RB1/SDI/SDA"},
+      {0, Field::TRISB_RB0, Field::PORTB_RB0, "RB0/INT/CCP1"},
+  };
+  static constexpr Port ports[] = {{"A", "PORTA", "TRISA", portA}, {"B", "PORTB", "TRISB", portB}};
+  static constexpr ChipPin pins[] = {
+      {1, names.ra2, Field::TRISA_RA2, "", ""},
+      {2, names.ra3, Field::TRISA_RA3, "", ""},
+      {3, names.ra4, Field::TRISA_RA4, "", ""},
+      {4, "RA5/MCLR/VPP", Field::TRISA_RA5, "", ""},
+      {5, "VSS", std::nullopt, "Vss", ""},
+      {6, "RB0/INT/CCP1", Field::TRISB_RB0, "", "SharedCcp1Rb0"},
+      {7, "RB1/SDI/SDA", Field::TRISB_RB1, "", "SharedSdi"},
+      {8, "RB2/SDO/RX/DT", Field::TRISB_RB2, "", "SharedRx88"},
+      {9, "RB3/PGM/CCP1", Field::TRISB_RB3, "", "SharedCcp1Rb3"},
+      {10, "RB4/SCK/SCL", Field::TRISB_RB4, "", "SharedSck"},
+      {11, "RB5/SS/TX/CK", Field::TRISB_RB5, "", "SharedTx88"},
+      {12, names.rb6, Field::TRISB_RB6, "", "SharedT1oso"},
+      {13, names.rb7, Field::TRISB_RB7, "", "SharedT1osi"},
+      {14, "VDD", std::nullopt, "Vdd", ""},
+      {15, "RA6/OSC2/CLKO", Field::TRISA_RA6, "", ""},
+      {16, "RA7/OSC1/CLKI", Field::TRISA_RA7, "", ""},
+      {17, "RA0/AN0", Field::TRISA_RA0, "", ""},
+      {18, "RA1/AN1", Field::TRISA_RA1, "", ""},
+  };
+};
+
+// LVP takes RB3 here, and the in-circuit debugger RB6 and RB7.
+constexpr int kDebugOn[] = {0};
+constexpr PinTaker k88Takers[] = {
+    {Field::TRISA_RA5, Field::MCLRE, kMclrOn, "TakenByMclr"},
+    {Field::TRISA_RA6, Field::OSC, kCrystal, "TakenByCrystal"},
+    {Field::TRISA_RA6, Field::OSC, kClkoutOnRa6, "TakenByClkout"},
+    {Field::TRISA_RA7, Field::OSC, kCrystal, "TakenByCrystal"},
+    {Field::TRISA_RA7, Field::OSC, kClockInOnRa7, "TakenByClockIn"},
+    {Field::TRISA_RA7, Field::OSC, kResistorOnRa7, "TakenByRc"},
+    {Field::TRISB_RB3, Field::LVP, kLvpOn, "TakenByPgm"},
+    {Field::TRISB_RB6, Field::DEBUG, kDebugOn, "TakenByDebug"},
+    {Field::TRISB_RB7, Field::DEBUG, kDebugOn, "TakenByDebug"},
+};
+
+// CMCON in bank 1 here, CVRCON for VRCON; the ADC's registers on the 16F88 only.
+constexpr ChipRegister k87Registers[] = {
+    {"TMR0", 0x01, 0},    {"PORTA", 0x05, 0}, {"PORTB", 0x06, 0},      {"INTCON", 0x0B, 0},
+    {"PIR1", 0x0C, 0},    {"PIR2", 0x0D, 0},  {"TMR1L", 0x0E, 0},      {"TMR1H", 0x0F, 0},
+    {"T1CON", 0x10, 0},   {"T2CON", 0x12, 0}, {"CCPR1L", 0x15, 0},     {"CCPR1H", 0x16, 0},
+    {"CCP1CON", 0x17, 0}, {"RCSTA", 0x18, 0}, {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1},
+    {"TRISB", 0x86, 1},   {"PIE1", 0x8C, 1},  {"PIE2", 0x8D, 1},       {"OSCCON", 0x8F, 1},
+    {"PR2", 0x92, 1},     {"TXSTA", 0x98, 1}, {"SPBRG", 0x99, 1},      {"CMCON", 0x9C, 1},
+    {"CVRCON", 0x9D, 1},
+};
+constexpr ChipRegister k88Registers[] = {
+    {"TMR0", 0x01, 0},       {"PORTA", 0x05, 0},  {"PORTB", 0x06, 0},  {"INTCON", 0x0B, 0},
+    {"PIR1", 0x0C, 0},       {"PIR2", 0x0D, 0},   {"TMR1L", 0x0E, 0},  {"TMR1H", 0x0F, 0},
+    {"T1CON", 0x10, 0},      {"T2CON", 0x12, 0},  {"CCPR1L", 0x15, 0}, {"CCPR1H", 0x16, 0},
+    {"CCP1CON", 0x17, 0},    {"RCSTA", 0x18, 0},  {"ADRESH", 0x1E, 0}, {"ADCON0", 0x1F, 0},
+    {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1},  {"TRISB", 0x86, 1},  {"PIE1", 0x8C, 1},
+    {"PIE2", 0x8D, 1},       {"OSCCON", 0x8F, 1}, {"PR2", 0x92, 1},    {"TXSTA", 0x98, 1},
+    {"SPBRG", 0x99, 1},      {"ANSEL", 0x9B, 1},  {"CMCON", 0x9C, 1},  {"CVRCON", 0x9D, 1},
+    {"ADRESL", 0x9E, 1},     {"ADCON1", 0x9F, 1},
+};
+
+constexpr std::string_view kCvrefRegisters[] = {"CVRCON"};
+constexpr PeripheralPin kCvrefPins[] = {{Setting::VrefOutput, kOn, Field::TRISA_RA2, false, "RoleCvrefOut"}};
+// The AUSART: RX on RB2, TX on RB5.
+constexpr PeripheralPin k88UsartPins[] = {
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB2, false, "RoleUsartRx", kRcif},
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISB_RB5, false, "RoleUsartTx", kTxif},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB2, false, "RoleUsartDt", kRcifTxif},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISB_RB5, false, "RoleUsartCk"},
+};
+// CCP1 on the pin CCPMX chose: RB0 erased (or not chosen), RB3 when programmed.
+constexpr int kCcpmxRb0[] = {-1, 0};
+constexpr int kCcpmxRb3[] = {1};
+constexpr PeripheralPin k88Ccp1Pins[] = {
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB0, false, "RoleCapture", kCcp1if, -1, Field::CCPMX, kCcpmxRb0},
+    {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB0, true, "RoleCompare", kCcp1if, -1, Field::CCPMX,
+     kCcpmxRb0},
+    {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISB_RB0, true, "RolePwm", {}, -1, Field::CCPMX, kCcpmxRb0},
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB3, false, "RoleCapture", kCcp1if, -1, Field::CCPMX, kCcpmxRb3},
+    {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB3, true, "RoleCompare", kCcp1if, -1, Field::CCPMX,
+     kCcpmxRb3},
+    {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISB_RB3, true, "RolePwm", {}, -1, Field::CCPMX, kCcpmxRb3},
+};
+// The references first: a pin that is both VREF+ and AN3 is named for the reference.
+constexpr int kVrefPlusOn[] = {vcfg::kVrefPlus, vcfg::kVrefPlus | vcfg::kVrefMinus};
+constexpr int kVrefMinusOn[] = {vcfg::kVrefMinus, vcfg::kVrefPlus | vcfg::kVrefMinus};
+constexpr PeripheralPin kAdcPins[] = {
+    {Setting::AdcReferences, kVrefPlusOn, Field::TRISA_RA3, false, "RoleVrefPlus"},
+    {Setting::AdcReferences, kVrefMinusOn, Field::TRISA_RA2, false, "RoleVrefMinus"},
+    {Setting::Ansel, {}, Field::TRISA_RA0, false, "RoleAn0", {}, 0},
+    {Setting::Ansel, {}, Field::TRISA_RA1, false, "RoleAn1", {}, 1},
+    {Setting::Ansel, {}, Field::TRISA_RA2, false, "RoleAn2", {}, 2},
+    {Setting::Ansel, {}, Field::TRISA_RA3, false, "RoleAn3", {}, 3},
+    {Setting::Ansel, {}, Field::TRISA_RA4, false, "RoleAn4", {}, 4},
+    {Setting::Ansel, {}, Field::TRISB_RB6, false, "RoleAn5", {}, 5},
+    {Setting::Ansel, {}, Field::TRISB_RB7, false, "RoleAn6", {}, 6},
+};
+constexpr Field k88AnalogPins[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
+                                   Field::TRISA_RA4, Field::TRISB_RB6, Field::TRISB_RB7};
+constexpr std::string_view kAdcRegisters[] = {"ANSEL", "ADCON1", "ADCON0"};
+
+constexpr PeripheralRow k87Peripherals[] = {
+    {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
+     kComparatorRegisters, kComparatorPins},
+    {Peripheral::Vref, "CVREF", Setting::VrefOn, kOff, kCvrefRegisters, kCvrefPins},
+    {Peripheral::Usart, "USART", Setting::UsartMode, kOff, kUsartRegisters, k88UsartPins},
+    {Peripheral::Timer1, "Timer1", Setting::Timer1Mode, kOff, kTimer1Registers, kTimer1Pins},
+    {Peripheral::Timer2, "Timer2", Setting::Timer2On, kOff, kTimer2Registers, {}},
+    {Peripheral::Ccp1, "CCP1", Setting::Ccp1Mode, kOff, kCcp1Registers, k88Ccp1Pins},
+};
+constexpr PeripheralRow k88Peripherals[] = {
+    {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
+     kComparatorRegisters, kComparatorPins},
+    {Peripheral::Vref, "CVREF", Setting::VrefOn, kOff, kCvrefRegisters, kCvrefPins},
+    {Peripheral::Usart, "USART", Setting::UsartMode, kOff, kUsartRegisters, k88UsartPins},
+    {Peripheral::Timer1, "Timer1", Setting::Timer1Mode, kOff, kTimer1Registers, kTimer1Pins},
+    {Peripheral::Timer2, "Timer2", Setting::Timer2On, kOff, kTimer2Registers, {}},
+    {Peripheral::Ccp1, "CCP1", Setting::Ccp1Mode, kOff, kCcp1Registers, k88Ccp1Pins},
+    {Peripheral::Adc, "ADC", Setting::AdcOn, kOff, kAdcRegisters, kAdcPins},
+};
+
+// PIE1 then PIE2, each highest bit first.
+constexpr PeripheralInterrupt k87Interrupts[] = {
+    {Setting::Rcie, "RCIE", 5, "RCIF", Peripheral::Usart, "ClearsRcif"},
+    {Setting::Txie, "TXIE", 4, "TXIF", Peripheral::Usart, "ClearsTxif"},
+    {Setting::Ccp1ie, "CCP1IE", 2, "CCP1IF", Peripheral::Ccp1, "ClearsCcp1if"},
+    {Setting::Tmr2ie, "TMR2IE", 1, "TMR2IF", Peripheral::Timer2, "ClearsTmr2if"},
+    {Setting::Tmr1ie, "TMR1IE", 0, "TMR1IF", Peripheral::Timer1, "ClearsTmr1if"},
+    {Setting::Cmie, "CMIE", 6, "CMIF", Peripheral::Comparators, "ClearsCmif2", "PIE2", "PIR2"},
+    {Setting::Pie1Eeie, "EEIE", 4, "EEIF", std::nullopt, "ClearsEeif2", "PIE2", "PIR2"},
+};
+constexpr PeripheralInterrupt k88Interrupts[] = {
+    {Setting::Adie, "ADIE", 6, "ADIF", Peripheral::Adc, "ClearsAdif"},
+    {Setting::Rcie, "RCIE", 5, "RCIF", Peripheral::Usart, "ClearsRcif"},
+    {Setting::Txie, "TXIE", 4, "TXIF", Peripheral::Usart, "ClearsTxif"},
+    {Setting::Ccp1ie, "CCP1IE", 2, "CCP1IF", Peripheral::Ccp1, "ClearsCcp1if"},
+    {Setting::Tmr2ie, "TMR2IE", 1, "TMR2IF", Peripheral::Timer2, "ClearsTmr2if"},
+    {Setting::Tmr1ie, "TMR1IE", 0, "TMR1IF", Peripheral::Timer1, "ClearsTmr1if"},
+    {Setting::Cmie, "CMIE", 6, "CMIF", Peripheral::Comparators, "ClearsCmif2", "PIE2", "PIR2"},
+    {Setting::Pie1Eeie, "EEIE", 4, "EEIF", std::nullopt, "ClearsEeif2", "PIE2", "PIR2"},
+};
+
+constexpr auto k87Settings = firstSettings<index(Setting::Ircf) + 1>();
+constexpr auto k88Settings = firstSettings<kSettingCount>();
+// OSCCON's IRCF2:IRCF0, 000 to 111.
+constexpr int k88Internal[] = {31'250, 125'000, 250'000, 500'000, 1'000'000, 2'000'000, 4'000'000, 8'000'000};
+
+template <const PinNames& names>
+constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayName, std::string_view include,
+                   std::span<const ChipRegister> registers, std::span<const PeripheralRow> peripherals,
+                   std::span<const PeripheralInterrupt> interrupts, std::span<const Setting> settings,
+                   std::string_view analogRegister, std::span<const Field> analogPins) {
+  return Chip{id,
+              name,
+              displayName,
+              name,
+              include,
+              4096,
+              4,
+              k88Sections,
+              k88Words,
+              8,
+              F8x<names>::ports,
+              k88Takers,
+              F8x<names>::pins,
+              registers,
+              "CMCON",
+              0x07,
+              kFamilyVariables,
+              96,
+              256,
+              peripherals,
+              interrupts,
+              4.0,
+              5.5,
+              "PEIE",
+              false,
+              settings,
+              k88Internal,
+              analogRegister,
+              analogPins};
+}
+
+constexpr std::array<Chip, 6> kChips{{
     // clang-format off
     {ChipId::PIC16F84A,
      "16F84A",
@@ -337,9 +604,20 @@ constexpr std::array<Chip, 4> kChips{{
     family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),
+    f8x<k87Names>(ChipId::PIC16F87, "16F87", "PIC 16F87", "p16F87.inc", k87Registers, k87Peripherals,
+                  k87Interrupts, k87Settings, "", {}),
+    f8x<k88Names>(ChipId::PIC16F88, "16F88", "PIC 16F88", "p16F88.inc", k88Registers, k88Peripherals,
+                  k88Interrupts, k88Settings, "ANSEL", k88AnalogPins),
 }};
 
 }  // namespace
+
+bool Chip::has(Setting s) const { return std::find(settings.begin(), settings.end(), s) != settings.end(); }
+
+int Chip::analogChannel(Field direction) const {
+  const auto pin = std::find(analogPins.begin(), analogPins.end(), direction);
+  return pin == analogPins.end() ? -1 : static_cast<int>(pin - analogPins.begin());
+}
 
 bool Chip::has(Field f) const {
   for (std::span<const Field> section : sections)

@@ -18,14 +18,14 @@
 
 namespace tavrune {
 
-enum class ChipId { PIC16F84A, PIC16F627A, PIC16F628A, PIC16F648A };
+enum class ChipId { PIC16F84A, PIC16F627A, PIC16F628A, PIC16F648A, PIC16F87, PIC16F88 };
 
 // One setting of a configuration field: the value text that the header's
 // symbol is made of ("ON", "XT"...) and the field's bits of the word with it.
 struct ConfigSetting {
   std::string_view text;
   int bits;
-  int internalMHz = 0;  // the frequency of an internal oscillator, which the cycle calculator takes
+  bool internal = false;  // the internal oscillator: its frequency is Chip::internalFrequencies'
 };
 
 // A field of a configuration word. Its symbol is prefix + text + suffix
@@ -38,7 +38,8 @@ struct ConfigField {
   std::span<const ConfigSetting> settings;  // by choice
 };
 
-// A configuration word at its address (0x2007); a chip may have two.
+// A configuration word at its address (0x2007); a chip may have two, whose
+// header symbols name them (_CONFIG1, _CONFIG2).
 struct ConfigWord {
   int address;
   std::span<const ConfigField> fields;  // in the order of the __config line
@@ -81,17 +82,23 @@ struct ChipPin {
 
 // The peripherals a chip may have. Timer2 takes no pin but has its settings
 // and interrupt like the others.
-enum class Peripheral { Comparators, Vref, Usart, Timer1, Timer2, Ccp1 };
+enum class Peripheral { Comparators, Vref, Usart, Timer1, Timer2, Ccp1, Adc };
 
-// A pin a peripheral takes while its setting has one of the values.
+// A pin a peripheral takes while its setting has one of the values, or,
+// for a mask (ANSEL), while the setting has the bit; and, where a fuse
+// moves the peripheral (CCPMX), only while the fuse has one of its items
+// (-1, not chosen, stands for the erased bit).
 struct PeripheralPin {
   Setting setting;
   std::span<const int> values;
   Field direction;        // the TRIS field of the pin
   bool drives;            // the peripheral drives the pin: an output (TRIS 0), else an input
   std::string_view role;  // catalogue key of window "Chip" naming what the pin is for
-  // The PIE1 enables of what happens on the pin, for the pin view.
+  // The interrupt enables of what happens on the pin, for the pin view.
   std::span<const Setting> interrupts = {};
+  int bit = -1;           // >= 0: the bit of the setting that takes the pin; values are not read
+  std::optional<Field> fuse = std::nullopt;
+  std::span<const int> fuseItems = {};
 };
 
 // A peripheral: on while its mode setting has none of the off values.
@@ -104,14 +111,16 @@ struct PeripheralRow {
   std::span<const PeripheralPin> pins;          // in claim order: an earlier row holds a pin first
 };
 
-// A bit of PIE1 and the flag of PIR1 it lets through.
+// A bit of PIE1 (or PIE2) and the flag of PIR1 (PIR2) it lets through.
 struct PeripheralInterrupt {
   Setting enable;
   std::string_view bit;             // "RCIE"
-  int position;                     // bit of PIE1 and PIR1
+  int position;                     // bit of the enable and flag registers
   std::string_view flag;            // "RCIF"
   std::optional<Peripheral> needs;  // available only while it is on; always when empty
   std::string_view clears;          // catalogue key of window "Source": what clears the flag
+  std::string_view enableRegister = "PIE1";
+  std::string_view flagRegister = "PIR1";
 };
 
 // A register the generated source writes, and the bank it lies in.
@@ -161,6 +170,16 @@ struct Chip {
   // The help pictures of steps 4, 6 and 8 show this chip; for another one
   // steps 4 and 6 open the pin view instead, and step 8 has no picture.
   bool pictures = false;
+  // The settings section 12 of the file stores, in its order; a chip without
+  // peripherals has none.
+  std::span<const Setting> settings = {};
+  // The internal oscillator's frequencies in Hz: one where it is fixed, else
+  // by OSCCON's IRCF (Setting::Ircf).
+  std::span<const int> internalFrequencies = {};
+  // The register that makes pins analog (ANSEL), and the pin of each of its
+  // bits: analogPins[n] is the TRIS field of ANn. Empty without one.
+  std::string_view analogRegister = {};
+  std::span<const Field> analogPins = {};
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -176,9 +195,13 @@ struct Chip {
   int variableAddress(int row) const;
   int variableRow(int address) const;
   bool hasPeripherals() const { return !peripherals.empty(); }
+  // Whether section 12 has the setting on this chip.
+  bool has(Setting s) const;
+  // The ANn channel of a pin, or -1.
+  int analogChannel(Field direction) const;
   // The row of the peripheral, or nullptr when the chip lacks it.
   const PeripheralRow* peripheral(Peripheral id) const;
-  // The PIE1 bit of an enable setting, or nullptr.
+  // The PIE1 (PIE2) bit of an enable setting, or nullptr.
   const PeripheralInterrupt* interrupt(Setting enable) const;
   // The register's bank, or -1.
   int registerBank(std::string_view name) const;

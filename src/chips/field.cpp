@@ -23,7 +23,8 @@ constexpr std::array<FieldInfo, kChoiceCount> kFields{{
     {"T0IE", 2},      {"INTE", 2},      {"RBIE", 2},          {"MCLRE", 2},
     {"BOREN", 2},     {"LVP", 2},       {"CPD", 2},           {"TRISA RA7", 3},
     {"TRISA RA6", 3}, {"TRISA RA5", 3}, {"PORTA RA7", 2},     {"PORTA RA6", 2},
-    {"PORTA RA5", 2},
+    {"PORTA RA5", 2}, {"CCPMX", 2},     {"DEBUG", 2},         {"WRT", 4},
+    {"IESO", 2},      {"FCMEN", 2},
 }};
 
 constexpr int kHighPortAPins = 3;  // RA7 to RA5

@@ -1,7 +1,8 @@
 #pragma once
 // The choice fields of every chip, with their item counts and the names used
 // in messages. The first 43 are the 16F84A's, in the order of its project
-// file; the family of the 16F628A adds four fuses and RA7 to RA5 after them.
+// file; the family of the 16F628A adds four fuses and RA7 to RA5 after them,
+// the 16F87 and 16F88 five more fuses.
 // Which of them a chip has, and in which order its file stores them, is the
 // chip table's business (chips/chiptable.h).
 
@@ -66,9 +67,15 @@ enum class Field : int {
   PORTA_RA7,
   PORTA_RA6,
   PORTA_RA5,
+  // The 16F87 and 16F88: the rest of CONFIG1, and CONFIG2.
+  CCPMX,
+  DEBUG,
+  WRT,
+  IESO,
+  FCMEN,
 };
 
-inline constexpr int kChoiceCount = 53;  // every field of every chip
+inline constexpr int kChoiceCount = 58;  // every field of every chip
 inline constexpr int kPortAPins = 5;     // RA4 to RA0, the pins of every chip
 inline constexpr int kPortBPins = 8;
 

@@ -38,6 +38,14 @@ constexpr std::array<SettingInfo, kSettingCount> kSettings{{
     {"CCP1IE", 0, 1, 0},
     {"TMR2IE", 0, 1, 0},
     {"TMR1IE", 0, 1, 0},
+    {"IRCF", -1, 7, -1},
+    {"ADC", 0, 1, 0},
+    {"ANSEL", 0, 127, 0},
+    {"ADC channel", 0, 6, 0},
+    {"ADC clock", 0, 7, adcclock::Automatic},
+    {"ADFM", 0, 1, 0},
+    {"VCFG", 0, 3, 0},
+    {"ADIE", 0, 1, 0},
 }};
 
 }  // namespace

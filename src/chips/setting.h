@@ -1,6 +1,7 @@
 #pragma once
 // The peripheral settings of a chip that has peripherals: one integer each,
-// in the order of section 12 of the project file. The model keeps them
+// in the order of section 12 of the project file; a chip has those its row
+// lists (Chip::settings). The model keeps them
 // (ProjectConfig::setting), the chip table says which pins they take, the
 // calculators of rules/peripheralcalculators.h fill them.
 
@@ -42,9 +43,19 @@ enum class Setting : int {
   Ccp1ie,
   Tmr2ie,
   Tmr1ie,
+  // The 16F87 and 16F88: the internal oscillator's speed.
+  Ircf,  // OSCCON's IRCF2:IRCF0, -1 while the internal oscillator is not used
+  // The 16F88's ADC.
+  AdcOn,
+  Ansel,              // bit n: ANn an analog input
+  AdcChannel,         // CHS2:CHS0, the channel converted first
+  AdcClock,           // adcclock::
+  AdcRightJustified,  // ADFM
+  AdcReferences,      // VCFG1:VCFG0; VCFG0 takes RA3 as VREF+, VCFG1 RA2 as VREF-
+  Adie,
 };
 
-inline constexpr int kSettingCount = 32;
+inline constexpr int kSettingCount = 40;
 
 namespace usart {
 enum : int { Off, Asynchronous, SynchronousMaster, SynchronousSlave };
@@ -70,6 +81,17 @@ enum : int {
 };
 }
 inline constexpr int kComparatorsOff = 7;
+namespace adcclock {
+// 1 to 6: 2, 4, 8, 16, 32, 64 Tosc.
+enum : int { Automatic, Tosc2, Tosc4, Tosc8, Tosc16, Tosc32, Tosc64, InternalRc };
+}  // namespace adcclock
+// The speed an internal oscillator starts with when it is chosen: 4 MHz, as
+// the family's INTOSC, rather than OSCCON's 31.25 kHz after power-on.
+inline constexpr int kIrcfChosen = 6;
+namespace vcfg {
+inline constexpr int kVrefPlus = 1;   // VCFG0: VREF+ on RA3
+inline constexpr int kVrefMinus = 2;  // VCFG1: VREF- on RA2
+}  // namespace vcfg
 
 struct SettingInfo {
   std::string_view name;  // for messages: "USART mode", "PR2"

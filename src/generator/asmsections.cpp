@@ -236,7 +236,43 @@ int pie1(const ProjectConfig& p) {
 bool peripheralsSetUp(const ProjectConfig& p) {
   return set(p, Setting::UsartMode) != usart::Off || set(p, Setting::Timer1Mode) != timer1::Off ||
          set(p, Setting::Timer2On) || set(p, Setting::Ccp1Mode) != ccp1::Off || set(p, Setting::VrefOn) ||
-         comparatorsSetUp(p) || pie1(p) != 0;
+         comparatorsSetUp(p) || pie1(p) != 0 || set(p, Setting::AdcOn);
+}
+
+// "RB3" of "RB3/PGM/CCP1".
+std::string_view shortPin(const Chip& chip, Field direction) {
+  const std::string_view label = chip.pinLabel(direction);
+  return label.substr(0, label.find('/'));
+}
+
+// The USART's two pins in the mode chosen: RX or DT, then TX or CK.
+std::array<std::string_view, 2> usartPins(const ProjectConfig& p) {
+  std::array<std::string_view, 2> pins{};
+  std::size_t n = 0;
+  if (const PeripheralRow* row = p.chip().peripheral(Peripheral::Usart))
+    for (const PeripheralPin& pin : row->pins)
+      if (n < pins.size() &&
+          std::find(pin.values.begin(), pin.values.end(), set(p, Setting::UsartMode)) != pin.values.end())
+        pins[n++] = shortPin(p.chip(), pin.direction);
+  return pins;
+}
+
+// CCP1's pin, where CCPMX puts it on a chip that moves it.
+std::string_view ccp1Pin(const ProjectConfig& p) {
+  if (const PeripheralRow* row = p.chip().peripheral(Peripheral::Ccp1))
+    for (const PeripheralPin& pin : row->pins)
+      if (!pin.fuse ||
+          std::find(pin.fuseItems.begin(), pin.fuseItems.end(), p.choice(*pin.fuse)) != pin.fuseItems.end())
+        return shortPin(p.chip(), pin.direction);
+  return {};
+}
+
+// ANSEL: the analog inputs the ADC converts and the references it reads.
+int ansel(const ProjectConfig& p) {
+  if (!set(p, Setting::AdcOn)) return 0;
+  const int references = set(p, Setting::AdcReferences);
+  return set(p, Setting::Ansel) | ((references & vcfg::kVrefPlus) ? 1 << 3 : 0) |
+         ((references & vcfg::kVrefMinus) ? 1 << 2 : 0);
 }
 
 std::string pieces(std::string_view text, std::initializer_list<std::string_view> values) {
@@ -409,7 +445,13 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
 // VRCON, the USART's SPBRG and TXSTA, Timer2's PR2: bank 1, after TRISA and TRISB.
 void bank1Peripherals(const ProjectConfig& p, Lines& out) {
   if (set(p, Setting::VrefOn)) {
-    writeRegister(out, "VRCON", vrcon(p), {"VREN", "VROE", "VRR", "", "VR3", "VR2", "VR1", "VR0"});
+    // VRCON, or the 16F88's CVRCON with the same bits named CVR...
+    const PeripheralRow* row = p.chip().peripheral(Peripheral::Vref);
+    const std::string_view name = row && !row->registers.empty() ? row->registers.front() : "VRCON";
+    if (name == "CVRCON")
+      writeRegister(out, name, vrcon(p), {"CVREN", "CVROE", "CVRR", "", "CVR3", "CVR2", "CVR1", "CVR0"});
+    else
+      writeRegister(out, name, vrcon(p), {"VREN", "VROE", "VRR", "", "VR3", "VR2", "VR1", "VR0"});
     const bool low = set(p, Setting::VrefLowRange) == 1;
     const double volts = vrefOf(kDefaultVdd, low, set(p, Setting::Vr));
     out.add(
@@ -430,13 +472,38 @@ void bank1Peripherals(const ProjectConfig& p, Lines& out) {
       }
     }
     writeRegister(out, "TXSTA", txsta(p), {"CSRC", "TX9", "TXEN", "SYNC", "", "BRGH", "", ""});
-    out.add("\t; " + std::string(out.own("Source", "Usart" + std::to_string(set(p, Setting::UsartMode)))));
+    const std::array<std::string_view, 2> pins = usartPins(p);
+    out.add(
+        pieces(out.own("Source", "Usart" + std::to_string(set(p, Setting::UsartMode))), {pins[0], pins[1]}));
     out.add("");
   }
   if (set(p, Setting::Timer2On)) {
     writeByte(out, "PR2", set(p, Setting::Pr2));
     out.add("");
   }
+  if (set(p, Setting::AdcOn)) {
+    const AdcClockResult clock = adcClock(set(p, Setting::Frequency), set(p, Setting::AdcClock));
+    const int adcon1 = (set(p, Setting::AdcRightJustified) << 7) | ((clock.adcs >> 2) << 6) |
+                       (set(p, Setting::AdcReferences) << 4);
+    writeRegister(out, "ADCON1", adcon1, {"ADFM", "ADCS2", "VCFG1", "VCFG0", "", "", "", ""});
+    out.add(pieces(out.own("Source", "AdcReferences" + std::to_string(set(p, Setting::AdcReferences))), {}));
+    out.add("");
+  }
+}
+
+// ADCON0: the clock's ADCS1:ADCS0, the first channel, the ADC on.
+void adcon0(const ProjectConfig& p, Lines& out) {
+  const AdcClockResult clock = adcClock(set(p, Setting::Frequency), set(p, Setting::AdcClock));
+  const int value = ((clock.adcs & 3) << 6) | (set(p, Setting::AdcChannel) << 3) | 1;
+  writeRegister(out, "ADCON0", value, {"ADCS1", "ADCS0", "CHS2", "CHS1", "CHS0", "GO_DONE", "", "ADON"});
+  const std::string tad = formatPeriod(clock.tad, out.language());
+  if (clock.clock == adcclock::InternalRc)
+    out.add(pieces(out.own("Source", "AdcClockRc"), {tad}));
+  else
+    out.add(pieces(out.own("Source", "AdcClock"), {std::to_string(adcDivider(clock.clock)), tad}));
+  if (!clock.longEnough && clock.tad > 0) out.add(pieces(out.own("Source", "AdcTadShort"), {tad}));
+  out.add(pieces(out.own("Source", "AdcChannel"), {std::to_string(set(p, Setting::AdcChannel))}));
+  out.add("");
 }
 
 // RCSTA, Timer1, CCP1 and Timer2's T2CON: bank 0, after the ports and variables.
@@ -492,31 +559,70 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
   if (ccp != ccp1::Off) {
     writeRegister(out, "CCP1CON", ccp1con(p),
                   {"", "", "CCP1X", "CCP1Y", "CCP1M3", "CCP1M2", "CCP1M1", "CCP1M0"});
-    out.add("\t; " + std::string(out.own("Source", "Ccp1Mode" + std::to_string(ccp))));
+    out.add(pieces(out.own("Source", "Ccp1Mode" + std::to_string(ccp)), {ccp1Pin(p)}));
     out.add("");
   }
+  if (set(p, Setting::AdcOn)) adcon0(p, out);
 }
 
-// PIR1 cleared, then PIE1, before INTCON lets them through.
+// PIR1 (and PIR2) cleared, then PIE1 (and PIE2), before INTCON lets them through.
 void peripheralInterrupts(const ProjectConfig& p, Lines& out) {
-  out.add("\tclrf PIR1");
+  const std::span<const PeripheralInterrupt> all = p.chip().peripheralInterrupts;
+  std::vector<std::string_view> flags;
+  std::vector<std::string_view> enables;
+  for (const PeripheralInterrupt& i : all) {
+    if (std::find(flags.begin(), flags.end(), i.flagRegister) == flags.end()) flags.push_back(i.flagRegister);
+    if (std::find(enables.begin(), enables.end(), i.enableRegister) == enables.end())
+      enables.push_back(i.enableRegister);
+  }
+  for (std::string_view flag : flags) out.add({"\tclrf ", flag});
   out.add("\tbank1");
-  std::array<std::string_view, 8> bits{};
-  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
-    bits[static_cast<std::size_t>(7 - i.position)] = i.bit;
-  writeRegister(out, "PIE1", pie1(p), bits);
+  for (std::string_view enable : enables) {
+    std::array<std::string_view, 8> bits{};
+    int value = 0;
+    for (const PeripheralInterrupt& i : all) {
+      if (i.enableRegister != enable) continue;
+      bits[static_cast<std::size_t>(7 - i.position)] = i.bit;
+      if (set(p, i.enable)) value |= 1 << i.position;
+    }
+    writeRegister(out, enable, value, bits);
+  }
   out.add("\tbank0");
   out.add("");
 }
 
-void initialisation(const ProjectConfig& p, Lines& out) {
-  const Chip& chip = p.chip();
-  out.banner(15, asmtext::kInitTitle);
-  out.add(asmtext::kInitLabel);
+// The internal oscillator's speed, which OSCCON sets on the 16F87 and 16F88.
+void oscillatorControl(const ProjectConfig& p, Lines& out) {
+  const int ircf = set(p, Setting::Ircf);
+  if (!p.chip().has(Setting::Ircf) || ircf < 0) return;
+  writeRegister(out, "OSCCON", ircf << 4, {"", "IRCF2", "IRCF1", "IRCF0", "", "", "SCS1", "SCS0"});
+  out.add(pieces(out.own("Source", "Osccon"), {formatFrequency(p.internalHz(), out.language())}));
+  // At 31.25 kHz the chip runs from INTRC itself: the 8 MHz INTOSC that
+  // IOFS speaks of stays off, and waiting for it would never end.
+  if (ircf > 0) {
+    out.add({"\tbtfss OSCCON,IOFS\t; ", out.own("Source", "IofsWait")});
+    out.add("\tgoto $-1");
+  }
   out.add("");
-  out.add("\tbank0");
-  out.add("\tclrf PORTA");
-  out.add("\tclrf PORTB");
+}
+
+// ANSEL: every pin digital but those the ADC uses, analog after power-on.
+void analogSelect(const ProjectConfig& p, Lines& out) {
+  const Chip& chip = p.chip();
+  if (chip.analogRegister.empty()) return;
+  std::array<std::string_view, 8> bits{};
+  static constexpr std::array<std::string_view, 7> kNames{"ANS0", "ANS1", "ANS2", "ANS3",
+                                                          "ANS4", "ANS5", "ANS6"};
+  for (std::size_t n = 0; n < chip.analogPins.size() && n < kNames.size(); ++n) bits[7 - n] = kNames[n];
+  const int value = ansel(p);
+  writeRegister(out, chip.analogRegister, value, bits);
+  out.add(pieces(out.own("Source", value == 0 ? "AnselDigital" : "AnselAnalog"), {}));
+  out.add("");
+}
+
+// CMCON: the comparators' mode, or off so that port A is digital.
+void comparators(const ProjectConfig& p, Lines& out) {
+  const Chip& chip = p.chip();
   if (chip.hasPeripherals() && comparatorsSetUp(p)) {
     // CMIE is still off here, as the data sheet asks while the mode changes.
     writeRegister(out, chip.comparatorRegister, cmcon(p),
@@ -527,9 +633,28 @@ void initialisation(const ProjectConfig& p, Lines& out) {
     out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
     out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});
   }
+}
+
+void initialisation(const ProjectConfig& p, Lines& out) {
+  const Chip& chip = p.chip();
+  out.banner(15, asmtext::kInitTitle);
+  out.add(asmtext::kInitLabel);
+  out.add("");
+  out.add("\tbank0");
+  out.add("\tclrf PORTA");
+  out.add("\tclrf PORTB");
+  // CMCON lies in bank 0 on the family, in bank 1 on the 16F87 and 16F88.
+  const bool comparatorsInBank1 = chip.registerBank(chip.comparatorRegister) == 1;
+  if (!comparatorsInBank1) comparators(p, out);
   out.add("");
   out.add("\tbank1");
   out.add("");
+  oscillatorControl(p, out);
+  analogSelect(p, out);
+  if (comparatorsInBank1) {
+    comparators(p, out);
+    out.add("");
+  }
 
   constexpr std::array<Field, 4> kOptionFields{Field::NOT_RBPU, Field::INTEDG, Field::T0CS, Field::T0SE};
   const std::string_view psa = bitDigit(p.choice(Field::PSA));

@@ -107,18 +107,37 @@ std::optional<PinClaim> ProjectConfig::peripheralClaim(Field direction, const Se
   for (const PeripheralRow& row : chip_->peripherals) {
     if (&row == skip) continue;
     for (const PeripheralPin& pin : row.pins)
-      if (pin.direction == direction &&
-          contains(pin.values, settings[static_cast<std::size_t>(index(pin.setting))]))
+      if (pin.direction == direction && takes(pin, settings))
         return PinClaim{direction, pin.role, pin.drives, nullptr, &row};
   }
   return std::nullopt;
+}
+
+bool ProjectConfig::movesPeripheral(Field fuse) const {
+  for (const PeripheralRow& row : chip_->peripherals)
+    for (const PeripheralPin& pin : row.pins)
+      if (pin.fuse == fuse) return true;
+  return false;
+}
+
+std::optional<Field> ProjectConfig::peripheralPin(Peripheral id, std::string_view role) const {
+  if (const PeripheralRow* row = chip_->peripheral(id))
+    for (const PeripheralPin& pin : row->pins)
+      if (pin.role == role && (!pin.fuse || contains(pin.fuseItems, choice(*pin.fuse)))) return pin.direction;
+  return std::nullopt;
+}
+
+bool ProjectConfig::takes(const PeripheralPin& pin, const Settings& settings) const {
+  const int value = settings[static_cast<std::size_t>(index(pin.setting))];
+  if (pin.bit >= 0 ? ((value >> pin.bit) & 1) == 0 : !contains(pin.values, value)) return false;
+  return !pin.fuse || contains(pin.fuseItems, choice(*pin.fuse));
 }
 
 std::vector<PinConflict> ProjectConfig::pinConflicts() const {
   std::vector<PinConflict> conflicts;
   for (const PeripheralRow& row : chip_->peripherals)
     for (const PeripheralPin& pin : row.pins) {
-      if (!contains(pin.values, setting(pin.setting))) continue;
+      if (!takes(pin, settings_)) continue;
       const std::optional<PinClaim> holder = pinClaim(pin.direction);
       if (holder && holder->peripheral != &row)
         conflicts.push_back({*holder, PinClaim{pin.direction, pin.role, pin.drives, nullptr, &row}});
@@ -131,7 +150,7 @@ std::optional<PinClaim> ProjectConfig::claimConflict(Setting s, int value) const
   next[static_cast<std::size_t>(index(s))] = value;
   for (const PeripheralRow& row : chip_->peripherals)
     for (const PeripheralPin& pin : row.pins) {
-      if (pin.setting != s || !contains(pin.values, value)) continue;
+      if (pin.setting != s || !takes(pin, next)) continue;
       // Another peripheral, or a fuse, that holds the pin with the new value in place.
       for (const PinTaker& t : chip_->takers)
         if (t.direction == pin.direction && contains(t.items, choice(t.fuse)))
@@ -155,23 +174,36 @@ bool ProjectConfig::interruptAvailable(Setting enable) const {
   return i && (!i->needs || peripheralOn(*i->needs));
 }
 
-int ProjectConfig::internalHz() const {
+bool ProjectConfig::internalOscillator() const {
   const int osc = choice(Field::OSC);
   for (const ConfigWord& word : chip_->configWords)
     for (const ConfigField& f : word.fields)
       if (f.field == Field::OSC && osc >= 0 && osc < static_cast<int>(f.settings.size()))
-        return f.settings[static_cast<std::size_t>(osc)].internalMHz * 1'000'000;
-  return 0;
+        return f.settings[static_cast<std::size_t>(osc)].internal;
+  return false;
+}
+
+int ProjectConfig::internalHz() const {
+  const std::span<const int> speeds = chip_->internalFrequencies;
+  if (!internalOscillator() || speeds.empty()) return 0;
+  if (speeds.size() == 1) return speeds.front();
+  const int ircf = setting(Setting::Ircf);
+  return ircf >= 0 && ircf < static_cast<int>(speeds.size()) ? speeds[static_cast<std::size_t>(ircf)] : 0;
 }
 
 bool ProjectConfig::refused(Setting s, int value) const {
-  if (!chip_->hasPeripherals()) return true;
+  if (!chip_->has(s)) return true;
   const SettingInfo& info = settingInfo(s);
   if (value < info.min || value > info.max) return true;
   const bool pwm = setting(Setting::Ccp1Mode) == ccp1::Pwm;
   switch (s) {
     case Setting::Frequency:
       return internalHz() != 0 && value != internalHz();
+    case Setting::Ircf:
+      return (value == -1) == internalOscillator();
+    case Setting::Ansel:
+    case Setting::AdcReferences:
+      return value != 0 && setting(Setting::AdcOn) == 0;
     case Setting::Timer2On:
       return pwm && value == 0;
     case Setting::Ccp1Value:
@@ -203,6 +235,11 @@ bool ProjectConfig::setSetting(Setting s, int value) {
       if (i.needs == row.id) storeSetting(i.enable, 0);
   }
   if (setting(Setting::VrefOn) == 0) storeSetting(Setting::VrefOutput, 0);
+  if (setting(Setting::AdcOn) == 0) {
+    storeSetting(Setting::Ansel, 0);
+    storeSetting(Setting::AdcReferences, 0);
+  }
+  if (s == Setting::Ircf) storeSetting(Setting::Frequency, internalHz());
   if (s == Setting::Ccp1Mode && value == ccp1::Pwm) {
     storeSetting(Setting::Timer2On, 1);
     storeSetting(Setting::Ccp1Value, std::min(setting(Setting::Ccp1Value), 1023));
@@ -256,8 +293,12 @@ void ProjectConfig::assign(Field f, int value) {
   }
   int& current = choices_[slot(f)];
   if (current == stored) return;
+  // A fuse that moves a peripheral (CCPMX) moves the pins it takes.
+  const bool moves = movesPeripheral(f);
+  const auto before = moves ? claims() : std::array<std::optional<PinClaim>, kChoiceCount>{};
   current = stored;
   notify({Change::Kind::Choice, f});
+  if (moves) takePins(before);
   if (stored != -1) runRule(f);
 }
 
@@ -270,9 +311,7 @@ void ProjectConfig::runRule(Field f) {
     derivePrescaler();
   } else if (!isDirection(f) && !isLevel(f)) {
     releaseTakenPins(f);
-    // The internal oscillator fixes the frequency the peripherals count from.
-    if (f == Field::OSC && internalHz() != 0 && chip_->hasPeripherals())
-      storeSetting(Setting::Frequency, internalHz());
+    if (f == Field::OSC) followOscillator();
   } else if (isDirection(f)) {
     const Field level = levelOf(f);
     if (choice(f) == 0) {
@@ -282,6 +321,18 @@ void ProjectConfig::runRule(Field f) {
       assign(level, -1);
     }
   }
+}
+
+void ProjectConfig::followOscillator() {
+  // The internal oscillator fixes the frequency the peripherals count from;
+  // where OSCCON sets its speed, IRCF is chosen with it and cleared without it.
+  if (chip_->has(Setting::Ircf)) {
+    if (!internalOscillator())
+      storeSetting(Setting::Ircf, -1);
+    else if (setting(Setting::Ircf) == -1)
+      storeSetting(Setting::Ircf, kIrcfChosen);
+  }
+  if (internalHz() != 0 && chip_->has(Setting::Frequency)) storeSetting(Setting::Frequency, internalHz());
 }
 
 void ProjectConfig::derivePrescaler() {
@@ -373,6 +424,14 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       loss.peripheral = row.id;
       losses.push_back(loss);
     }
+  // Pins chosen here that the other chip's fuses or peripherals take: seen by
+  // making the switch on a copy, so that every rule has its say.
+  ProjectConfig switched(*this);
+  switched.setChip(id);
+  for (Field f : allFields())
+    if (isDirection(f) && chip_->has(f) && next.has(f) && choice(f) != -1 && switched.choice(f) == -1 &&
+        switched.pinClaim(f))
+      losses.push_back({SwitchLoss::Kind::TakenPin, f});
   return losses;
 }
 
@@ -394,7 +453,8 @@ void ProjectConfig::setChip(ChipId id) {
   fillAddresses();
   // Between chips that have peripherals they are kept, before the pins are
   // chosen again, so that the pins they take stay taken.
-  if (!next.hasPeripherals()) settings_ = powerOnSettings();
+  for (Setting s : allSettings())
+    if (!next.has(s)) settings_[static_cast<std::size_t>(index(s))] = settingInfo(s).powerOn;
   switching_ = true;
   notify({Change::Kind::Chip});
   for (Setting s : allSettings()) {

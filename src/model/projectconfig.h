@@ -77,7 +77,9 @@ struct PinConflict {
 // an oscillator mode it lacks, variables beyond its table (rows first to
 // last, 1-based), non-zero EEPROM bytes beyond its size (addresses).
 struct SwitchLoss {
-  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral };
+  // TakenPin: a direction chosen here whose pin a fuse or peripheral takes
+  // on the other chip (the USART moves to RB5 on the 16F88).
+  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin };
   Kind kind;
   Field field = Field::CP;
   int first = 0;
@@ -122,17 +124,27 @@ class ProjectConfig {
   // The holder that would refuse a pin to the peripheral if setting s took
   // value, for a window to disable that choice and say why; nullopt if none.
   std::optional<PinClaim> claimConflict(tavrune::Setting s, int value) const;
+  // The pin a peripheral takes in a role ("RoleUsartRx") where the fuses
+  // place it (CCP1 on the pin CCPMX chose), on or not; nullopt if none.
+  std::optional<Field> peripheralPin(Peripheral id, std::string_view role) const;
 
-  // A peripheral setting; its power-on value on a chip without peripherals.
+  // The internal oscillator's frequency in Hz while OSC chooses it (on the
+  // 16F87 and 16F88 the one IRCF gives), else 0.
+  int internalHz() const;
+
+  // A peripheral setting; its power-on value on a chip without it.
   int setting(tavrune::Setting s) const { return settings_[static_cast<std::size_t>(index(s))]; }
   // Refuses (false, nothing changed) a value out of the setting's range, any
-  // value on a chip without peripherals, and what the rules forbid: a
-  // frequency other than the internal oscillator's while OSC is INTOSC,
+  // value of a setting the chip lacks, and what the rules forbid: a
+  // frequency other than the internal oscillator's while OSC is INTOSC, an
+  // IRCF (-1 or not) that the oscillator mode contradicts,
   // Timer2 off while CCP1 is in PWM, a PWM duty above 1023, a PIE1 enable
-  // while its peripheral is off, the VREF output while VREF is off. An
-  // unchanged value does nothing. Then the rules run: a peripheral turned on
-  // takes its pins (their choices are cleared), turned off gives them back
-  // unchosen and clears its interrupt enables; PWM turns Timer2 on.
+  // while its peripheral is off, the VREF output while VREF is off, analog
+  // pins or references while the ADC is off. An unchanged value does
+  // nothing. Then the rules run: a peripheral turned on takes its pins
+  // (their choices are cleared), turned off gives them back unchosen and
+  // clears its interrupt enables (the ADC its pins and references too); PWM
+  // turns Timer2 on; IRCF sets the frequency.
   bool setSetting(tavrune::Setting s, int value);
   // Every setting back to power-on, as for a new project; the pins the
   // peripherals held are given back unchosen.
@@ -181,11 +193,14 @@ class ProjectConfig {
   std::optional<PinClaim> peripheralClaim(Field direction, const Settings& settings,
                                           const PeripheralRow* skip = nullptr) const;
   bool peripheralOnWith(const PeripheralRow& row, const Settings& settings) const;
+  bool takes(const PeripheralPin& pin, const Settings& settings) const;
+  bool movesPeripheral(Field fuse) const;
+  bool internalOscillator() const;
+  void followOscillator();
   bool refused(tavrune::Setting s, int value) const;
   void storeSetting(tavrune::Setting s, int value);
   void takePins(const std::array<std::optional<PinClaim>, kChoiceCount>& before);
   std::array<std::optional<PinClaim>, kChoiceCount> claims() const;
-  int internalHz() const;
   void fillAddresses();
   void notify(const Change& c);
 

@@ -225,6 +225,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
         addPhrase(words, pin.function,
                   chipWord(project.setting(Setting::ComparatorMode) == kComparatorsOff ? "Digital"
                                                                                        : "DigitalInMode"));
+      // ANSEL makes a pin analog after power-on; the source clears the bits the ADC does not use.
+      if (!chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction))
+        addPhrase(words, pin.function, chipWord("DigitalAnsel"));
       // What the pin is shared with, unless a peripheral has it: its role says more.
       const std::optional<PinClaim> holder = project.pinClaim(direction);
       if (!place.shared.empty() && !(holder && holder->peripheral))

@@ -49,9 +49,8 @@ std::string writeProjectFile(const ProjectConfig& p) {
   for (int r = 0; r < n; ++r) record(out, "9.1", p.gpr()[static_cast<std::size_t>(r)].name);
   for (int r = 0; r < n; ++r) record(out, "9.2", p.gpr()[static_cast<std::size_t>(r)].value);
   for (const EepromRow& row : p.eeprom()) record(out, "10.1", row.value);
-  if (p.chip().hasPeripherals())
-    for (Setting s : allSettings())
-      record(out, "12." + std::to_string(index(s) + 1), std::to_string(p.setting(s)));
+  int k = 1;
+  for (Setting s : p.chip().settings) record(out, "12." + std::to_string(k++), std::to_string(p.setting(s)));
   record(out, "11.0", kEndMark);
   return out;
 }
@@ -132,8 +131,7 @@ std::optional<int> readInteger(std::string_view s) {
 }
 
 ItemLayout itemLayout(const Chip& chip) {
-  return {item::kFirstChoice + chip.fieldCount(), chip.eepromBytes,
-          chip.hasPeripherals() ? kSettingCount : 0};
+  return {item::kFirstChoice + chip.fieldCount(), chip.eepromBytes, static_cast<int>(chip.settings.size())};
 }
 
 std::string chipNameOf(std::string_view bytes) {
@@ -185,7 +183,7 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     } else {
       for (int i = 0; i < layout.settings; ++i) {
         const std::optional<int> value = readInteger(at(layout.firstSetting(n) + i));
-        if (value) p.setSetting(settingAt(i), *value);
+        if (value) p.setSetting(chip->settings[static_cast<std::size_t>(i)], *value);
       }
     }
     if (static_cast<std::size_t>(end) >= items.size() || at(end) != kEndMark) error = OpenError::BadEnd;

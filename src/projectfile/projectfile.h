@@ -41,7 +41,7 @@ inline constexpr int kFirstChoice = 8;
 struct ItemLayout {
   int count;  // NbVariables
   int eepromBytes;
-  int settings;  // 0, or kSettingCount
+  int settings;  // the chip's settings, 0 on a chip without peripherals
   constexpr int firstName(int) const { return count + 1; }
   constexpr int firstValue(int n) const { return count + 1 + n; }
   constexpr int firstEeprom(int n) const { return count + 1 + 2 * n; }

@@ -21,7 +21,9 @@ std::string_view oscillatorName(const Chip& chip, int mode) {
   return {};
 }
 
-std::string lossLine(const Chip& from, const Chip& to, const SwitchLoss& loss, UiLanguage language) {
+std::string lossLine(const ProjectConfig& project, const Chip& to, const SwitchLoss& loss,
+                     UiLanguage language) {
+  const Chip& from = project.chip();
   switch (loss.kind) {
     case SwitchLoss::Kind::Field:
       return formatText(text("Field", language), {from.fieldName(loss.field), to.name});
@@ -38,6 +40,13 @@ std::string lossLine(const Chip& from, const Chip& to, const SwitchLoss& loss, U
         return formatText(text("Peripheral", language),
                           {text("Peripheral" + std::string(row->name), language), to.name});
       break;
+    case SwitchLoss::Kind::TakenPin: {
+      ProjectConfig switched(project);
+      switched.setChip(to.id);
+      const std::optional<PinClaim> claim = switched.pinClaim(loss.field);
+      return formatText(text("TakenPin", language),
+                        {from.fieldName(loss.field), claim ? claim->holder() : std::string_view(), to.name});
+    }
   }
   return {};
 }
@@ -50,7 +59,7 @@ std::optional<std::string> chipSwitchQuestion(const ProjectConfig& project, Chip
   if (losses.empty()) return std::nullopt;
   const Chip& to = chipOf(next);
   std::string question = formatText(text("Head", language), {to.name});
-  for (const SwitchLoss& loss : losses) question += "\n" + lossLine(project.chip(), to, loss, language);
+  for (const SwitchLoss& loss : losses) question += "\n" + lossLine(project, to, loss, language);
   question += "\n\n";
   question += text("Tail", language);
   return question;

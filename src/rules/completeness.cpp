@@ -74,6 +74,17 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
                            (timer1Mode == timer1::External && project.setting(Setting::Timer1Sync) == 1);
   if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1Suits)
     missing.emplace_back(word("Ccp1Timer1", language));
+  // The ADC converts an analog input, with a TAD it can reach.
+  if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
+    const int channel = project.setting(Setting::AdcChannel);
+    if ((project.setting(Setting::Ansel) >> channel & 1) == 0)
+      missing.push_back("ADC channel AN" + std::to_string(channel) + ": not an analog input in ANSEL");
+    const AdcClockResult clock = adcClock(frequency, project.setting(Setting::AdcClock));
+    if (!clock.longEnough)
+      missing.push_back(frequency == 0
+                            ? std::string("Frequency (for the ADC's conversion clock)")
+                            : "ADC clock: TAD below 1.6 us at " + std::to_string(frequency) + " Hz");
+  }
   for (const PinConflict& c : project.pinConflicts())
     missing.push_back(formatText(word("PinTaken", language), {holderName(c.refused, language),
                                                               project.chip().pinLabel(c.refused.direction),

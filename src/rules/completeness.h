@@ -15,7 +15,8 @@ namespace tavrune {
 // is an output, a direction only while no fuse takes its pin.
 // Then what the peripherals cannot do: "Frequency (for the USART's baud
 // rate)", "Baud rate 9600: no SPBRG within 5 % at 4000000 Hz", a capture or
-// compare without a suitable Timer1, "VREF: RA2/AN2/VREF is taken by Comparators".
+// compare without a suitable Timer1, "VREF: RA2/AN2/VREF is taken by Comparators",
+// an ADC channel that ANSEL leaves digital or a forced clock whose TAD is too short.
 // A table cell counts when the check of step 9 or 10 would refuse it, and a
 // preset variable when no row declares it: only a project file can bring
 // either, and the source would not assemble.

@@ -266,4 +266,27 @@ std::string formatFrequency(double hertz, UiLanguage language) {
   return withUnit(hertz, kUnits, language);
 }
 
+// --- ADC conversion clock ---------------------------------------------------------------------
+
+int adcDivider(int clock) { return clock >= adcclock::Tosc2 && clock <= adcclock::Tosc64 ? 1 << clock : 0; }
+
+AdcClockResult adcClock(double fosc, int choice) {
+  // ADCS2:ADCS0 of 2, 4, 8, 16, 32, 64 Tosc and the RC: ADCS2 doubles the divider.
+  static constexpr std::array<int, 8> kAdcs{0, 0b000, 0b100, 0b001, 0b101, 0b010, 0b110, 0b011};
+  const auto result = [&](int clock) {
+    const int divider = adcDivider(clock);
+    const double tad = divider == 0 ? kRcTad : divider / fosc;
+    // A relative margin, so that 2 Tosc at exactly 1.25 MHz counts as 1.6 us.
+    return AdcClockResult{clock, kAdcs[static_cast<std::size_t>(clock)], tad, tad >= kMinTad * (1 - 1e-9)};
+  };
+  if (choice >= adcclock::Tosc2 && choice <= adcclock::InternalRc)
+    return fosc > 0 || choice == adcclock::InternalRc
+               ? result(choice)
+               : AdcClockResult{choice, kAdcs[static_cast<std::size_t>(choice)], 0, false};
+  if (fosc > 0)
+    for (int clock = adcclock::Tosc2; clock <= adcclock::Tosc64; ++clock)
+      if (const AdcClockResult r = result(clock); r.longEnough) return r;
+  return result(adcclock::InternalRc);
+}
+
 }  // namespace tavrune

@@ -91,6 +91,23 @@ inline constexpr double kDefaultVdd = 5.0;
 // The closest of the 32 voltages; the high range on a tie.
 VrefResult vref(double wanted, double vdd = kDefaultVdd);
 
+// --- ADC conversion clock ---
+struct AdcClockResult {
+  int clock;        // adcclock::Tosc2 .. adcclock::InternalRc, the one used
+  int adcs;         // ADCS2:ADCS0: ADCS2 is ADCON1<6>, ADCS1:ADCS0 ADCON0<7:6>
+  double tad;       // seconds; the internal RC's typical value for it
+  bool longEnough;  // TAD at least kMinTad
+  bool operator==(const AdcClockResult&) const = default;
+};
+inline constexpr double kMinTad = 1.6e-6;  // the data sheet's shortest TAD
+inline constexpr double kRcTad = 4e-6;     // the internal RC's typical TAD (2 to 6 us)
+// 2, 4, 8, 16, 32 or 64 for adcclock::Tosc2 .. Tosc64; 0 for the internal RC.
+int adcDivider(int clock);
+// The clock choice (adcclock::) at fosc: Automatic takes the fastest of 2
+// to 64 Tosc whose TAD is at least kMinTad, the internal RC when none is or
+// fosc is unknown (0); a forced one is taken as it is.
+AdcClockResult adcClock(double fosc, int choice);
+
 // --- Texts ---
 // A period as typed: a number with a decimal comma or point, blanks, and a
 // unit: "s", "ms", "us" or "µs" (Windows-1252 0xB5); seconds; nullopt when it

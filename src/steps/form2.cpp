@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <cmath>
 
 #include "catalogue/textcatalogue.h"
 #include "rules/cyclecalculator.h"
 #include "steps/choicebinding.h"
+#include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
@@ -23,6 +26,16 @@ namespace {
 
 // The fuse groups: the long OSC items in bold need a size below the default.
 constexpr qreal kFusePoints = 8.0;
+// A fuse of one line of items, and the distance to the next.
+constexpr int kFuseHeight = 44;
+constexpr int kFuseStep = 46;
+// The oscillator modes in two columns, in the one box beside "<<" and ">>".
+constexpr int kCompactBoxHeight = 464;
+constexpr int kOscillatorHeight = 110;
+// On a page: the modes in one column, the speeds in two lines of four.
+constexpr int kOscillatorColumnHeight = 176;
+constexpr int kSpeedHeight = 64;
+constexpr int kSpeedColumns = 4;
 
 }  // namespace
 
@@ -59,6 +72,35 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
                                onOff, Field::BOREN, {});
   RadioGroup1MCLRE = fuseGroup("RadioGroup1MCLRE", QStringLiteral("MCLRE (RA5/MCLR Pin Function Select bit)"),
                                onOff, Field::MCLRE, {});
+
+  RadioGroup1CCPMX = fuseGroup("RadioGroup1CCPMX", QStringLiteral("CCPMX (CCP1 Pin Selection bit)"),
+                               {QStringLiteral("RB0"), QStringLiteral("RB3")}, Field::CCPMX, {});
+  RadioGroup1WRT = fuseGroup("RadioGroup1WRT", QStringLiteral("WRT (Flash Program Memory Write Enable bits)"),
+                             {QStringLiteral("OFF"), QStringLiteral("0x000-0x0FF"),
+                              QStringLiteral("0x000-0x7FF"), QStringLiteral("ALL")},
+                             Field::WRT, {});
+  RadioGroup1WRT->setColumns(4);
+  RadioGroup1DEBUG = fuseGroup("RadioGroup1DEBUG", QStringLiteral("DEBUG (In-Circuit Debugger Mode bit)"),
+                               onOff, Field::DEBUG, {});
+  RadioGroup1IESO = fuseGroup("RadioGroup1IESO", QStringLiteral("IESO (Internal External Switchover bit)"),
+                              onOff, Field::IESO, {});
+  RadioGroup1FCMEN =
+      fuseGroup("RadioGroup1FCMEN", QStringLiteral("FCMEN (Fail-Safe Clock Monitor Enable bit)"), onOff,
+                Field::FCMEN, {});
+  RadioGroup1IRCF = named(new RadioGroup(GroupBox1bitconfiguration), "RadioGroup1IRCF");
+  setPointSize(RadioGroup1IRCF, kFusePoints);
+  RadioGroup1IRCF->setItemStyle(kFuseColour, true);
+  ircf_ = new SettingBinding(context_.project, Setting::Ircf, RadioGroup1IRCF);
+
+  // The pages hold the groups only on a chip whose fuses do not fit the box.
+  TabControlFusibles = named(new QTabWidget(GroupBox1bitconfiguration), "TabControlFusibles");
+  TabControlFusibles->setFocusPolicy(Qt::NoFocus);
+  TabSheetFusibles = named(new QWidget, "TabSheetFusibles");
+  TabSheetOscillateur = named(new QWidget, "TabSheetOscillateur");
+  TabControlFusibles->addTab(TabSheetFusibles, QString());
+  TabControlFusibles->addTab(TabSheetOscillateur, QString());
+  TabControlFusibles->hide();
+  connect(TabControlFusibles, &QTabWidget::currentChanged, this, [this] { orderTabStops(); });
 
   GroupBoxschemaOSC = named(new QGroupBox(page), "GroupBoxschemaOSC");
   GroupBoxschemaOSC->setGeometry(408, 8, 280, 144);
@@ -100,9 +142,13 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
 
   applyWindowTexts(*this, "Form2", UiLanguage::French, bindings_, ItemReplacement::Fill);
   showChip(UiLanguage::French);
+  showSpeedChoice();
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showChip(context_.language);
     if (change.kind == Change::Kind::Choice && change.field == Field::OSC) takeInternalClock();
+    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip ||
+        (change.kind == Change::Kind::Setting && change.setting == Setting::Ircf))
+      showSpeedChoice();
     if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip ||
         (change.kind == Change::Kind::Setting && change.setting == Setting::Frequency))
       showFrequency();
@@ -118,49 +164,129 @@ void TForm2::retranslate(UiLanguage language) {
 
 void TForm2::takeInternalClock() {
   // An internal oscillator has one frequency: the calculator shows its cycle.
-  const int choice = context_.project.choice(Field::OSC);
-  for (const ConfigWord& word : context_.project.chip().configWords)
-    for (const ConfigField& f : word.fields) {
-      if (f.field != Field::OSC || choice < 0 || choice >= static_cast<int>(f.settings.size())) continue;
-      const int mhz = f.settings[static_cast<std::size_t>(choice)].internalMHz;
-      if (mhz <= 0) return;
-      Edit1->setText(QString::number(mhz));
-      Button1Click();
-    }
+  const int hz = context_.project.internalHz();
+  if (hz <= 0) return;
+  Edit1->setText(toQString(formatGeneral(hz / 1e6, regionalSeparator())));
+  Button1Click();
 }
 
 void TForm2::showChip(UiLanguage language) {
   const Chip& chip = context_.project.chip();
-  // The four fuses of the 16F84A keep their places; a chip with more gets
-  // them in rows of one line each, the oscillator modes below.
-  const std::vector<RadioGroup*> fuses{RadioGroup1CP,  RadioGroup1WDT,   RadioGroup1PWRTE, RadioGroup1CPD,
-                                       RadioGroup1LVP, RadioGroup1BOREN, RadioGroup1MCLRE};
-  const Field fields[] = {Field::CP,  Field::WDT,   Field::PWRTE, Field::CPD,
-                          Field::LVP, Field::BOREN, Field::MCLRE};
-  int shown = 0;
-  for (std::size_t i = 0; i < fuses.size(); ++i) {
-    fuses[i]->setVisible(chip.has(fields[i]));
-    if (chip.has(fields[i])) ++shown;
-  }
-  // Compact: ON and OFF side by side, the oscillator modes in two columns,
-  // and the box down to the bottom of the page beside "<<" and ">>".
-  const bool compact = shown > 3;
-  constexpr int kCompactBoxHeight = 464;
-  GroupBox1bitconfiguration->setGeometry(8, 8, 392, compact ? kCompactBoxHeight : 392);
-  int y = 24;
-  for (std::size_t i = 0; i < fuses.size(); ++i) {
-    if (!chip.has(fields[i])) continue;
-    fuses[i]->setColumns(compact ? 2 : 1);
-    fuses[i]->setGeometry(compact ? QRect(8, y, 376, 44) : QRect(8, y, 376, 64));
-    y += compact ? 46 : 72;
-  }
-  RadioGroup1OSC->setColumns(compact ? 2 : 1);
-  RadioGroup1OSC->setGeometry(8, y, 376, compact ? kCompactBoxHeight - 8 - y : 140);
-  // The 16F84A's four modes come from its own rows; more modes from the chip's.
+  // The 16F84A's four modes come from its own rows, the family's eight from
+  // theirs; where OSCCON sets the internal oscillator's speed, the modes
+  // carry the header's names and no fixed "4 MHz".
+  const bool speeds = chip.internalFrequencies.size() > 1;
   QStringList items;
-  const std::string_view list = chip.itemCount(Field::OSC) > 4 ? "RadioGroup1OSCFamily" : "RadioGroup1OSC";
+  const std::string_view list = chip.itemCount(Field::OSC) <= 4 ? "RadioGroup1OSC"
+                                : speeds                        ? "RadioGroup1OSCNamed"
+                                                                : "RadioGroup1OSCFamily";
   for (std::string_view item : TextCatalogue::items("Form2", list, language)) items.append(toQString(item));
   if (RadioGroup1OSC->items() != items) oscillator_->replaceItems(items);
+
+  QStringList frequencies;
+  for (std::string_view item : TextCatalogue::items("Form2", "RadioGroup1IRCF", language))
+    frequencies.append(toQString(item));
+  if (RadioGroup1IRCF->items() != frequencies) {
+    RadioGroup1IRCF->setItems(frequencies);
+    ircf_->refresh();
+  }
+  RadioGroup1IRCF->setTitle(
+      toQString(TextCatalogue::text("Form2", "RadioGroup1IRCF", TextKind::Caption, language)));
+  for (auto [sheet, key] :
+       {std::pair<QWidget*, std::string_view>{TabSheetFusibles, "TabSheetFusibles"},
+        std::pair<QWidget*, std::string_view>{TabSheetOscillateur, "TabSheetOscillateur"}})
+    TabControlFusibles->setTabText(TabControlFusibles->indexOf(sheet),
+                                   toQString(TextCatalogue::text("Form2", key, TextKind::Caption, language)));
+  placeGroups();
+}
+
+void TForm2::placeGroups() {
+  const Chip& chip = context_.project.chip();
+  // The fuses in the order of the box, the 16F84A's four in their places;
+  // those of the clock go with the oscillator modes.
+  const std::pair<RadioGroup*, Field> fuses[] = {
+      {RadioGroup1CP, Field::CP},       {RadioGroup1WDT, Field::WDT},     {RadioGroup1PWRTE, Field::PWRTE},
+      {RadioGroup1CPD, Field::CPD},     {RadioGroup1LVP, Field::LVP},     {RadioGroup1BOREN, Field::BOREN},
+      {RadioGroup1MCLRE, Field::MCLRE}, {RadioGroup1CCPMX, Field::CCPMX}, {RadioGroup1WRT, Field::WRT},
+      {RadioGroup1DEBUG, Field::DEBUG},  // on the 16F88 the second page's, after the clock
+
+  };
+  const std::pair<RadioGroup*, Field> clockFuses[] = {{RadioGroup1IESO, Field::IESO},
+                                                      {RadioGroup1FCMEN, Field::FCMEN}};
+  std::vector<RadioGroup*> shown;
+  for (auto [group, field] : fuses)
+    if (chip.has(field)) shown.push_back(group);
+  std::vector<RadioGroup*> clock;
+  for (auto [group, field] : clockFuses)
+    if (chip.has(field)) clock.push_back(group);
+  const bool speeds = chip.internalFrequencies.size() > 1 && chip.has(Setting::Ircf);
+  for (auto [group, field] : fuses) group->setVisible(chip.has(field));
+  for (auto [group, field] : clockFuses) group->setVisible(chip.has(field));
+
+  const int oneBox = 24 + kFuseStep * static_cast<int>(shown.size() + clock.size()) + kOscillatorHeight;
+  if (!speeds && oneBox <= kCompactBoxHeight - 8) {
+    // One box. Compact: ON and OFF side by side, the oscillator modes in two
+    // columns, and the box down to the bottom of the page beside "<<" and ">>".
+    TabControlFusibles->hide();
+    RadioGroup1IRCF->hide();
+    for (RadioGroup* group : shown) group->setParent(GroupBox1bitconfiguration);
+    RadioGroup1OSC->setParent(GroupBox1bitconfiguration);
+    const bool compact = shown.size() > 3;
+    GroupBox1bitconfiguration->setGeometry(8, 8, 392, compact ? kCompactBoxHeight : 392);
+    int y = 24;
+    for (RadioGroup* group : shown) {
+      group->setColumns(compact ? 2 : 1);
+      group->setGeometry(compact ? QRect(8, y, 376, kFuseHeight) : QRect(8, y, 376, 64));
+      group->show();
+      y += compact ? kFuseStep : 72;
+    }
+    RadioGroup1OSC->setColumns(compact ? 2 : 1);
+    RadioGroup1OSC->setGeometry(8, y, 376, compact ? kCompactBoxHeight - 8 - y : 140);
+    RadioGroup1OSC->show();
+    return;
+  }
+
+  // Two pages: the fuses, then the oscillator with its speed and the clock's
+  // fuses; fuses that the first page cannot hold follow on the second.
+  GroupBox1bitconfiguration->setGeometry(8, 8, 392, kCompactBoxHeight);
+  TabControlFusibles->setGeometry(4, 20, 384, kCompactBoxHeight - 24);
+  TabControlFusibles->show();
+  // The page: the widget less its tab bar and frame.
+  const int pageHeight = TabControlFusibles->height() - TabControlFusibles->tabBar()->sizeHint().height() - 2;
+  auto put = [](QWidget* sheet, RadioGroup* group, int& y, int height) {
+    group->setParent(sheet);
+    group->setGeometry(2, y, 376, height);
+    group->show();
+    y += height + 1;
+  };
+  int y = 2;
+  std::size_t first = 0;
+  for (; first < shown.size() && y + kFuseHeight <= pageHeight; ++first) {
+    shown[first]->setColumns(shown[first] == RadioGroup1WRT ? 4 : 2);
+    put(TabSheetFusibles, shown[first], y, kFuseHeight);
+  }
+  y = 2;
+  RadioGroup1OSC->setColumns(1);
+  put(TabSheetOscillateur, RadioGroup1OSC, y, kOscillatorColumnHeight);
+  RadioGroup1IRCF->setColumns(kSpeedColumns);
+  if (speeds) {
+    put(TabSheetOscillateur, RadioGroup1IRCF, y, kSpeedHeight);
+  } else {
+    RadioGroup1IRCF->hide();
+  }
+  for (RadioGroup* group : clock) {
+    group->setColumns(2);
+    put(TabSheetOscillateur, group, y, kFuseHeight);
+  }
+  for (std::size_t i = first; i < shown.size(); ++i) {
+    shown[i]->setColumns(shown[i] == RadioGroup1WRT ? 4 : 2);
+    put(TabSheetOscillateur, shown[i], y, kFuseHeight);
+  }
+}
+
+void TForm2::showSpeedChoice() {
+  // The speed is OSCCON's while the internal oscillator runs; without it IRCF is -1.
+  RadioGroup1IRCF->setEnabled(context_.project.setting(Setting::Ircf) >= 0);
 }
 
 void TForm2::setOscillatorPictures(QDialog* rc, QDialog* ext, QDialog* quartz) {

@@ -14,11 +14,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace tavrune {
 
 class ChoiceBinding;
 class RadioGroup;
+class SettingBinding;
 
 class TForm2 : public StepWindow {
   Q_OBJECT
@@ -44,6 +46,18 @@ class TForm2 : public StepWindow {
   RadioGroup* RadioGroup1LVP;
   RadioGroup* RadioGroup1BOREN;
   RadioGroup* RadioGroup1MCLRE;
+  // The 16F87's and 16F88's: the rest of CONFIG1, CONFIG2, and OSCCON's
+  // IRCF, the internal oscillator's speed. Too many for one box, they share
+  // it in two pages, the oscillator's on the second.
+  RadioGroup* RadioGroup1CCPMX;
+  RadioGroup* RadioGroup1WRT;
+  RadioGroup* RadioGroup1DEBUG;
+  RadioGroup* RadioGroup1IESO;
+  RadioGroup* RadioGroup1FCMEN;
+  RadioGroup* RadioGroup1IRCF;
+  QTabWidget* TabControlFusibles;
+  QWidget* TabSheetFusibles;
+  QWidget* TabSheetOscillateur;
   QGroupBox* GroupBoxschemaOSC;
   QPushButton* Button1RC;
   QPushButton* Button1ext;
@@ -60,6 +74,10 @@ class TForm2 : public StepWindow {
  private:
   // The chip's fuses and oscillator modes, placed to fit the box.
   void showChip(UiLanguage language);
+  // Where each group goes: the one box, or the pages when the chip has too many.
+  void placeGroups();
+  // The speed can be chosen while the internal oscillator is.
+  void showSpeedChoice();
   void takeInternalClock();
   void Button1RCClick();
   void Button1extClick();
@@ -73,6 +91,7 @@ class TForm2 : public StepWindow {
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
   ChoiceBinding* oscillator_ = nullptr;
+  SettingBinding* ircf_ = nullptr;
   int subscription_ = 0;
   QDialog* pictureRC_ = nullptr;
   QDialog* pictureExt_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "catalogue/textcatalogue.h"
+#include "pinout/pinout.h"
 #include "rules/cyclecalculator.h"
 #include "rules/peripheralcalculators.h"
 #include "steps/settingbinding.h"
@@ -280,6 +282,38 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   connect(EditVdd, &QLineEdit::textEdited, this, [this] { showComparators(); });
   connect(EditTimer1Clock, &QLineEdit::textEdited, this, [this] { showTimer1(); });
 
+  // The ADC
+  TabSheetADC = page("TabSheetADC");
+  GroupBoxAdcInputs = named(new QGroupBox(QStringLiteral("ADCON0, ANSEL"), TabSheetADC), "GroupBoxAdcInputs");
+  GroupBoxAdcInputs->setGeometry(8, 4, 330, 348);
+  CheckBoxAdon = check(GroupBoxAdcInputs, "CheckBoxAdon", QRect(12, 24, 306, 24), Setting::AdcOn);
+  LabelAnsel = label(GroupBoxAdcInputs, "LabelAnsel", QRect(12, 54, 306, 20));
+  for (int n = 0; n < 7; ++n) {
+    auto* box = named(new QCheckBox(GroupBoxAdcInputs), ("CheckBoxAn" + std::to_string(n)).c_str());
+    box->setGeometry(n < 4 ? 20 : 170, 76 + 26 * (n % 4), n < 4 ? 146 : 148, 24);
+    bindings_.push_back(new SettingBinding(project, Setting::Ansel, n, box));
+    CheckBoxAn.push_back(box);
+  }
+  LabelAdcChannel = label(GroupBoxAdcInputs, "LabelAdcChannel", QRect(12, 190, 190, 24));
+  ComboAdcChannel =
+      bind(list(GroupBoxAdcInputs, "ComboAdcChannel", QRect(206, 190, 112, 24)), Setting::AdcChannel);
+  LabelAdcChannel->setBuddy(ComboAdcChannel);
+  LabelAnselValue = noteLabel(GroupBoxAdcInputs, "LabelAnselValue", QRect(12, 222, 306, 118));
+
+  GroupBoxAdcConversion =
+      named(new QGroupBox(QStringLiteral("ADCON0, ADCON1"), TabSheetADC), "GroupBoxAdcConversion");
+  GroupBoxAdcConversion->setGeometry(346, 4, 318, 348);
+  LabelAdcClock = label(GroupBoxAdcConversion, "LabelAdcClock", QRect(12, 24, 294, 20));
+  ComboAdcClock =
+      bind(list(GroupBoxAdcConversion, "ComboAdcClock", QRect(12, 46, 294, 24)), Setting::AdcClock);
+  LabelAdcClock->setBuddy(ComboAdcClock);
+  LabelAdcTad = noteLabel(GroupBoxAdcConversion, "LabelAdcTad", QRect(12, 74, 294, 40));
+  LabelAdcTad->setFont(bold);
+  RadioGroupAdfm =
+      radio(GroupBoxAdcConversion, "RadioGroupAdfm", QRect(12, 118, 294, 66), Setting::AdcRightJustified);
+  RadioGroupVcfg =
+      radio(GroupBoxAdcConversion, "RadioGroupVcfg", QRect(12, 190, 294, 110), Setting::AdcReferences);
+
   // The page shown changes which controls Tab can reach.
   connect(TabControlPeripheriques, &QTabWidget::currentChanged, this, [this] { orderTabStops(); });
 
@@ -287,7 +321,6 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   for (int n = 1; n <= 16; ++n) postscales << QStringLiteral("1:%1").arg(n);
   ComboToutps->addItems(postscales);
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), UiLanguage::French, {}, ItemReplacement::Fill);
-  keepSlashedNamesTogether(LabelUsartPins);
   applyItems(UiLanguage::French);
   subscription_ = project.subscribe([this](const Change& change) {
     // An opened file brings its own rate: a refused typing is over.
@@ -303,19 +336,18 @@ TForm3bis::~TForm3bis() { context_.project.unsubscribe(subscription_); }
 
 void TForm3bis::retranslate(UiLanguage language) {
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), language, {}, ItemReplacement::ThroughModel);
-  keepSlashedNamesTogether(LabelUsartPins);
   applyItems(language);
   showResults();
 }
 
 void TForm3bis::applyItems(UiLanguage language) {
   // Only the words change: the settings are integers, kept whatever the language.
-  for (const char* name :
-       {"RadioGroupUsart", "RadioGroupUsartBits", "RadioGroupBrgh", "RadioGroupTimer1", "RadioGroupVrr"}) {
+  for (const char* name : {"RadioGroupUsart", "RadioGroupUsartBits", "RadioGroupBrgh", "RadioGroupTimer1",
+                           "RadioGroupVrr", "RadioGroupAdfm"}) {
     auto* group = findChild<RadioGroup*>(QString::fromLatin1(name));
     group->setItems(texts(TextCatalogue::items(kWindow, name, language)));
   }
-  for (QComboBox* combo : {ComboCcp1, ComboCm}) {
+  for (QComboBox* combo : {ComboCcp1, ComboCm, ComboAdcClock}) {
     const QStringList items =
         texts(TextCatalogue::items(kWindow, combo->objectName().toStdString(), language));
     if (combo->count() == items.size()) {
@@ -355,6 +387,8 @@ void TForm3bis::showResults() {
   showTimer2();
   showCcp1();
   showComparators();
+  showAdc();
+  showPinNames();
 }
 
 QString TForm3bis::filled(std::string_view key, std::initializer_list<std::string_view> values) const {
@@ -543,6 +577,120 @@ void TForm3bis::showComparators() {
         vrefOf(*vdd, project.setting(Setting::VrefLowRange) == 1, project.setting(Setting::Vr));
     LabelVrefResult->setText(filled("VrefResult", {formatDecimal(volts, 3, context_.language),
                                                    formatDecimal(*vdd, 2, context_.language)}));
+  }
+}
+
+void TForm3bis::showAdc() {
+  const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
+  TabControlPeripheriques->setTabVisible(TabControlPeripheriques->indexOf(TabSheetADC),
+                                         chip.peripheral(Peripheral::Adc) != nullptr);
+  if (!chip.peripheral(Peripheral::Adc)) return;
+  const bool on = project.setting(Setting::AdcOn) == 1;
+  const int ansel = project.setting(Setting::Ansel);
+  for (QWidget* control : {static_cast<QWidget*>(LabelAnsel), static_cast<QWidget*>(LabelAdcChannel),
+                           static_cast<QWidget*>(ComboAdcChannel), static_cast<QWidget*>(LabelAdcClock),
+                           static_cast<QWidget*>(ComboAdcClock), static_cast<QWidget*>(RadioGroupAdfm)})
+    control->setEnabled(on);
+  // An input or a reference whose pin something else holds cannot be
+  // chosen; one already chosen (an opened file) can still be taken back.
+  for (int n = 0; n < static_cast<int>(CheckBoxAn.size()); ++n) {
+    QCheckBox* box = CheckBoxAn[static_cast<std::size_t>(n)];
+    const std::optional<PinClaim> holder = project.claimConflict(Setting::Ansel, ansel | 1 << n);
+    const bool chosen = (ansel >> n & 1) != 0;
+    box->setEnabled(on && (chosen || !holder));
+    const QString why =
+        holder && !chosen ? toQString(claimText(project, *holder, context_.language)) : QString();
+    box->setToolTip(why);
+    box->setAccessibleDescription(why);
+  }
+  const int references = project.setting(Setting::AdcReferences);
+  RadioGroupVcfg->setEnabled(on);
+  for (int value = 0; value < RadioGroupVcfg->count(); ++value)
+    RadioGroupVcfg->button(value)->setEnabled(
+        on && (value == references || !project.claimConflict(Setting::AdcReferences, value)));
+
+  std::string inputs;
+  for (std::size_t n = 0; n < chip.analogPins.size(); ++n)
+    if (ansel >> n & 1) inputs += (inputs.empty() ? "" : ", ") + std::string("AN") + std::to_string(n);
+  const std::string hexAnsel = hex2(ansel);
+  if (!on) {
+    LabelAnselValue->setText(filled("AdcOff", {hexAnsel}));
+    LabelAdcTad->clear();
+    return;
+  }
+  QString note = filled(inputs.empty() ? "AdcNoInput" : "AdcInputs", {inputs, hexAnsel});
+  const int channel = project.setting(Setting::AdcChannel);
+  if ((ansel >> channel & 1) == 0)
+    note += QLatin1Char('\n') + filled("AdcChannelDigital", {"AN" + std::to_string(channel)});
+  LabelAnselValue->setText(note);
+
+  const int choice = project.setting(Setting::AdcClock);
+  if (fosc() <= 0 && choice != adcclock::InternalRc) {
+    LabelAdcTad->setText(text("NeedsFrequency"));
+    return;
+  }
+  const AdcClockResult clock = adcClock(fosc(), choice);
+  const std::string source =
+      clock.clock == adcclock::InternalRc
+          ? std::string(TextCatalogue::text(kWindow, "AdcRc", TextKind::Caption, context_.language))
+          : std::to_string(adcDivider(clock.clock)) + " Tosc";
+  LabelAdcTad->setText(filled(clock.longEnough ? "AdcTad" : "AdcTadShort",
+                              {formatPeriod(clock.tad, context_.language), source}));
+}
+
+void TForm3bis::showPinNames() {
+  const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
+  // "RB2" of a direction field: its port's letter and its bit.
+  auto pinName = [&chip](std::optional<Field> direction) -> std::string {
+    if (direction)
+      for (const Port& port : chip.ports)
+        for (const PortBit& bit : port.bits)
+          if (bit.direction == *direction) return "R" + std::string(port.letter) + std::to_string(bit.bit);
+    return "?";
+  };
+  auto bitOf = [&chip](std::optional<Field> direction) {
+    const PortBit* bit = direction ? chip.portBit(*direction) : nullptr;
+    return bit ? bit->bit : 0;
+  };
+  const std::optional<Field> rx = project.peripheralPin(Peripheral::Usart, "RoleUsartRx");
+  const std::optional<Field> tx = project.peripheralPin(Peripheral::Usart, "RoleUsartTx");
+  const int high = std::max(bitOf(rx), bitOf(tx));
+  const int low = std::min(bitOf(rx), bitOf(tx));
+  const std::string tris = high == low + 1
+                               ? "TRISB<" + std::to_string(high) + ":" + std::to_string(low) + ">"
+                               : "TRISB<" + std::to_string(high) + "> = TRISB<" + std::to_string(low) + ">";
+  LabelUsartPins->setText(filled("LabelUsartPins", {pinName(rx), pinName(tx), tris}));
+  keepSlashedNamesTogether(LabelUsartPins);
+
+  // CCP1's modes name its pin, which CCPMX moves on the 16F87 and 16F88.
+  const std::string ccp1 = pinName(project.peripheralPin(Peripheral::Ccp1, "RolePwm"));
+  const std::vector<std::string_view> modes = TextCatalogue::items(kWindow, "ComboCcp1", context_.language);
+  for (int i = 0; i < ComboCcp1->count() && i < static_cast<int>(modes.size()); ++i)
+    ComboCcp1->setItemText(i, toQString(formatText(modes[static_cast<std::size_t>(i)], {ccp1})));
+
+  if (!chip.peripheral(Peripheral::Adc)) return;
+  for (std::size_t n = 0; n < CheckBoxAn.size() && n < chip.analogPins.size(); ++n)
+    CheckBoxAn[n]->setText(QStringLiteral("AN%1 (%2)").arg(n).arg(toQString(pinName(chip.analogPins[n]))));
+  const std::string plus = pinName(project.peripheralPin(Peripheral::Adc, "RoleVrefPlus"));
+  const std::string minus = pinName(project.peripheralPin(Peripheral::Adc, "RoleVrefMinus"));
+  const std::vector<std::string_view> references =
+      TextCatalogue::items(kWindow, "RadioGroupVcfg", context_.language);
+  QStringList items;
+  for (std::string_view item : references) items.append(toQString(formatText(item, {plus, minus})));
+  if (RadioGroupVcfg->items() != items) {
+    RadioGroupVcfg->setItems(items);
+    for (SettingBinding* binding : bindings_)
+      if (binding->control() == RadioGroupVcfg) binding->refresh();
+  }
+  if (ComboAdcChannel->count() != static_cast<int>(chip.analogPins.size())) {
+    ComboAdcChannel->clear();
+    for (std::size_t n = 0; n < chip.analogPins.size(); ++n)
+      ComboAdcChannel->addItem(
+          QStringLiteral("AN%1 (%2)").arg(n).arg(toQString(pinName(chip.analogPins[n]))));
+    for (SettingBinding* binding : bindings_)
+      if (binding->control() == ComboAdcChannel) binding->refresh();
   }
 }
 

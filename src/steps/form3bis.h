@@ -1,6 +1,7 @@
 #pragma once
 // Step 3 bis: the peripherals of the chips that have them, one tab each
-// (USART, Timer1, Timer2 and CCP1, comparators and the voltage reference).
+// (USART, Timer1, Timer2 and CCP1, comparators and the voltage reference,
+// the ADC where the chip has one).
 // Every control is bound to one of the model's settings; the calculators
 // are the core's pure functions: the window reads the wanted values from
 // its fields, writes the results into the settings as a click would, and
@@ -117,6 +118,22 @@ class TForm3bis : public StepWindow {
   QPushButton* ButtonVrefCalc;
   QLabel* LabelVrefResult;
 
+  // The ADC, on a chip that has one (the 16F88).
+  QWidget* TabSheetADC;
+  QGroupBox* GroupBoxAdcInputs;
+  QCheckBox* CheckBoxAdon;
+  QLabel* LabelAnsel;
+  std::vector<QCheckBox*> CheckBoxAn;  // AN0 to AN6, CheckBoxAn0 ...
+  QLabel* LabelAdcChannel;
+  QComboBox* ComboAdcChannel;
+  QLabel* LabelAnselValue;
+  QGroupBox* GroupBoxAdcConversion;
+  QLabel* LabelAdcClock;
+  QComboBox* ComboAdcClock;
+  QLabel* LabelAdcTad;
+  RadioGroup* RadioGroupAdfm;
+  RadioGroup* RadioGroupVcfg;
+
  private:
   // The item lists of the catalogue, the bound controls showing their settings again.
   void applyItems(UiLanguage language);
@@ -127,6 +144,9 @@ class TForm3bis : public StepWindow {
   void showTimer2();
   void showCcp1();
   void showComparators();
+  void showAdc();
+  // The texts that name a pin where the chip table puts it.
+  void showPinNames();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();

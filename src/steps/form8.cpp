@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/textcatalogue.h"
@@ -71,6 +72,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     Setting setting;
   };
   const PieEnable pieEnables[] = {
+      {&RadioGroupADIE, "RadioGroupADIE", Setting::Adie},
       {&RadioGroupPIE1EEIE, "RadioGroupPIE1EEIE", Setting::Pie1Eeie},
       {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},
       {&RadioGroupRCIE, "RadioGroupRCIE", Setting::Rcie},
@@ -120,19 +122,36 @@ void TForm8::showChip() {
                                : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
   ButtonLogicinterrupt->setVisible(chip.pictures);
   GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
+  // In the chip's order, PIE1's then PIE2's, closer where there are more.
+  const int step = chip.peripheralInterrupts.size() > 7 ? 45 : 50;
+  int y = 22;
+  for (const PeripheralInterrupt& interrupt : chip.peripheralInterrupts)
+    for (SettingBinding* binding : pie1_)
+      if (binding->setting() == interrupt.enable) {
+        binding->control()->setGeometry(8, y, 256, 44);
+        y += step;
+      }
   for (SettingBinding* binding : pie1_) binding->control()->setVisible(chip.interrupt(binding->setting()));
-  showPie1();
+  showPie1Texts();
 }
 
 void TForm8::showPie1Texts() {
   const UiLanguage language = language_;
-  GroupBoxPIE1->setTitle(ownText("GroupBoxPIE1", language));
+  const Chip& chip = context_.project.chip();
+  const bool pie2 = std::any_of(chip.peripheralInterrupts.begin(), chip.peripheralInterrupts.end(),
+                                [](const PeripheralInterrupt& i) { return i.enableRegister == "PIE2"; });
+  GroupBoxPIE1->setTitle(ownText(pie2 ? "GroupBoxPIE1and2" : "GroupBoxPIE1", language));
   QStringList items;
   for (std::string_view item : TextCatalogue::items(kWindow, "RadioGroupGIE", language))
     items.append(toQString(item));
   for (SettingBinding* binding : pie1_) {
     auto* group = static_cast<RadioGroup*>(binding->control());
-    group->setTitle(ownText(group->objectName().toStdString(), language));
+    // The comparators' and the EEPROM's enables are PIE2's on the 16F87 and 16F88.
+    const PeripheralInterrupt* interrupt = chip.interrupt(binding->setting());
+    group->setTitle(
+        interrupt && interrupt->enableRegister != "PIE1"
+            ? ownText(std::string(interrupt->enableRegister) + std::string(interrupt->bit), language)
+            : ownText(group->objectName().toStdString(), language));
     // The setting is an integer, kept whatever the language: only the words change.
     group->setItems(items);
     binding->refresh();

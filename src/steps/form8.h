@@ -42,6 +42,7 @@ class TForm8 : public StepWindow {
 
   // The family's PIE1, highest bit first.
   QGroupBox* GroupBoxPIE1;
+  RadioGroup* RadioGroupADIE;  // the 16F88's
   RadioGroup* RadioGroupPIE1EEIE;
   RadioGroup* RadioGroupCMIE;
   RadioGroup* RadioGroupRCIE;

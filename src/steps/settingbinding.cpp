@@ -22,6 +22,16 @@ SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QCheckBo
   subscribe();
 }
 
+SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, int bit, QCheckBox* box)
+    : QObject(box), project_(project), setting_(setting), control_(box), bit_(bit) {
+  connect(box, &QCheckBox::clicked, this, [this](bool checked) {
+    const int mask = 1 << bit_;
+    const int value = project_.setting(setting_);
+    take(checked ? value | mask : value & ~mask);
+  });
+  subscribe();
+}
+
 SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QComboBox* list)
     : QObject(list), project_(project), setting_(setting), control_(list) {
   connect(list, &QComboBox::activated, this, [this](int item) { take(item); });
@@ -59,7 +69,7 @@ void SettingBinding::refresh() {
   if (auto* group = qobject_cast<RadioGroup*>(control_)) {
     group->setSelection(value);
   } else if (auto* box = qobject_cast<QCheckBox*>(control_)) {
-    box->setChecked(value != 0);
+    box->setChecked(bit_ >= 0 ? (value >> bit_ & 1) != 0 : value != 0);
   } else if (auto* list = qobject_cast<QComboBox*>(control_)) {
     list->setCurrentIndex(value < list->count() ? value : -1);
   } else if (auto* spin = qobject_cast<QSpinBox*>(control_)) {

@@ -28,6 +28,8 @@ class SettingBinding : public QObject {
   // Owned by the control. The project must outlive the control.
   SettingBinding(ProjectConfig& project, Setting setting, RadioGroup* group);
   SettingBinding(ProjectConfig& project, Setting setting, QCheckBox* box);
+  // One bit of a mask setting (ANSEL's ANn): checked while the bit is set.
+  SettingBinding(ProjectConfig& project, Setting setting, int bit, QCheckBox* box);
   SettingBinding(ProjectConfig& project, Setting setting, QComboBox* list);
   SettingBinding(ProjectConfig& project, Setting setting, QSpinBox* spin);
   ~SettingBinding() override;
@@ -47,6 +49,7 @@ class SettingBinding : public QObject {
   QWidget* control_;
   int subscription_ = 0;
   bool showing_ = false;
+  int bit_ = -1;
 };
 
 }  // namespace tavrune

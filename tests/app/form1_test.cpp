@@ -484,16 +484,17 @@ class Form1Test : public QObject {
     QCOMPARE(program.dialogs.questions.size(), std::size_t{3});
   }
 
-  // The chip list: below the identity box, the four chips in order, closed
+  // The chip list: below the identity box, the six chips in order, closed
   // until a project is under way, named by its label, and worked by keys.
-  void chipListOffersTheFourChips() {
+  void chipListOffersEveryChip() {
     Program program;
     TForm1& form = program.form1();
     QComboBox* list = form.ComboMicro;
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     QCOMPARE(items, (QStringList{QStringLiteral("PIC 16F84A"), QStringLiteral("PIC 16F627A"),
-                                 QStringLiteral("PIC 16F628A"), QStringLiteral("PIC 16F648A")}));
+                                 QStringLiteral("PIC 16F628A"), QStringLiteral("PIC 16F648A"),
+                                 QStringLiteral("PIC 16F87"), QStringLiteral("PIC 16F88")}));
     QCOMPARE(list->currentIndex(), 0);
     QVERIFY(!list->isEnabled());
     QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontr\u00F4leur :"));
@@ -513,16 +514,16 @@ class Form1Test : public QObject {
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(program.context.project.chip().id, ChipId::PIC16F627A);
     QTest::keyClick(list, Qt::Key_End);
-    QCOMPARE(program.context.project.chip().id, ChipId::PIC16F648A);
+    QCOMPARE(program.context.project.chip().id, ChipId::PIC16F88);
     // Nothing chosen yet, nothing to lose: no question.
     QVERIFY(program.dialogs.questions.empty());
 
-    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 pour PIC 16F648A ")));
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 pour PIC 16F88 ")));
 
     program.wizard->ApplyLanguage(UiLanguage::English);
     QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontroller :"));
-    QCOMPARE(list->currentIndex(), 3);
-    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 for PIC 16F648A ")));
+    QCOMPARE(list->currentIndex(), 5);
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 for PIC 16F88 ")));
   }
 
   void chipSwitchAsksBeforeALoss_data() {

@@ -178,6 +178,10 @@ class PinViewTest : public QObject {
       QTest::newRow(chipOf(chip).name.data()) << int(chip) << "RA5/MCLR/VPP"
                                               << "RB4/PGM"
                                               << "||broche de reset MCLR (MCLRE = ON)";
+    for (ChipId chip : {ChipId::PIC16F87, ChipId::PIC16F88})
+      QTest::newRow(chipOf(chip).name.data()) << int(chip) << "RA5/MCLR/VPP"
+                                              << "RB4/SCK/SCL"
+                                              << "||broche de reset MCLR (MCLRE = ON)";
   }
   void itDrawsAndListsTheProjectsChip() {
     QFETCH(int, chip);
@@ -205,44 +209,65 @@ class PinViewTest : public QObject {
     QTest::addColumn<int>("pin");
     QTest::addColumn<QString>("french");
     QTest::addColumn<QString>("english");
+    QTest::addColumn<ChipId>("chip");
     QTest::newRow("RX") << Settings{{int(Setting::UsartMode), usart::Asynchronous}} << 7
-                        << QStringLiteral("||RX de l'USART") << QStringLiteral("||the USART's RX");
+                        << QStringLiteral("||RX de l'USART") << QStringLiteral("||the USART's RX")
+                        << ChipId::PIC16F628A;
     QTest::newRow("PWM") << Settings{{int(Setting::Ccp1Mode), ccp1::Pwm}} << 9
-                         << QStringLiteral("||sortie PWM de CCP1") << QStringLiteral("||CCP1's PWM output");
-    QTest::newRow("comparator input") << Settings{{int(Setting::ComparatorMode), 2}} << 17
-                                      << QString::fromUtf8("||entrée analogique du comparateur 1 (VIN-)")
-                                      << QStringLiteral("||comparator 1's analog input (VIN-)");
+                         << QStringLiteral("||sortie PWM de CCP1") << QStringLiteral("||CCP1's PWM output")
+                         << ChipId::PIC16F628A;
+    QTest::newRow("comparator input")
+        << Settings{{int(Setting::ComparatorMode), 2}} << 17
+        << QString::fromUtf8("||entrée analogique du comparateur 1 (VIN-)")
+        << QStringLiteral("||comparator 1's analog input (VIN-)") << ChipId::PIC16F628A;
     QTest::newRow("Timer1 crystal") << Settings{{int(Setting::Timer1Mode), timer1::Oscillator}} << 12
                                     << QStringLiteral("||quartz du Timer1 (T1OSO)")
-                                    << QStringLiteral("||Timer1's crystal (T1OSO)");
+                                    << QStringLiteral("||Timer1's crystal (T1OSO)") << ChipId::PIC16F628A;
     QTest::newRow("VREF output") << Settings{{int(Setting::VrefOn), 1}, {int(Setting::VrefOutput), 1}} << 1
-                                 << QStringLiteral("||sortie de VREF") << QStringLiteral("||VREF output");
+                                 << QStringLiteral("||sortie de VREF") << QStringLiteral("||VREF output")
+                                 << ChipId::PIC16F628A;
     // One comparator leaves RA0 to the port, with the comparators on.
     QTest::newRow("RA0 free in mode 101")
         << Settings{{int(Setting::ComparatorMode), 5}} << 17
         << QString::fromUtf8("non choisie||numérique : inutilisée par ce mode des comparateurs")
-        << QStringLiteral("not chosen||digital: unused by this comparator mode");
+        << QStringLiteral("not chosen||digital: unused by this comparator mode") << ChipId::PIC16F628A;
     QTest::newRow("RCIE enabled, PEIE off")
         << Settings{{int(Setting::UsartMode), usart::Asynchronous}, {int(Setting::Rcie), 1}} << 7
         << QString::fromUtf8("||RX de l'USART ; interruption RCIE autorisée (sans effet : PEIE désactivé)")
-        << QStringLiteral("||the USART's RX; RCIE interrupt enabled (no effect: PEIE disabled)");
+        << QStringLiteral("||the USART's RX; RCIE interrupt enabled (no effect: PEIE disabled)")
+        << ChipId::PIC16F628A;
     QTest::newRow("TMR1IE on T1CKI")
         << Settings{{int(Setting::Timer1Mode), timer1::External}, {int(Setting::Tmr1ie), 1}} << 12
         << QString::fromUtf8(
                "||entrée d'horloge T1CKI du Timer1 ; interruption TMR1IE autorisée (sans effet : PEIE "
                "désactivé)")
-        << QStringLiteral(
-               "||Timer1's T1CKI clock input; TMR1IE interrupt enabled (no effect: PEIE disabled)");
+        << QStringLiteral("||Timer1's T1CKI clock input; TMR1IE interrupt enabled (no effect: PEIE disabled)")
+        << ChipId::PIC16F628A;
+    // The 16F88: its USART on RB2 and RB5, an analog input, a reference.
+    QTest::newRow("16F88 TX") << Settings{{int(Setting::UsartMode), usart::Asynchronous}} << 11
+                              << QStringLiteral("||TX de l'USART") << QStringLiteral("||the USART's TX")
+                              << ChipId::PIC16F88;
+    QTest::newRow("16F88 AN0") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::Ansel), 1}} << 17
+                               << QString::fromUtf8("||entrée analogique AN0")
+                               << QStringLiteral("||analog input AN0") << ChipId::PIC16F88;
+    QTest::newRow("16F88 AN5") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::Ansel), 0x20}} << 12
+                               << QString::fromUtf8("||entrée analogique AN5")
+                               << QStringLiteral("||analog input AN5") << ChipId::PIC16F88;
+    QTest::newRow("16F88 VREF+") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::AdcReferences), 1}} << 2
+                                 << QString::fromUtf8("||référence VREF+ du convertisseur A/N")
+                                 << QStringLiteral("||the ADC's VREF+ reference") << ChipId::PIC16F88;
   }
+
   void itNamesThePinsThePeripheralsTake() {
     using Settings = QList<QPair<int, int>>;
     QFETCH(Settings, settings);
     QFETCH(int, pin);
     QFETCH(QString, french);
     QFETCH(QString, english);
+    QFETCH(ChipId, chip);
     Program program;
     ProjectConfig& project = program.context.project;
-    project.setChip(ChipId::PIC16F628A);
+    project.setChip(chip);
     project.assign(Field::GIE, 1);
     project.assign(Field::EEIE, 0);  // PEIE
     TFormPinView& view = openedView(program);

@@ -161,6 +161,8 @@ class WizardTest : public QObject {
     QTest::newRow("16F627A") << 1 << true;
     QTest::newRow("16F628A") << 2 << true;
     QTest::newRow("16F648A") << 3 << true;
+    QTest::newRow("16F87") << 4 << true;
+    QTest::newRow("16F88") << 5 << true;
   }
   void thePeripheralStepsPlaceForEachChip() {
     QFETCH(int, chip);

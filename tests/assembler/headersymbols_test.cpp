@@ -36,7 +36,8 @@ std::vector<std::string> equatesOf(const std::string& path) {
 }
 
 TEST(HeaderSymbolsTest, EveryChipMatchesItsInstalledHeader) {
-  ASSERT_EQ(headerProcessors(), (std::vector<std::string_view>{"16F84A", "16F627A", "16F628A", "16F648A"}));
+  ASSERT_EQ(headerProcessors(),
+            (std::vector<std::string_view>{"16F84A", "16F627A", "16F628A", "16F648A", "16F87", "16F88"}));
   for (std::string_view processor : headerProcessors()) {
     SCOPED_TRACE(std::string(processor));
     const std::vector<std::string> expected = equatesOf(headerPath(processor));

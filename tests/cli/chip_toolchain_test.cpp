@@ -68,6 +68,10 @@ ProjectConfig randomProject(ChipId id, unsigned seed) {
   // The prescaler fields follow each other: PSA decides which rate counts.
   // gpsim's 16F84 aborts on GIE with EEIE; the text tests cover that one.
   if (id == ChipId::PIC16F84A && p.choice(Field::GIE) == 1) p.assign(Field::EEIE, 0);
+  // gpsim's 16F87 and 16F88 time their watchdog out within some 40 cycles
+  // at a 1:1 rate (the data sheet: 16 ms and more); the watchdog stays off there.
+  if ((id == ChipId::PIC16F87 || id == ChipId::PIC16F88) && p.choice(Field::WDT) == 0)
+    p.assign(Field::WDT, 1);
   const int n = 2 + pick(chip.variableRows - 1);
   p.setNbVariables(n);
   for (int r = 2; r < n; ++r) {
@@ -95,6 +99,10 @@ int expectedIntcon(const ProjectConfig& p) {
   return v << 3;
 }
 
+bool twoWords(const ProjectConfig& p) {
+  return p.chip().id == ChipId::PIC16F87 || p.chip().id == ChipId::PIC16F88;
+}
+
 // The configuration word as the data sheets lay it out.
 int expectedConfigWord(const ProjectConfig& p) {
   const auto on = [&](Field f) { return p.choice(f) == 0; };
@@ -106,7 +114,12 @@ int expectedConfigWord(const ProjectConfig& p) {
     const int fosc[] = {3, 2, 1, 0};  // RC, HS, XT, LP
     return word | fosc[osc];
   }
-  int word = 0x1E00;  // bits 12 to 9 unimplemented, read as 1
+  // Bits 12 to 9 unimplemented on the family, read as 1; the 16F87 and
+  // 16F88 hold CCPMX (1: RB0), DEBUG (0: on) and WRT1:WRT0 (11: off, 00: all) there.
+  int word = 0x1E00;
+  if (twoWords(p)) {
+    word = (p.choice(Field::CCPMX) == 0) << 12 | !on(Field::DEBUG) << 11 | (3 - p.choice(Field::WRT)) << 9;
+  }
   if (!on(Field::CP)) word |= 1 << 13;
   if (!on(Field::CPD)) word |= 1 << 8;
   if (on(Field::LVP)) word |= 1 << 7;
@@ -117,6 +130,11 @@ int expectedConfigWord(const ProjectConfig& p) {
   // FOSC2:FOSC0 of RC CLKOUT, HS, XT, LP, EC, INTOSC I/O, INTOSC CLKOUT, RC I/O.
   const int fosc[] = {7, 2, 1, 0, 3, 4, 5, 6};
   return word | (fosc[osc] & 4) << 2 | (fosc[osc] & 3);
+}
+
+// CONFIG2 of the 16F87 and 16F88: IESO bit 1, FCMEN bit 0, the rest read as 1.
+int expectedConfig2(const ProjectConfig& p) {
+  return 0x3FFC | (p.choice(Field::IESO) == 0) << 1 | (p.choice(Field::FCMEN) == 0);
 }
 
 struct PortBits {
@@ -205,13 +223,18 @@ TEST_P(RandomProjectTest, InitialisedChipHoldsTheProject) {
   const std::map<int, int> hex = readIntelHex(*hexFile);
   ASSERT_TRUE(hex.count(0x400E) && hex.count(0x400F)) << "no configuration word";
   EXPECT_EQ(hex.at(0x400E) | hex.at(0x400F) << 8, expectedConfigWord(p));
+  if (twoWords(p)) {
+    ASSERT_TRUE(hex.count(0x4010) && hex.count(0x4011)) << "no second configuration word";
+    EXPECT_EQ(hex.at(0x4010) | hex.at(0x4011) << 8, expectedConfig2(p));
+  }
 
   const std::string mainLabel = testing_support::mainLabel(row.language);
   const std::optional<int> main = symbolAddress(*listing, mainLabel);
   ASSERT_TRUE(main) << "no " << mainLabel << " in the listing";
   std::ostringstream commands;
   commands << "break e 0x" << std::hex << *main << "\nrun\ntrisa\ntrisb\noption_reg\nintcon\nporta\nportb\n"
-           << (chip.comparatorRegister.empty() ? "" : "cmcon\n") << "dump\ndump e\nquit\n";
+           << (chip.comparatorRegister.empty() ? "" : "cmcon\n") << (twoWords(p) ? "osccon\n" : "")
+           << (chip.id == ChipId::PIC16F88 ? "ansel\n" : "") << "dump\ndump e\nquit\n";
   const std::string sim = simulate(dir, chip, commands.str());
   ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
   ASSERT_FALSE(has(sim, "***ERROR")) << sim;
@@ -224,6 +247,19 @@ TEST_P(RandomProjectTest, InitialisedChipHoldsTheProject) {
   EXPECT_EQ(registerValue(sim, "intcon"), expectedIntcon(p));
   if (!chip.comparatorRegister.empty()) {
     EXPECT_EQ(registerValue(sim, "cmcon"), 0x07);
+  }
+  // The internal oscillator at the chosen speed and stable (IOFS), else
+  // OSCCON as after power-on; every analog pin digital.
+  if (twoWords(p)) {
+    const int ircf[] = {-1, -1, -1, -1, -1, 7, 7, -1};
+    const bool internal = ircf[p.choice(Field::OSC)] >= 0;
+    EXPECT_EQ(p.setting(Setting::Ircf) >= 0, internal);
+    const std::optional<int> osccon = registerValue(sim, "osccon");
+    ASSERT_TRUE(osccon) << sim;
+    EXPECT_EQ(*osccon & 0x74, internal ? p.setting(Setting::Ircf) << 4 | 0x04 : 0) << sim;
+  }
+  if (chip.id == ChipId::PIC16F88) {
+    EXPECT_EQ(registerValue(sim, "ansel"), 0);
   }
 
   // Pins read back as pin states: the output pins only, and not the open-drain RA4.
@@ -324,6 +360,7 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
     EXPECT_TRUE(p.setSetting(s, v)) << settingInfo(s).name << " " << v;
   };
   const int frequencies[] = {4'000'000, 8'000'000, 10'000'000, 16'000'000, 20'000'000};
+  if (p.setting(Setting::Ircf) >= 0) put(Setting::Ircf, pick(8));
   if (p.setting(Setting::Frequency) == 0) put(Setting::Frequency, frequencies[pick(5)]);
   const int fosc = p.setting(Setting::Frequency);
   put(Setting::UsartMode, pick(4));
@@ -345,7 +382,9 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
                 p.setting(Setting::Brgh)) &&
       p.setting(Setting::UsartMode) != usart::SynchronousSlave)
     put(Setting::UsartMode, usart::Off);
-  put(Setting::Timer1Mode, pick(4));
+  // A choice whose pins a fuse or an earlier peripheral holds falls back to one without them.
+  const auto putFree = [&](Setting s, int v, int fallback) { put(s, p.claimConflict(s, v) ? fallback : v); };
+  putFree(Setting::Timer1Mode, pick(4), timer1::Internal);
   put(Setting::Timer1Prescaler, pick(4));
   put(Setting::Timer1Sync, pick(2));
   put(Setting::Timer1Start, pick(65536));
@@ -354,9 +393,10 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
   put(Setting::Timer2Postscaler, pick(16));
   put(Setting::Pr2, pick(256));
   const int ccp = pick(10);
-  put(Setting::Ccp1Mode, ccp);
+  putFree(Setting::Ccp1Mode, ccp, ccp1::CompareInterrupt);
   put(Setting::Ccp1Value, pick(ccp == ccp1::Pwm ? 1024 : 65536));
-  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent)
+  if (p.setting(Setting::Ccp1Mode) >= ccp1::CaptureFalling &&
+      p.setting(Setting::Ccp1Mode) <= ccp1::CompareSpecialEvent)
     put(Setting::Timer1Mode, timer1::Internal);
   put(Setting::ComparatorMode, pick(8));
   put(Setting::Cis, pick(2));
@@ -367,6 +407,23 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
     put(Setting::VrefOutput, pick(2));
   put(Setting::VrefLowRange, pick(2));
   put(Setting::Vr, pick(16));
+  if (p.chip().has(Setting::AdcOn)) {
+    put(Setting::AdcOn, pick(2));
+    if (p.setting(Setting::AdcOn)) {
+      putFree(Setting::AdcReferences, pick(4), 0);
+      for (int n = 0; n < 7; ++n)
+        if (pick(2)) putFree(Setting::Ansel, p.setting(Setting::Ansel) | 1 << n, p.setting(Setting::Ansel));
+    }
+    // A channel among the analog inputs, a clock whose TAD is long enough: else the ADC stays off.
+    put(Setting::AdcChannel, pick(7));
+    put(Setting::AdcClock, pick(8));
+    if (!adcClock(p.setting(Setting::Frequency), p.setting(Setting::AdcClock)).longEnough)
+      put(Setting::AdcClock, adcclock::Automatic);
+    for (int n = 0; n < 7; ++n)
+      if (p.setting(Setting::Ansel) >> n & 1) put(Setting::AdcChannel, n);
+    if ((p.setting(Setting::Ansel) >> p.setting(Setting::AdcChannel) & 1) == 0) put(Setting::AdcOn, 0);
+    put(Setting::AdcRightJustified, pick(2));
+  }
   bool anyEnable = false;
   for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
     if (p.interruptAvailable(i.enable) && pick(2)) {
@@ -390,23 +447,46 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
 
 // What the data sheet's pin tables make of TRISA and TRISB: a pin a
 // peripheral drives is an output, one it takes otherwise an input.
+// The first claim of a pin holds it: the fuses', then the comparators',
+// the reference's, the USART's, Timer1's, CCP1's and the ADC's.
 std::map<Field, int> expectedTakenTris(const ProjectConfig& p) {
   std::map<Field, int> tris;
-  const int usartMode = p.setting(Setting::UsartMode);
-  if (usartMode != usart::Off) tris[Field::TRISB_RB1] = tris[Field::TRISB_RB2] = 1;
-  const int t1 = p.setting(Setting::Timer1Mode);
-  if (t1 == timer1::External || t1 == timer1::Oscillator) tris[Field::TRISB_RB6] = 1;
-  if (t1 == timer1::Oscillator) tris[Field::TRISB_RB7] = 1;
-  const int ccp = p.setting(Setting::Ccp1Mode);
-  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::Capture16th) tris[Field::TRISB_RB3] = 1;
-  if (ccp == ccp1::CompareSet || ccp == ccp1::CompareClear || ccp == ccp1::Pwm) tris[Field::TRISB_RB3] = 0;
-  // Analog inputs of each CMCON mode, RA0 to RA3 (bit 0 RA0).
+  const bool f8x = twoWords(p);
+  if (f8x && p.choice(Field::LVP) == 0) tris.emplace(Field::TRISB_RB3, 1);
+  if (f8x && p.choice(Field::DEBUG) == 0) {
+    tris.emplace(Field::TRISB_RB6, 1);
+    tris.emplace(Field::TRISB_RB7, 1);
+  }
+  // Analog inputs of each CMCON mode, RA0 to RA3 (bit 0 RA0); mode 6 drives RA3 and RA4.
   const int analog[] = {0xF, 0xF, 0xF, 0x7, 0xF, 0x6, 0x7, 0x0};
   const int mode = p.setting(Setting::ComparatorMode);
+  if (mode == 6) {
+    tris.emplace(Field::TRISA_RA3, 0);
+    tris.emplace(Field::TRISA_RA4, 0);
+  }
   for (int bit = 0; bit < 4; ++bit)
-    if (analog[mode] >> bit & 1) tris[trisABit(bit)] = 1;
-  if (mode == 6) tris[Field::TRISA_RA3] = tris[Field::TRISA_RA4] = 0;
-  if (p.setting(Setting::VrefOutput)) tris[Field::TRISA_RA2] = 1;
+    if (analog[mode] >> bit & 1) tris.emplace(trisABit(bit), 1);
+  if (p.setting(Setting::VrefOutput)) tris.emplace(Field::TRISA_RA2, 1);
+  const int usartMode = p.setting(Setting::UsartMode);
+  if (usartMode != usart::Off) {
+    tris.emplace(f8x ? Field::TRISB_RB2 : Field::TRISB_RB1, 1);
+    tris.emplace(f8x ? Field::TRISB_RB5 : Field::TRISB_RB2, 1);
+  }
+  const int t1 = p.setting(Setting::Timer1Mode);
+  if (t1 == timer1::External || t1 == timer1::Oscillator) tris.emplace(Field::TRISB_RB6, 1);
+  if (t1 == timer1::Oscillator) tris.emplace(Field::TRISB_RB7, 1);
+  // CCP1 on RB3, or on the 16F87 and 16F88 where CCPMX puts it: RB0 unless programmed.
+  const Field ccpPin = f8x && p.choice(Field::CCPMX) != 1 ? Field::TRISB_RB0 : Field::TRISB_RB3;
+  const int ccp = p.setting(Setting::Ccp1Mode);
+  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::Capture16th) tris.emplace(ccpPin, 1);
+  if (ccp == ccp1::CompareSet || ccp == ccp1::CompareClear || ccp == ccp1::Pwm) tris.emplace(ccpPin, 0);
+  // AN0 to AN6 and the references, inputs.
+  const Field an[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
+                      Field::TRISA_RA4, Field::TRISB_RB6, Field::TRISB_RB7};
+  if (p.setting(Setting::AdcReferences) & 1) tris.emplace(Field::TRISA_RA3, 1);
+  if (p.setting(Setting::AdcReferences) & 2) tris.emplace(Field::TRISA_RA2, 1);
+  for (int n = 0; n < 7; ++n)
+    if (p.setting(Setting::Ansel) >> n & 1) tris.emplace(an[n], 1);
   return tris;
 }
 
@@ -472,17 +552,44 @@ std::vector<PeripheralRegister> expectedPeripheralRegisters(const ProjectConfig&
       r.push_back({"CCPR1H", 0x16, 0xFF, value >> 8});
     }
   }
+  // CMCON and CVRCON lie in bank 1 on the 16F87 and 16F88, whose PIE2 holds CMIE and EEIE.
+  const bool f8x = twoWords(p);
   r.push_back(
-      {"CMCON", 0x1F, 0x3F,
+      {"CMCON", f8x ? 0x9C : 0x1F, 0x3F,
        s(Setting::C2Inv) << 5 | s(Setting::C1Inv) << 4 | s(Setting::Cis) << 3 | s(Setting::ComparatorMode)});
-  r.push_back({"VRCON", 0x9F, 0xEF,
+  r.push_back({f8x ? "CVRCON" : "VRCON", f8x ? 0x9D : 0x9F, 0xEF,
                s(Setting::VrefOn)
                    ? 0x80 | s(Setting::VrefOutput) << 6 | s(Setting::VrefLowRange) << 5 | s(Setting::Vr)
                    : 0});
-  const int pie1 = s(Setting::Pie1Eeie) << 7 | s(Setting::Cmie) << 6 | s(Setting::Rcie) << 5 |
-                   s(Setting::Txie) << 4 | s(Setting::Ccp1ie) << 2 | s(Setting::Tmr2ie) << 1 |
-                   s(Setting::Tmr1ie);
-  r.push_back({"PIE1", 0x8C, 0xF7, pie1});
+  const int low = s(Setting::Rcie) << 5 | s(Setting::Txie) << 4 | s(Setting::Ccp1ie) << 2 |
+                  s(Setting::Tmr2ie) << 1 | s(Setting::Tmr1ie);
+  if (!f8x) {
+    r.push_back({"PIE1", 0x8C, 0xF7, s(Setting::Pie1Eeie) << 7 | s(Setting::Cmie) << 6 | low});
+    return r;
+  }
+  r.push_back({"PIE1", 0x8C, 0x7F, s(Setting::Adie) << 6 | low});
+  r.push_back({"PIE2", 0x8D, 0xD0, s(Setting::Cmie) << 6 | s(Setting::Pie1Eeie) << 4});
+  if (p.chip().id != ChipId::PIC16F88) return r;
+  // The ADC: ANSEL with the references' pins, ADCS2:ADCS0 from the data sheet's TAD table.
+  const bool on = s(Setting::AdcOn) == 1;
+  const int refs = s(Setting::AdcReferences);
+  r.push_back({"ANSEL", 0x9B, 0x7F, on ? s(Setting::Ansel) | (refs & 1) << 3 | (refs & 2) << 1 : 0});
+  if (on) {
+    // 2, 4, 8, 16, 32, 64 Tosc at most 1.25, 2.5, 5, 10, 20, 40 MHz; else the RC.
+    const int codes[] = {0b000, 0b100, 0b001, 0b101, 0b010, 0b110, 0b011};
+    int clock = s(Setting::AdcClock) - 1;
+    if (clock < 0) {
+      const double limits[] = {1.25e6, 2.5e6, 5e6, 10e6, 20e6, 40e6};
+      clock = 6;
+      for (int i = 5; i >= 0; --i)
+        if (s(Setting::Frequency) > 0 && s(Setting::Frequency) <= limits[i]) clock = i;
+    }
+    const int adcs = codes[clock];
+    r.push_back({"ADCON1", 0x9F, 0xF0, s(Setting::AdcRightJustified) << 7 | (adcs >> 2) << 6 | refs << 4});
+    r.push_back({"ADCON0", 0x1F, 0xF9, (adcs & 3) << 6 | s(Setting::AdcChannel) << 3 | 1});
+  } else {
+    r.push_back({"ADCON0", 0x1F, 0x01, 0});
+  }
   return r;
 }
 

@@ -1044,5 +1044,23 @@ INSTANTIATE_TEST_SUITE_P(
                   15, "\tmovwf ", ""}),
     testing_support::RowName{});
 
+// On its internal oscillator the 16F88 waits for IOFS after writing IRCF,
+// except at 31.25 kHz, which runs from INTRC itself: IOFS speaks of the
+// 8 MHz INTOSC, off at that speed, and the wait would never end.
+TEST(AnalogChipSourceTest, WaitsForIofsOnlyWhenIntoscRuns) {
+  for (const auto& [ircf, waits] : {std::pair{0, false}, std::pair{1, true}, std::pair{7, true}}) {
+    ProjectConfig p = exampleProject();
+    p.setChip(ChipId::PIC16F88);
+    p.assign(Field::OSC, 5);  // INTRC, RA6 and RA7 as I/O
+    ASSERT_TRUE(p.setSetting(Setting::Ircf, ircf));
+    const std::vector<std::string> lines = BuildAsmSource(p, UiLanguage::English).lines;
+    const auto osccon = std::find(lines.begin(), lines.end(), "\tmovwf OSCCON");
+    ASSERT_NE(osccon, lines.end()) << ircf;
+    const bool wait = std::any_of(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.starts_with("\tbtfss OSCCON,IOFS"); });
+    EXPECT_EQ(wait, waits) << "IRCF " << ircf;
+  }
+}
+
 }  // namespace
 }  // namespace tavrune

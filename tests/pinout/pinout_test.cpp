@@ -522,3 +522,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// The 16F88's pins by their data-sheet names; an analog-capable pin the ADC
+// does not use says ANSEL makes it digital, one it uses names its channel,
+// and what LVP, DEBUG and CCPMX take shows where the 16F88 puts it.
+TEST(F88PinoutTest, AnalogPinsAndTheFusesThatMovePins) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F88);
+  p.assign(Field::LVP, 0);
+  p.assign(Field::DEBUG, 0);
+  p.assign(Field::CCPMX, 0);
+  ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0b0000001));
+  ASSERT_TRUE(p.setSetting(Setting::Ccp1Mode, ccp1::Pwm));
+  const Pinout pins = BuildPinout(p, UiLanguage::English);
+  EXPECT_EQ(pins.chip, "PIC 16F88");
+  EXPECT_EQ(pins[0].name, "RA2/AN2/CVREF/VREF-");
+  EXPECT_EQ(pins[11].name, "RB6/AN5/PGC/T1OSO/T1CKI");
+  EXPECT_EQ(pins[13].function, "supply (4.0 to 5.5 V)");
+  EXPECT_TRUE(pins[16].function.starts_with("analog input AN0")) << pins[16].function;
+  EXPECT_NE(pins[17].function.find("digital: ANSEL = 0"), std::string::npos) << pins[17].function;
+  EXPECT_TRUE(pins[8].function.starts_with("PGM pin of low-voltage programming")) << pins[8].function;
+  EXPECT_TRUE(pins[11].function.starts_with("in-circuit debugger pin")) << pins[11].function;
+  EXPECT_TRUE(pins[5].function.starts_with("CCP1's PWM output")) << pins[5].function;
+  // The 16F87 has no ANSEL: its RA0 says nothing of it.
+  p.setChip(ChipId::PIC16F87);
+  EXPECT_EQ(BuildPinout(p, UiLanguage::English)[16].function.find("ANSEL"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrune

@@ -398,9 +398,9 @@ TEST_P(FamilyVariablesRoundTripTest, EveryRowComesBack) {
   }
   const std::string bytes = writeProjectFile(written);
   const std::size_t eeprom = static_cast<std::size_t>(written.chip().eepromBytes);
-  // Identity, the choices, the count, the variables, EEPROM, the peripherals, the end.
-  EXPECT_EQ(splitItems(bytes).size(), 8u + 53 + 1 + 2 * static_cast<std::size_t>(row.variables) + eeprom +
-                                          static_cast<std::size_t>(kSettingCount) + 1);
+  // Identity, the choices, the count, the variables, EEPROM, the 32 peripheral settings, the end.
+  EXPECT_EQ(splitItems(bytes).size(),
+            8u + 53 + 1 + 2 * static_cast<std::size_t>(row.variables) + eeprom + 32 + 1);
   EXPECT_NE(bytes.find("[9.0]" + std::to_string(row.variables) + "[9.1]W_TEMP"), std::string::npos);
 
   ProjectConfig read;
@@ -556,6 +556,81 @@ TEST(FamilyProjectFileTest, ASectionCutShortIsABadEnd) {
   EXPECT_EQ(applyProjectFile(p, file), OpenError::BadEnd);
   EXPECT_EQ(p.setting(Setting::UsartMode), usart::Asynchronous);
 }
+
+}  // namespace
+}  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A 16F88 project on its internal oscillator at 8 MHz with the ADC on.
+ProjectConfig adcProject() {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F88);
+  p.setText(TextField::ProjectName, "adc");
+  const int fuses[] = {1, 1, 0, 5, 0, 0, 1, 1, 1, 1, 0, 1, 0};  // INTRC, CCP1 on RB3, WRT off
+  for (std::size_t i = 0; i < std::size(fuses); ++i) p.assign(p.chip().sections[0][i], fuses[i]);
+  const std::pair<Setting, int> settings[] = {
+      {Setting::Ircf, 7},          {Setting::AdcOn, 1},    {Setting::Ansel, 0b1000011},
+      {Setting::AdcChannel, 6},    {Setting::AdcClock, 5}, {Setting::AdcRightJustified, 1},
+      {Setting::AdcReferences, 1}, {Setting::Adie, 1},     {Setting::Ccp1Mode, ccp1::Pwm},
+      {Setting::Ccp1Value, 512},
+  };
+  for (const auto& [s, v] : settings) EXPECT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
+  return p;
+}
+
+TEST(F88ProjectFileTest, ThirteenFusesAndFortySettingsComeBack) {
+  const ProjectConfig written = adcProject();
+  const std::string file = writeProjectFile(written);
+  EXPECT_NE(file.find("[0.5]16F88[1.1]adc"), std::string::npos) << file;
+  EXPECT_NE(file.find("[2.8]1[2.9]1[2.10]1[2.11]0[2.12]1[2.13]0[3.1]"), std::string::npos) << file;
+  EXPECT_NE(file.find("[12.1]8000000["), std::string::npos) << file;
+  EXPECT_NE(file.find("[12.33]7[12.34]1[12.35]67[12.36]6[12.37]5[12.38]1[12.39]1[12.40]1[11.0]end"),
+            std::string::npos)
+      << file;
+  EXPECT_NE(file.find("[6.5]-1"), std::string::npos) << "RB3, CCP1's\n" << file;
+  EXPECT_NE(file.find("[4.8]-1"), std::string::npos) << "RA0, AN0\n" << file;
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_TRUE(read == written);
+  EXPECT_EQ(writeProjectFile(read), file);
+  // The 16F87 stops after IRCF.
+  ProjectConfig f87 = written;
+  f87.setChip(ChipId::PIC16F87);
+  const std::string file87 = writeProjectFile(f87);
+  EXPECT_NE(file87.find("[12.33]7[11.0]end"), std::string::npos) << file87;
+}
+
+struct BadF88Record {
+  const char* name;
+  Setting setting;
+  const char* value;
+  int kept;  // what the setting holds after the file is read
+};
+
+class BadF88RecordTest : public testing::TestWithParam<BadF88Record> {};
+
+TEST_P(BadF88RecordTest, IsRefusedLikeAnyBadRecord) {
+  std::string file = writeProjectFile(adcProject());
+  const std::string tag = "[12." + std::to_string(index(GetParam().setting) + 1) + "]";
+  const std::size_t at = file.find(tag) + tag.size();
+  file.replace(at, file.find('[', at) - at, GetParam().value);
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_EQ(read.setting(GetParam().setting), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BadF88RecordTest,
+    testing::Values(BadF88Record{"IrcfEight", Setting::Ircf, "8", kIrcfChosen},
+                    BadF88Record{"IrcfUnsetOnTheInternalOscillator", Setting::Ircf, "-1", kIrcfChosen},
+                    BadF88Record{"AnselAbove127", Setting::Ansel, "128", 0},
+                    BadF88Record{"ChannelSeven", Setting::AdcChannel, "7", 0},
+                    BadF88Record{"ClockEight", Setting::AdcClock, "8", adcclock::Automatic},
+                    BadF88Record{"ReferencesFour", Setting::AdcReferences, "4", 0},
+                    BadF88Record{"AdcOffDropsItsPins", Setting::AdcOn, "0", 0}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

@@ -92,6 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "- TRISA RA7 (absent du PIC 16F84A)\n"
                     "- les variables 69 \xE0 90 (le PIC 16F84A en a 68)\n"
                     "- les octets de l'EEPROM 0x40 \xE0 0xC0 (le PIC 16F84A en a 64)" +
+                        kFrenchTail},
+        // The 16F88's USART moves TX to RB5, and its LVP takes RB3, not RB4:
+        // the directions chosen there would go.
+        QuestionRow{"PinsTheUsartTakesOnThe16F88", ChipId::PIC16F628A,
+                    [](ProjectConfig& p) {
+                      p.assign(Field::TRISB_RB5, 0);
+                      p.assign(Field::TRISB_RB0, 0);
+                      p.setSetting(Setting::UsartMode, usart::Asynchronous);
+                    },
+                    ChipId::PIC16F88, UiLanguage::English,
+                    "Switching to the PIC 16F88 will clear:\n"
+                    "- TRISB RB5 (taken by USART on the PIC 16F88)" +
+                        kEnglishTail},
+        QuestionRow{"PinLvpTakesOnThe16F87French", ChipId::PIC16F628A,
+                    [](ProjectConfig& p) {
+                      p.assign(Field::LVP, 0);
+                      p.assign(Field::TRISB_RB3, 1);
+                    },
+                    ChipId::PIC16F87, UiLanguage::French,
+                    "Passer au PIC 16F87 effacera :\n"
+                    "- TRISB RB3 (pris par LVP sur le PIC 16F87)" +
                         kFrenchTail}),
     testing_support::RowName{});
 

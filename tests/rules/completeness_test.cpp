@@ -283,3 +283,58 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A complete 16F88 project: every fuse OFF or its second item, INTRC, every pin an input.
+ProjectConfig complete88() {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F88);
+  p.setText(TextField::ProjectName, "n");
+  p.setText(TextField::Author, "a");
+  p.setText(TextField::Date, "d");
+  for (std::span<const Field> section : p.chip().sections)
+    for (Field f : section)
+      if (!isLevel(f)) p.assign(f, f == Field::OSC ? 5 : 1);
+  return p;
+}
+
+struct AdcContradiction {
+  const char* name;
+  std::vector<std::pair<Setting, int>> settings;
+  std::vector<std::string> missing;
+};
+
+class AdcContradictionTest : public testing::TestWithParam<AdcContradiction> {};
+
+TEST_P(AdcContradictionTest, NamesWhatTheAdcCannotDo) {
+  ProjectConfig p = complete88();
+  ASSERT_EQ(missingFields(p), std::vector<std::string>{});
+  for (const auto& [s, v] : GetParam().settings) ASSERT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
+  EXPECT_EQ(missingFields(p), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F88, AdcContradictionTest,
+    testing::Values(
+        AdcContradiction{
+            "ChannelAnalog", {{Setting::AdcOn, 1}, {Setting::Ansel, 1 << 4}, {Setting::AdcChannel, 4}}, {}},
+        AdcContradiction{"ChannelLeftDigital",
+                         {{Setting::AdcOn, 1}, {Setting::Ansel, 1}, {Setting::AdcChannel, 6}},
+                         {"ADC channel AN6: not an analog input in ANSEL"}},
+        AdcContradiction{"ForcedClockTooFastAt8MHz",
+                         {{Setting::Ircf, 7},
+                          {Setting::AdcOn, 1},
+                          {Setting::Ansel, 1},
+                          {Setting::AdcClock, adcclock::Tosc8}},
+                         {"ADC clock: TAD below 1.6 us at 8000000 Hz"}},
+        AdcContradiction{
+            "AutomaticAt8MHz", {{Setting::Ircf, 7}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}}, {}},
+        AdcContradiction{"AnselOnAComparatorInput",
+                         {{Setting::ComparatorMode, 4}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}},
+                         {"ADC: RA0/AN0 is taken by Comparators"}}),
+    testing_support::RowName{});
+
+}  // namespace
+}  // namespace tavrune

@@ -309,3 +309,71 @@ TEST(FormatTest, ResultsInEachLanguage) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// --- ADC conversion clock ---
+
+// The data sheet's TAD table: each divider serves up to a maximum device
+// frequency (TAD at least 1.6 us): 2 Tosc 1.25 MHz, 4 Tosc 2.5 MHz, 8 Tosc
+// 5 MHz, 16 Tosc 10 MHz, 32 Tosc 20 MHz; the automatic choice takes the
+// fastest that serves. ADCS2:ADCS0 as ADCON1<6> and ADCON0<7:6> lay them.
+struct AdcClockCase {
+  const char* name;
+  double fosc;
+  int expectedClock;
+  int adcs;
+  double tadMicroseconds;
+};
+
+class AdcClockTableTest : public testing::TestWithParam<AdcClockCase> {};
+
+TEST_P(AdcClockTableTest, AutomaticTakesTheFastestTheTableAllows) {
+  const AdcClockCase& c = GetParam();
+  const AdcClockResult r = adcClock(c.fosc, adcclock::Automatic);
+  EXPECT_EQ(r.clock, c.expectedClock);
+  EXPECT_EQ(r.adcs, c.adcs);
+  EXPECT_NEAR(r.tad * 1e6, c.tadMicroseconds, 1e-9);
+  EXPECT_TRUE(r.longEnough);
+  // Forcing what automatic chose gives the same; forcing the next faster is too short.
+  EXPECT_EQ(adcClock(c.fosc, r.clock), r);
+  if (r.clock > adcclock::Tosc2 && r.clock <= adcclock::Tosc64) {
+    EXPECT_FALSE(adcClock(c.fosc, r.clock - 1).longEnough);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataSheet, AdcClockTableTest,
+    testing::Values(AdcClockCase{"At31kHz", 31'250, adcclock::Tosc2, 0b000, 64},
+                    AdcClockCase{"At1MHz", 1'000'000, adcclock::Tosc2, 0b000, 2},
+                    AdcClockCase{"At1_25MHzEdge", 1'250'000, adcclock::Tosc2, 0b000, 1.6},
+                    AdcClockCase{"AboveEdgeTakes4", 1'260'000, adcclock::Tosc4, 0b100, 4 / 1.26},
+                    AdcClockCase{"At2MHz", 2'000'000, adcclock::Tosc4, 0b100, 2},
+                    AdcClockCase{"At2_5MHzEdge", 2'500'000, adcclock::Tosc4, 0b100, 1.6},
+                    AdcClockCase{"At4MHz", 4'000'000, adcclock::Tosc8, 0b001, 2},
+                    AdcClockCase{"At8MHz", 8'000'000, adcclock::Tosc16, 0b101, 2},
+                    AdcClockCase{"At10MHzEdge", 10'000'000, adcclock::Tosc16, 0b101, 1.6},
+                    AdcClockCase{"At16MHz", 16'000'000, adcclock::Tosc32, 0b010, 2},
+                    AdcClockCase{"At20MHz", 20'000'000, adcclock::Tosc32, 0b010, 1.6},
+                    AdcClockCase{"UnknownTakesTheRc", 0, adcclock::InternalRc, 0b011, 4}),
+    testing_support::RowName{});
+
+TEST(AdcClockTest, AForcedClockKeepsItsCodeAndSaysWhenTadIsTooShort) {
+  const AdcClockResult fast = adcClock(20'000'000, adcclock::Tosc2);
+  EXPECT_EQ(fast.adcs, 0b000);
+  EXPECT_NEAR(fast.tad, 100e-9, 1e-15);
+  EXPECT_FALSE(fast.longEnough);
+  const AdcClockResult slow = adcClock(20'000'000, adcclock::Tosc64);
+  EXPECT_EQ(slow.adcs, 0b110);
+  EXPECT_NEAR(slow.tad, 3.2e-6, 1e-15);
+  EXPECT_TRUE(slow.longEnough);
+  const AdcClockResult rc = adcClock(20'000'000, adcclock::InternalRc);
+  EXPECT_EQ(rc.adcs, 0b011);
+  EXPECT_TRUE(rc.longEnough);
+  EXPECT_EQ(adcDivider(adcclock::Tosc16), 16);
+  EXPECT_EQ(adcDivider(adcclock::InternalRc), 0);
+}
+
+}  // namespace
+}  // namespace tavrune

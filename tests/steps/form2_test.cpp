@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
 
 #include "rules/cyclecalculator.h"
 #include "stepharness.h"
@@ -193,6 +195,154 @@ class Form2Test : public QObject {
     QCOMPARE(shown(radio), item);
     for (Field other : {Field::CP, Field::WDT, Field::PWRTE, Field::OSC})
       if (other != fieldAt(field)) QCOMPARE(step_->context.project.choice(other), -1);
+  }
+
+  // Each fuse and choice of the 16F87 and 16F88 on its page, shown when
+  // that page is, and a click on it chosen in the model.
+  void fusesOfTwoWordsOnTheirPages_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("field");  // -1: IRCF, a setting
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("item");
+    struct Row {
+      const char* group;
+      int field;
+      int page;
+      int item;
+    };
+    const Row rows[] = {
+        {"RadioGroup1CP", index(Field::CP), 0, 1},       {"RadioGroup1WDT", index(Field::WDT), 0, 0},
+        {"RadioGroup1PWRTE", index(Field::PWRTE), 0, 0}, {"RadioGroup1CPD", index(Field::CPD), 0, 1},
+        {"RadioGroup1LVP", index(Field::LVP), 0, 1},     {"RadioGroup1BOREN", index(Field::BOREN), 0, 0},
+        {"RadioGroup1MCLRE", index(Field::MCLRE), 0, 1}, {"RadioGroup1CCPMX", index(Field::CCPMX), 0, 1},
+        {"RadioGroup1WRT", index(Field::WRT), 0, 2},     {"RadioGroup1OSC", index(Field::OSC), 1, 5},
+        {"RadioGroup1IESO", index(Field::IESO), 1, 1},   {"RadioGroup1FCMEN", index(Field::FCMEN), 1, 0},
+        {"RadioGroup1DEBUG", index(Field::DEBUG), 1, 0}, {"RadioGroup1IRCF", -1, 1, 7},
+    };
+    for (ChipId chip : {ChipId::PIC16F87, ChipId::PIC16F88})
+      for (const Row& row : rows)
+        QTest::addRow("%s %s", chipOf(chip).name.data(), row.group)
+            << int(chip) << QString::fromLatin1(row.group) << row.field << row.page << row.item;
+  }
+  void fusesOfTwoWordsOnTheirPages() {
+    QFETCH(int, chip);
+    QFETCH(QString, group);
+    QFETCH(int, field);
+    QFETCH(int, page);
+    QFETCH(int, item);
+    ProjectConfig& project = step_->context.project;
+    project.setChip(static_cast<ChipId>(chip));
+    auto* radio = form_->findChild<RadioGroup*>(group);
+    QVERIFY(radio);
+    QTabWidget* pages = form_->TabControlFusibles;
+    QVERIFY(pages->isVisible());
+    QCOMPARE(radio->parentWidget(), pages->widget(page));
+    pages->setCurrentIndex(1 - page);
+    QVERIFY(!radio->isVisible());
+    pages->setCurrentIndex(page);
+    QVERIFY(radio->isVisible());
+    if (field < 0) {
+      // The speed waits for the internal oscillator.
+      QVERIFY(!radio->isEnabled());
+      pages->setCurrentIndex(1);
+      clickItem(form_->RadioGroup1OSC, 5);
+      QVERIFY(radio->isEnabled());
+    }
+    clickItem(radio, item);
+    QCOMPARE(field < 0 ? project.setting(Setting::Ircf) : project.choice(fieldAt(field)), item);
+    QCOMPARE(shown(radio), item);
+  }
+
+  // Ctrl+Tab turns the pages from a fuse that has the focus, as in step 3 bis.
+  void ctrlTabTurnsThePages() {
+    step_->context.project.setChip(ChipId::PIC16F88);
+    QTabWidget* pages = form_->TabControlFusibles;
+    QCOMPARE(pages->currentIndex(), 0);
+    form_->activateWindow();
+    form_->RadioGroup1CP->button(0)->setFocus();
+    QTest::keyClick(form_->RadioGroup1CP->button(0), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(form_->RadioGroup1IRCF->isVisible());
+  }
+
+  // The family's and the 16F84A's fuses keep their places in the one box,
+  // also after a project of two words.
+  void oneBoxChipsKeepTheirPlaces_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QRect>("cp");
+    QTest::addColumn<QRect>("osc");
+    QTest::newRow("16F84A") << int(ChipId::PIC16F84A) << QRect(8, 24, 376, 64) << QRect(8, 240, 376, 140);
+    QTest::newRow("16F628A") << int(ChipId::PIC16F628A) << QRect(8, 24, 376, 44) << QRect(8, 346, 376, 110);
+  }
+  void oneBoxChipsKeepTheirPlaces() {
+    QFETCH(int, chip);
+    QFETCH(QRect, cp);
+    QFETCH(QRect, osc);
+    step_->context.project.setChip(ChipId::PIC16F88);
+    step_->context.project.setChip(static_cast<ChipId>(chip));
+    QVERIFY(!form_->TabControlFusibles->isVisible());
+    QVERIFY(!form_->RadioGroup1IRCF->isVisible());
+    for (RadioGroup* group : {form_->RadioGroup1CCPMX, form_->RadioGroup1WRT, form_->RadioGroup1DEBUG,
+                              form_->RadioGroup1IESO, form_->RadioGroup1FCMEN})
+      QVERIFY(!group->isVisible());
+    QCOMPARE(form_->RadioGroup1CP->parentWidget(), form_->GroupBox1bitconfiguration);
+    QCOMPARE(form_->RadioGroup1CP->geometry(), cp);
+    QCOMPARE(form_->RadioGroup1OSC->parentWidget(), form_->GroupBox1bitconfiguration);
+    QCOMPARE(form_->RadioGroup1OSC->geometry(), osc);
+    if (chip == int(ChipId::PIC16F84A))
+      QCOMPARE(form_->RadioGroup1OSC->count(), 4);
+    else
+      QCOMPARE(form_->RadioGroup1OSC->button(5)->text(), QStringLiteral("INTOSC 4 MHz"));
+  }
+
+  // The 16F88's modes by its header's names, in the order of its table, in
+  // both languages; the speed's items are OSCCON's, the calculator takes them.
+  void modesAndSpeedsOfTheInternalOscillator_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("hz");
+    QTest::addColumn<QString>("item");
+    const int hz[] = {31'250, 125'000, 250'000, 500'000, 1'000'000, 2'000'000, 4'000'000, 8'000'000};
+    const char* french[] = {"31,25 kHz", "125 kHz", "250 kHz", "500 kHz", "1 MHz", "2 MHz", "4 MHz", "8 MHz"};
+    for (int speed = 0; speed < 8; ++speed) {
+      QTest::addRow("French %s", french[speed])
+          << false << speed << hz[speed] << QString::fromLatin1(french[speed]);
+      QString english = QString::fromLatin1(french[speed]).replace(QLatin1Char(','), QLatin1Char('.'));
+      QTest::addRow("English %s", qPrintable(english)) << true << speed << hz[speed] << english;
+    }
+  }
+  void modesAndSpeedsOfTheInternalOscillator() {
+    QFETCH(bool, english);
+    QFETCH(int, speed);
+    QFETCH(int, hz);
+    QFETCH(QString, item);
+    ProjectConfig& project = step_->context.project;
+    project.setChip(ChipId::PIC16F88);
+    if (english) form_->retranslate(UiLanguage::English);
+    form_->TabControlFusibles->setCurrentIndex(1);
+    for (const ConfigWord& word : project.chip().configWords)
+      for (const ConfigField& f : word.fields)
+        if (f.field == Field::OSC)
+          for (std::size_t mode = 0; mode < f.settings.size(); ++mode)
+            QVERIFY(form_->RadioGroup1OSC->button(static_cast<int>(mode))
+                        ->text()
+                        .startsWith(toQString(f.settings[mode].text) + QStringLiteral(" (")));
+    QCOMPARE(form_->RadioGroup1IRCF->button(speed)->text(), item);
+
+    clickItem(form_->RadioGroup1OSC, 6);  // INTRC_CLKOUT: 4 MHz until chosen otherwise
+    QCOMPARE(shown(form_->RadioGroup1IRCF), 6);
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("4"));
+    clickItem(form_->RadioGroup1IRCF, speed);
+    QCOMPARE(project.setting(Setting::Frequency), hz);
+    QCOMPARE(form_->Edit1->text(), formatted(hz / 1e6));
+    QCOMPARE(form_->Edit3->text(), formatted(4e6 / hz));
+    QVERIFY(step_->dialogs.messages.empty());
+    // A crystal: no speed of OSCCON's, the calculator's frequency is typed.
+    clickItem(form_->RadioGroup1OSC, 1);
+    QCOMPARE(project.setting(Setting::Ircf), -1);
+    QCOMPARE(shown(form_->RadioGroup1IRCF), -1);
+    QVERIFY(!form_->RadioGroup1IRCF->isEnabled());
   }
 
   void fuseItemsAreBlueAndBold() {

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
+
 #include <QTabWidget>
+#include <map>
 
 #include "stepharness.h"
 #include "steps/form2.h"
@@ -104,11 +106,98 @@ class Form3bisTest : public QObject {
     QTest::newRow("English") << UiLanguage::English;
   }
 
-  // Every row that names a control shows its text there; a tab page's is its tab's.
-  void everyCatalogueRowShowsItsText_data() { languages_data(); }
+  // The ADC page of the 16F88: nothing to choose while it is off; its TAD
+  // at the project's frequency, the fastest of at least 1.6 us or the one
+  // forced; analog inputs and references take their pins, and a pin another
+  // peripheral holds cannot be an input.
+  void adcPage_data() {
+    QTest::addColumn<int>("ircf");
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<QString>("tad");
+    QTest::newRow("8 MHz automatic") << 7 << 0 << french("TAD = 2 \u00B5s (16 Tosc), au moins 1,6 \u00B5s.");
+    QTest::newRow("4 MHz automatic") << 6 << 0 << french("TAD = 2 \u00B5s (8 Tosc), au moins 1,6 \u00B5s.");
+    QTest::newRow("1 MHz automatic") << 4 << 0 << french("TAD = 2 \u00B5s (2 Tosc), au moins 1,6 \u00B5s.");
+    QTest::newRow("8 MHz 4 Tosc") << 7 << 2
+                                  << french("TAD = 0,5 \u00B5s (4 Tosc) : moins de 1,6 \u00B5s, trop court.");
+    QTest::newRow("8 MHz RC") << 7 << 7 << french("TAD = 4 \u00B5s (RC interne), au moins 1,6 \u00B5s.");
+  }
+  void adcPage() {
+    QFETCH(int, ircf);
+    QFETCH(int, clock);
+    QFETCH(QString, tad);
+    project().setChip(ChipId::PIC16F88);
+    project().assign(Field::OSC, 5);  // INTRC_IO
+    QVERIFY(project().setSetting(Setting::Ircf, ircf));
+    showPage(form_->TabSheetADC);
+    QVERIFY(!form_->ComboAdcClock->isEnabled());
+    QVERIFY(!form_->CheckBoxAn[0]->isEnabled());
+    QVERIFY(form_->LabelAnselValue->text().contains(QStringLiteral("ANSEL = 0x00")));
+    QTest::mouseClick(form_->CheckBoxAdon, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::AdcOn), 1);
+    QCOMPARE(form_->CheckBoxAn[5]->text(), QStringLiteral("AN5 (RB6)"));
+    QTest::mouseClick(form_->CheckBoxAn[0], Qt::LeftButton);
+    QTest::mouseClick(form_->CheckBoxAn[6], Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::Ansel), 0x41);
+    QVERIFY(project().pinClaim(Field::TRISB_RB7).has_value());
+    QVERIFY(form_->LabelAnselValue->text().startsWith(QStringLiteral("ANSEL = 0x41 : AN0, AN6 ")));
+    form_->ComboAdcClock->setCurrentIndex(clock);
+    emit form_->ComboAdcClock->activated(clock);
+    QCOMPARE(project().setting(Setting::AdcClock), clock);
+    QCOMPARE(form_->LabelAdcTad->text(), tad);
+    // Both references: RA3 and RA2 are the ADC's.
+    clickItem(form_->RadioGroupVcfg, 3);
+    QCOMPARE(project().setting(Setting::AdcReferences), 3);
+    QCOMPARE(form_->RadioGroupVcfg->button(3)->text(), QStringLiteral("VREF+ sur RA3, VREF- sur RA2"));
+    QVERIFY(project().pinClaim(Field::TRISA_RA3).has_value());
+    QTest::mouseClick(form_->CheckBoxAn[0], Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::Ansel), 0x40);
+    // The channel left digital is named.
+    QVERIFY(form_->LabelAnselValue->text().contains(QStringLiteral("AN0 n'est pas une entr")));
+    clickItem(form_->RadioGroupAdfm, 1);
+    QCOMPARE(project().setting(Setting::AdcRightJustified), 1);
+    // Timer1's oscillator holds RB6 and RB7: AN5 cannot be chosen, AN6 stays to be taken back.
+    QTest::mouseClick(form_->CheckBoxAn[6], Qt::LeftButton);
+    QVERIFY(project().setSetting(Setting::Timer1Mode, timer1::Oscillator));
+    QVERIFY(!form_->CheckBoxAn[5]->isEnabled());
+    QVERIFY(!form_->CheckBoxAn[5]->toolTip().isEmpty());
+    // Off, it gives everything back.
+    QTest::mouseClick(form_->CheckBoxAdon, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::Ansel), 0);
+    QVERIFY(!project().pinClaim(Field::TRISA_RA3).has_value());
+    QVERIFY(!form_->RadioGroupVcfg->isEnabled());
+  }
+
+  // Every row that names a control shows its text there, its pins filled
+  // in as the chip table places them; a tab page's is its tab's.
+  void everyCatalogueRowShowsItsText_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<ChipId>("chip");
+    QTest::newRow("French") << UiLanguage::French << ChipId::PIC16F628A;
+    QTest::newRow("English") << UiLanguage::English << ChipId::PIC16F628A;
+    QTest::newRow("French 16F88") << UiLanguage::French << ChipId::PIC16F88;
+    QTest::newRow("English 16F88") << UiLanguage::English << ChipId::PIC16F88;
+  }
   void everyCatalogueRowShowsItsText() {
     QFETCH(UiLanguage, language);
+    QFETCH(ChipId, chip);
+    project().setChip(chip);
     setLanguage(language);
+    const bool f88 = chip == ChipId::PIC16F88;
+    // The pins the texts name: the USART's, CCP1's (CCPMX not chosen: RB0), the ADC's references.
+    const std::map<std::string_view, std::vector<std::string>> pins{
+        {"LabelUsartPins", f88 ? std::vector<std::string>{"RB2", "RB5", "TRISB<5> = TRISB<2>"}
+                               : std::vector<std::string>{"RB1", "RB2", "TRISB<2:1>"}},
+        {"ComboCcp1", {f88 ? "RB0" : "RB3"}},
+        {"RadioGroupVcfg", {"RA3", "RA2"}},
+    };
+    auto fill = [&pins](std::string_view control, std::string_view text) {
+      const auto found = pins.find(control);
+      if (found == pins.end()) return toQString(text);
+      const std::vector<std::string>& v = found->second;
+      return toQString(formatText(text, {v[0], v.size() > 1 ? v[1] : "", v.size() > 2 ? v[2] : ""}));
+    };
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    QCOMPARE(tabs->isTabVisible(tabs->indexOf(form_->TabSheetADC)), f88);
     const auto rows = TextCatalogue::peripheralStepRows();
     QCOMPARE(rows.front().kind, TextKind::Title);
     int shownRows = 0;
@@ -121,23 +210,25 @@ class Form3bisTest : public QObject {
       }
       QWidget* widget = form_->findChild<QWidget*>(nameOf(row.control));
       if (!widget) continue;  // a text the page puts together
+      // The ADC's page is another chip's.
+      if (!f88 && (widget == form_->TabSheetADC || form_->TabSheetADC->isAncestorOf(widget))) continue;
       ++shownRows;
       QStringList expected;
-      for (std::string_view text : texts) expected.append(toQString(text));
+      for (std::string_view text : texts) expected.append(fill(row.control, text));
       if (row.kind == TextKind::Items) {
         QStringList items;
         if (auto* group = qobject_cast<RadioGroup*>(widget)) items = group->items();
         if (auto* list = qobject_cast<QComboBox*>(widget))
           for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
         QCOMPARE(items, expected);
-      } else if (const int tab = form_->TabControlPeripheriques->indexOf(widget); tab >= 0) {
-        QCOMPARE(form_->TabControlPeripheriques->tabText(tab), expected.front());
+      } else if (const int tab = tabs->indexOf(widget); tab >= 0) {
+        QCOMPARE(tabs->tabText(tab), expected.front());
       } else {
         QCOMPARE(captionOf(widget), expected.front());
       }
     }
     QVERIFY2(shownRows > 40, qPrintable(QString::number(shownRows)));
-    QCOMPARE(form_->TabControlPeripheriques->count(), 4);
+    QCOMPARE(form_->TabControlPeripheriques->count(), 5);
     QCOMPARE(form_->size(), QSize(696, 480));
     QCOMPARE(form_->Button1suivant->text(), QStringLiteral(">>"));
     QCOMPARE(form_->Button2precedant->text(), QStringLiteral("<<"));
@@ -558,18 +649,31 @@ class Form3bisTest : public QObject {
   void everythingFits_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<ChipId>("chip");
     for (int page = 0; page < 4; ++page) {
-      QTest::addRow("page %d French", page) << page << UiLanguage::French;
-      QTest::addRow("page %d English", page) << page << UiLanguage::English;
+      QTest::addRow("page %d French", page) << page << UiLanguage::French << ChipId::PIC16F628A;
+      QTest::addRow("page %d English", page) << page << UiLanguage::English << ChipId::PIC16F628A;
+    }
+    for (int page = 0; page < 5; ++page) {
+      QTest::addRow("page %d French 16F88", page) << page << UiLanguage::French << ChipId::PIC16F88;
+      QTest::addRow("page %d English 16F88", page) << page << UiLanguage::English << ChipId::PIC16F88;
     }
   }
   void everythingFits() {
     QFETCH(int, page);
     QFETCH(UiLanguage, language);
+    QFETCH(ChipId, chip);
+    project().setChip(chip);
     setLanguage(language);
     // The longest notes each page can show.
     project().setSetting(Setting::Ccp1Mode, ccp1::Pwm);
-    project().setSetting(Setting::ComparatorMode, 6);
+    project().setSetting(Setting::ComparatorMode, chip == ChipId::PIC16F88 ? kComparatorsOff : 6);
+    if (chip == ChipId::PIC16F88) {
+      giveFrequency(QStringLiteral("20"));
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+      QVERIFY(project().setSetting(Setting::Ansel, 0x7E));
+      QVERIFY(project().setSetting(Setting::AdcClock, adcclock::Tosc2));
+    }
     QWidget* sheet = form_->TabControlPeripheriques->widget(page);
     form_->TabControlPeripheriques->setCurrentIndex(page);
     QVERIFY(sheet->isVisible());

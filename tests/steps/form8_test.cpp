@@ -11,6 +11,8 @@
 #include "stepharness.h"
 #include "steps/form8.h"
 
+#include <algorithm>
+
 namespace tavrune {
 
 using testing_support::clickItem;
@@ -59,24 +61,43 @@ class Form8Test : public QObject {
     QTest::addColumn<int>("mode");  // the peripheral's setting, -1 for none
     QTest::addColumn<int>("on");
     QTest::addColumn<QString>("why");
-    QTest::newRow("EEIE") << "RadioGroupPIE1EEIE" << int(Setting::Pie1Eeie) << -1 << 0 << QString();
+    QTest::addColumn<ChipId>("chip");
+    QTest::newRow("EEIE") << "RadioGroupPIE1EEIE" << int(Setting::Pie1Eeie) << -1 << 0 << QString()
+                          << ChipId::PIC16F628A;
     QTest::newRow("CMIE") << "RadioGroupCMIE" << int(Setting::Cmie) << int(Setting::ComparatorMode) << 2
                           << QString::fromUtf8(
-                                 "Disponible quand les comparateurs sont en marche (étape 3 bis)");
+                                 "Disponible quand les comparateurs sont en marche (étape 3 bis)")
+                          << ChipId::PIC16F628A;
     QTest::newRow("RCIE") << "RadioGroupRCIE" << int(Setting::Rcie) << int(Setting::UsartMode)
                           << int(usart::Asynchronous)
-                          << QString::fromUtf8("Disponible quand l'USART est en marche (étape 3 bis)");
+                          << QString::fromUtf8("Disponible quand l'USART est en marche (étape 3 bis)")
+                          << ChipId::PIC16F628A;
     QTest::newRow("TXIE") << "RadioGroupTXIE" << int(Setting::Txie) << int(Setting::UsartMode)
                           << int(usart::SynchronousSlave)
-                          << QString::fromUtf8("Disponible quand l'USART est en marche (étape 3 bis)");
+                          << QString::fromUtf8("Disponible quand l'USART est en marche (étape 3 bis)")
+                          << ChipId::PIC16F628A;
     QTest::newRow("CCP1IE") << "RadioGroupCCP1IE" << int(Setting::Ccp1ie) << int(Setting::Ccp1Mode)
                             << int(ccp1::CompareInterrupt)
-                            << QString::fromUtf8("Disponible quand CCP1 est en marche (étape 3 bis)");
+                            << QString::fromUtf8("Disponible quand CCP1 est en marche (étape 3 bis)")
+                            << ChipId::PIC16F628A;
     QTest::newRow("TMR2IE") << "RadioGroupTMR2IE" << int(Setting::Tmr2ie) << int(Setting::Timer2On) << 1
-                            << QString::fromUtf8("Disponible quand le Timer2 est en marche (étape 3 bis)");
+                            << QString::fromUtf8("Disponible quand le Timer2 est en marche (étape 3 bis)")
+                            << ChipId::PIC16F628A;
     QTest::newRow("TMR1IE") << "RadioGroupTMR1IE" << int(Setting::Tmr1ie) << int(Setting::Timer1Mode)
                             << int(timer1::Internal)
-                            << QString::fromUtf8("Disponible quand le Timer1 est en marche (étape 3 bis)");
+                            << QString::fromUtf8("Disponible quand le Timer1 est en marche (étape 3 bis)")
+                            << ChipId::PIC16F628A;
+    QTest::newRow("16F88 ADIE") << "RadioGroupADIE" << int(Setting::Adie) << int(Setting::AdcOn) << 1
+                                << QString::fromUtf8(
+                                       "Disponible quand le convertisseur A/N est en marche (étape 3 bis)")
+                                << ChipId::PIC16F88;
+    QTest::newRow("16F88 PIE2 EEIE") << "RadioGroupPIE1EEIE" << int(Setting::Pie1Eeie) << -1 << 0 << QString()
+                                     << ChipId::PIC16F88;
+    QTest::newRow("16F87 TMR1IE") << "RadioGroupTMR1IE" << int(Setting::Tmr1ie) << int(Setting::Timer1Mode)
+                                  << int(timer1::Internal)
+                                  << QString::fromUtf8(
+                                         "Disponible quand le Timer1 est en marche (étape 3 bis)")
+                                  << ChipId::PIC16F87;
   }
   void anEnableIsChosenOnlyWhileItsPeripheralIsOn() {
     QFETCH(QString, name);
@@ -84,8 +105,9 @@ class Form8Test : public QObject {
     QFETCH(int, mode);
     QFETCH(int, on);
     QFETCH(QString, why);
+    QFETCH(ChipId, chip);
     const Setting setting = settingAt(enable);
-    project().setChip(ChipId::PIC16F628A);
+    project().setChip(chip);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     RadioGroup* pie = group(name);
@@ -114,6 +136,53 @@ class Form8Test : public QObject {
     QCOMPARE(shown(pie), 0);
     QVERIFY(!pie->isEnabled());
     QCOMPARE(pie->toolTip(), why);
+  }
+
+  // The 16F88's enables in the chip's order, PIE1's then PIE2's named so;
+  // the 16F87 has no ADIE.
+  void pie2EnablesOfTheF8x_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("16F88") << ChipId::PIC16F88
+                           << QStringList{QString::fromUtf8("ADIE (conversion A/N terminée)"),
+                                          QString::fromUtf8("RCIE (réception de l'USART)"),
+                                          QString::fromUtf8("TXIE (émission de l'USART)"),
+                                          QStringLiteral("CCP1IE (capture ou comparaison)"),
+                                          QString::fromUtf8("TMR2IE (TMR2 égal à PR2)"),
+                                          QString::fromUtf8("TMR1IE (débordement du Timer1)"),
+                                          QStringLiteral("PIE2 : CMIE (comparateurs)"),
+                                          QString::fromUtf8("PIE2 : EEIE (EEPROM écrite)")};
+    QTest::newRow("16F87") << ChipId::PIC16F87
+                           << QStringList{QString::fromUtf8("RCIE (réception de l'USART)"),
+                                          QString::fromUtf8("TXIE (émission de l'USART)"),
+                                          QStringLiteral("CCP1IE (capture ou comparaison)"),
+                                          QString::fromUtf8("TMR2IE (TMR2 égal à PR2)"),
+                                          QString::fromUtf8("TMR1IE (débordement du Timer1)"),
+                                          QStringLiteral("PIE2 : CMIE (comparateurs)"),
+                                          QString::fromUtf8("PIE2 : EEIE (EEPROM écrite)")};
+  }
+  void pie2EnablesOfTheF8x() {
+    QFETCH(ChipId, chip);
+    QFETCH(QStringList, titles);
+    project().setChip(chip);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->GroupBoxPIE1->title(), QStringLiteral("Registres PIE1 et PIE2 (banque 1)"));
+    QList<RadioGroup*> shownGroups;
+    for (RadioGroup* g : form_->GroupBoxPIE1->findChildren<RadioGroup*>())
+      if (g->isVisible()) shownGroups.append(g);
+    std::sort(shownGroups.begin(), shownGroups.end(),
+              [](const RadioGroup* a, const RadioGroup* b) { return a->y() < b->y(); });
+    QStringList seen;
+    for (const RadioGroup* g : shownGroups) seen << g->title();
+    QCOMPARE(seen, titles);
+    QCOMPARE(form_->RadioGroupADIE->isVisible(), chip == ChipId::PIC16F88);
+    // Back on the family: its box as before.
+    project().setChip(ChipId::PIC16F628A);
+    QCOMPARE(form_->GroupBoxPIE1->title(), QStringLiteral("Registre PIE1 (banque 1)"));
+    QCOMPARE(form_->RadioGroupCMIE->title(), QStringLiteral("CMIE (changement d'un comparateur)"));
+    QCOMPARE(form_->RadioGroupPIE1EEIE->geometry(), QRect(8, 22, 256, 44));
+    QVERIFY(!form_->RadioGroupADIE->isVisible());
   }
 
   // An enabled PIE1 bit goes nowhere while GIE or PEIE is chosen off; one

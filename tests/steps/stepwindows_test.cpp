@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "projectfile/projectfile.h"
 #include "rules/completeness.h"
@@ -92,7 +94,8 @@ constexpr FieldControl kFamilyControls[] = {
     {4, "RadioGroup1RA5", Field::TRISA_RA5}, {5, "RadioGroup1RA7", Field::PORTA_RA7},
     {5, "RadioGroup1RA6", Field::PORTA_RA6}, {5, "RadioGroup1RA5", Field::PORTA_RA5},
 };
-static_assert(std::size(kFieldControls) + std::size(kFamilyControls) == kChoiceCount);
+// The five fuses of the 16F87 and 16F88 (CCPMX to FCMEN) have no control in step 2 yet.
+static_assert(std::size(kFieldControls) + std::size(kFamilyControls) == index(Field::CCPMX));
 
 QString nameOf(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -458,6 +461,10 @@ class StepWindowsTest : public QObject {
       QTest::addRow("step %d English", n) << n << true << ChipId::PIC16F84A;
       QTest::addRow("step %d French 16F628A", n) << n << false << ChipId::PIC16F628A;
       QTest::addRow("step %d English 16F648A", n) << n << true << ChipId::PIC16F648A;
+      QTest::addRow("step %d French 16F88", n) << n << false << ChipId::PIC16F88;
+      QTest::addRow("step %d English 16F88", n) << n << true << ChipId::PIC16F88;
+      QTest::addRow("step %d French 16F87", n) << n << false << ChipId::PIC16F87;
+      QTest::addRow("step %d English 16F87", n) << n << true << ChipId::PIC16F87;
     }
   }
   void everythingFits() {
@@ -468,7 +475,20 @@ class StepWindowsTest : public QObject {
     if (english) retranslateAll(UiLanguage::English);
     showOnly(step);
     StepWindow* form = window(step);
+    // A box shared by pages: each page is read as it is shown.
+    QTabWidget* pages = form->findChild<QTabWidget*>();
+    const int pageCount = pages && pages->isVisibleTo(form) ? pages->count() : 1;
+    for (int page = 0; page < pageCount; ++page) {
+      if (pages && pages->isVisibleTo(form)) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+      }
+      checkFits(form);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
 
+  void checkFits(StepWindow* form) {
     for (RadioGroup* group : form->findChildren<RadioGroup*>()) {
       if (!group->isVisibleTo(form)) continue;  // a control of another chip
       const QString name = group->objectName();
@@ -503,7 +523,9 @@ class StepWindowsTest : public QObject {
     // Within each box, the controls lie inside it and apart from each other.
     QList<QWidget*> containers{form->body()};
     for (QGroupBox* box : form->findChildren<QGroupBox*>())
-      if (!qobject_cast<RadioGroup*>(box)) containers.append(box);
+      if (!qobject_cast<RadioGroup*>(box) && box->isVisibleTo(form)) containers.append(box);
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+      if (tabs->currentWidget() && tabs->isVisibleTo(form)) containers.append(tabs->currentWidget());
     for (QWidget* container : containers) {
       QList<QWidget*> controls;
       for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
