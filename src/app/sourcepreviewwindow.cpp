@@ -178,7 +178,9 @@ void TFormSourcePreview::followProject() {
     // the caret and the selection elsewhere stay where the reader left them.
     const std::vector<std::string>& before = shown_.lines;
     const std::vector<std::string>& after = next.lines;
-    const auto [head, tail] = commonEnds(before, after);
+    const CommonEnds ends = commonEnds(before, after);
+    const std::size_t head = ends.head;
+    const std::size_t tail = ends.tail;
     QTextDocument* document = SourceText->document();
     QTextCursor cursor(document);
     const std::size_t oldEnd = before.size() - tail;

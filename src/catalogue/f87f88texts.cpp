@@ -44,6 +44,23 @@ std::vector<CatalogueRow> f87f88Table() {
     {"Chip", "DigitalAnsel", TextKind::Caption, 0,
      {"num\xE9rique : ANSEL = 0"},
      {"digital: ANSEL = 0"}},
+    // A pin both the comparators and ANSEL leave digital: one phrase.
+    {"Chip", "DigitalAndAnsel", TextKind::Caption, 0,
+     {"num\xE9rique : comparateurs arr\xEAt\xE9s (CMCON = 0x07) et ANSEL = 0"},
+     {"digital: comparators off (CMCON = 0x07) and ANSEL = 0"}},
+    {"Chip", "DigitalInModeAndAnsel", TextKind::Caption, 0,
+     {"num\xE9rique : inutilis\xE9" "e par ce mode des comparateurs, et ANSEL = 0"},
+     {"digital: unused by this comparator mode, and ANSEL = 0"}},
+    // What the ADC cannot do, as the completeness check names it.
+    {"Missing", "AdcChannel", TextKind::Caption, 0,
+     {"canal AN%1 du convertisseur : pas une entr\xE9" "e analogique dans ANSEL"},
+     {"ADC channel AN%1: not an analog input in ANSEL"}},
+    {"Missing", "AdcFrequency", TextKind::Caption, 0,
+     {"fr\xE9" "quence (pour l'horloge de conversion du convertisseur)"},
+     {"Frequency (for the ADC's conversion clock)"}},
+    {"Missing", "AdcTad", TextKind::Caption, 0,
+     {"horloge du convertisseur : TAD sous 1,6 us \xE0 %1 Hz"},
+     {"ADC clock: TAD below 1.6 us at %1 Hz"}},
     // The chip switch question: the peripherals only these chips have.
     {"ChipSwitch", "PeripheralCVREF", TextKind::Caption, 0,
      {"la r\xE9" "f\xE9" "rence de tension CVREF"},

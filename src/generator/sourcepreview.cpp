@@ -117,7 +117,9 @@ namespace {
 LineEdits lineEdits(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   LineEdits edits{std::vector<bool>(before.size()), std::vector<bool>(after.size()), 0, std::nullopt};
   // Common first and last lines need no search; a change is most often one line or two.
-  const auto [head, tail] = commonEnds(before, after);
+  const CommonEnds ends = commonEnds(before, after);
+  const std::size_t head = ends.head;
+  const std::size_t tail = ends.tail;
   const std::vector<std::string_view> a(before.begin() + static_cast<std::ptrdiff_t>(head),
                                         before.end() - static_cast<std::ptrdiff_t>(tail));
   const std::vector<std::string_view> b(after.begin() + static_cast<std::ptrdiff_t>(head),

@@ -220,13 +220,19 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       }
       // RA0 to RA3 are digital with the comparators off, or where their mode
       // leaves them free; a pin they or another take says its role instead.
-      if (!chip.comparatorRegister.empty() && index(direction) >= index(Field::TRISA_RA3) &&
-          index(direction) <= index(Field::TRISA_RA0) && !project.pinClaim(direction))
-        addPhrase(words, pin.function,
-                  chipWord(project.setting(Setting::ComparatorMode) == kComparatorsOff ? "Digital"
-                                                                                       : "DigitalInMode"));
+      const bool comparatorPin = !chip.comparatorRegister.empty() &&
+                                 index(direction) >= index(Field::TRISA_RA3) &&
+                                 index(direction) <= index(Field::TRISA_RA0) && !project.pinClaim(direction);
       // ANSEL makes a pin analog after power-on; the source clears the bits the ADC does not use.
-      if (!chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction))
+      const bool anselPin =
+          !chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction);
+      const bool comparatorsOff = project.setting(Setting::ComparatorMode) == kComparatorsOff;
+      if (comparatorPin && anselPin)
+        addPhrase(words, pin.function,
+                  chipWord(comparatorsOff ? "DigitalAndAnsel" : "DigitalInModeAndAnsel"));
+      else if (comparatorPin)
+        addPhrase(words, pin.function, chipWord(comparatorsOff ? "Digital" : "DigitalInMode"));
+      else if (anselPin)
         addPhrase(words, pin.function, chipWord("DigitalAnsel"));
       // What the pin is shared with, unless a peripheral has it: its role says more.
       const std::optional<PinClaim> holder = project.pinClaim(direction);

@@ -78,12 +78,11 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
   if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
     const int channel = project.setting(Setting::AdcChannel);
     if ((project.setting(Setting::Ansel) >> channel & 1) == 0)
-      missing.push_back("ADC channel AN" + std::to_string(channel) + ": not an analog input in ANSEL");
+      missing.push_back(formatText(word("AdcChannel", language), {std::to_string(channel)}));
     const AdcClockResult clock = adcClock(frequency, project.setting(Setting::AdcClock));
     if (!clock.longEnough)
-      missing.push_back(frequency == 0
-                            ? std::string("Frequency (for the ADC's conversion clock)")
-                            : "ADC clock: TAD below 1.6 us at " + std::to_string(frequency) + " Hz");
+      missing.push_back(frequency == 0 ? std::string(word("AdcFrequency", language))
+                                       : formatText(word("AdcTad", language), {std::to_string(frequency)}));
   }
   for (const PinConflict& c : project.pinConflicts())
     missing.push_back(formatText(word("PinTaken", language), {holderName(c.refused, language),

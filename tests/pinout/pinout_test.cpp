@@ -544,7 +544,13 @@ TEST(F88PinoutTest, AnalogPinsAndTheFusesThatMovePins) {
   EXPECT_EQ(pins[11].name, "RB6/AN5/PGC/T1OSO/T1CKI");
   EXPECT_EQ(pins[13].function, "supply (4.0 to 5.5 V)");
   EXPECT_TRUE(pins[16].function.starts_with("analog input AN0")) << pins[16].function;
-  EXPECT_NE(pins[17].function.find("digital: ANSEL = 0"), std::string::npos) << pins[17].function;
+  // RA1 is left digital by the comparators and by ANSEL: one phrase says both.
+  EXPECT_EQ(pins[17].function, "digital: comparators off (CMCON = 0x07) and ANSEL = 0");
+  EXPECT_EQ(BuildPinout(p, UiLanguage::French)[17].function,
+            "num\xE9rique : comparateurs arr\xEAt\xE9s (CMCON = 0x07) et ANSEL = 0");
+  // RA4 is no comparator input: ANSEL alone.
+  EXPECT_NE(pins[2].function.find("digital: ANSEL = 0"), std::string::npos) << pins[2].function;
+  EXPECT_EQ(pins[2].function.find("comparators"), std::string::npos) << pins[2].function;
   EXPECT_TRUE(pins[8].function.starts_with("PGM pin of low-voltage programming")) << pins[8].function;
   EXPECT_TRUE(pins[11].function.starts_with("in-circuit debugger pin")) << pins[11].function;
   EXPECT_TRUE(pins[5].function.starts_with("CCP1's PWM output")) << pins[5].function;

@@ -304,6 +304,7 @@ struct AdcContradiction {
   const char* name;
   std::vector<std::pair<Setting, int>> settings;
   std::vector<std::string> missing;
+  std::vector<std::string> french = {};  // when it differs from the English
 };
 
 class AdcContradictionTest : public testing::TestWithParam<AdcContradiction> {};
@@ -313,6 +314,9 @@ TEST_P(AdcContradictionTest, NamesWhatTheAdcCannotDo) {
   ASSERT_EQ(missingFields(p), std::vector<std::string>{});
   for (const auto& [s, v] : GetParam().settings) ASSERT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
   EXPECT_EQ(missingFields(p), GetParam().missing);
+  if (!GetParam().french.empty()) {
+    EXPECT_EQ(missingFields(p, UiLanguage::French), GetParam().french);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,13 +326,16 @@ INSTANTIATE_TEST_SUITE_P(
             "ChannelAnalog", {{Setting::AdcOn, 1}, {Setting::Ansel, 1 << 4}, {Setting::AdcChannel, 4}}, {}},
         AdcContradiction{"ChannelLeftDigital",
                          {{Setting::AdcOn, 1}, {Setting::Ansel, 1}, {Setting::AdcChannel, 6}},
-                         {"ADC channel AN6: not an analog input in ANSEL"}},
+                         {"ADC channel AN6: not an analog input in ANSEL"},
+                         {"canal AN6 du convertisseur : pas une entr\xE9"
+                          "e analogique dans ANSEL"}},
         AdcContradiction{"ForcedClockTooFastAt8MHz",
                          {{Setting::Ircf, 7},
                           {Setting::AdcOn, 1},
                           {Setting::Ansel, 1},
                           {Setting::AdcClock, adcclock::Tosc8}},
-                         {"ADC clock: TAD below 1.6 us at 8000000 Hz"}},
+                         {"ADC clock: TAD below 1.6 us at 8000000 Hz"},
+                         {"horloge du convertisseur : TAD sous 1,6 us \xE0 8000000 Hz"}},
         AdcContradiction{
             "AutomaticAt8MHz", {{Setting::Ircf, 7}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}}, {}},
         AdcContradiction{"AnselOnAComparatorInput",
