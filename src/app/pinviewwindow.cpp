@@ -173,8 +173,12 @@ void TFormPinView::rebuild() {
     const std::array<QString, kColumns> texts = rowTexts(pins[static_cast<std::size_t>(row)]);
     for (int column = 0; column < kColumns; ++column) {
       QTableWidgetItem* cell = TablePins->item(row, column);
-      if (cell->text() != texts[static_cast<std::size_t>(column)])
+      if (cell->text() != texts[static_cast<std::size_t>(column)]) {
         cell->setText(texts[static_cast<std::size_t>(column)]);
+        // A long function is cut short at the table's edge: the whole text
+        // is a hover away.
+        if (column + 1 == kColumns) cell->setToolTip(cell->text());
+      }
     }
   }
 }

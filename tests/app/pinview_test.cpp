@@ -302,6 +302,24 @@ class PinViewTest : public QObject {
   }
 
   // Hidden, it catches up when shown again; nothing is lost by closing it.
+  // A function too long for the table's last column is cut short there; its
+  // tooltip holds the whole text, and follows each change.
+  void aLongFunctionIsWholeInItsTooltip() {
+    Program program;
+    program.context.project.setChip(ChipId::PIC16F88);
+    TFormPinView& view = openedView(program);
+    const int function = view.TablePins->columnCount() - 1;
+    for (int row = 0; row < view.TablePins->rowCount(); ++row) {
+      const QTableWidgetItem* cell = view.TablePins->item(row, function);
+      QCOMPARE(cell->toolTip(), cell->text());
+    }
+    program.context.project.setSetting(Setting::AdcOn, 1);
+    program.context.project.setSetting(Setting::Ansel, 1 << 5);  // AN5 on RB6
+    const QTableWidgetItem* rb6 = view.TablePins->item(11, function);
+    QVERIFY2(rb6->text().contains(QStringLiteral("AN5")), qPrintable(rb6->text()));
+    QCOMPARE(rb6->toolTip(), rb6->text());
+  }
+
   void aChangeWhileClosedShowsOnReopening() {
     Program program;
     TFormPinView& view = openedView(program);
