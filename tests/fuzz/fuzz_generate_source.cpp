@@ -2,10 +2,12 @@
 // languages: no line holds a control character but TAB, the file has exactly
 // one CR LF between lines and no other line end, and the number of lines is
 // the one the project calls for, its peripherals' included.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
@@ -67,15 +69,30 @@ std::size_t peripheralLines(const ProjectConfig& p) {
       lines += 4;
     lines += 2 + 6 + 1 + 1;
   }
+  const bool adc = p.chip().has(Setting::AdcOn) && s(Setting::AdcOn);
+  if (adc) {
+    lines += 2 + 4 + 1 + 1;  // ADCON1: four bits, the references
+    const AdcClockResult clock = adcClock(fosc, s(Setting::AdcClock));
+    // ADCON0: seven bits, the clock, a TAD too short, the channel.
+    lines += 2 + 7 + 1 + (!clock.longEnough && clock.tad > 0 ? 1 : 0) + 1 + 1;
+  }
   bool interrupts = false;
-  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
+  const std::span<const PeripheralInterrupt> all = p.chip().peripheralInterrupts;
+  std::vector<std::string_view> flags;
+  std::vector<std::string_view> enables;
+  for (const PeripheralInterrupt& i : all) {
     if (s(i.enable)) {
       ++lines;  // named in the interrupt routine
       interrupts = true;
     }
+    if (std::find(flags.begin(), flags.end(), i.flagRegister) == flags.end()) flags.push_back(i.flagRegister);
+    if (std::find(enables.begin(), enables.end(), i.enableRegister) == enables.end())
+      enables.push_back(i.enableRegister);
+  }
   const bool setUp = comparators || s(Setting::VrefOn) || usartMode != usart::Off || s(Setting::Timer2On) ||
-                     timer1Mode != timer1::Off || ccp != ccp1::Off || interrupts;
-  if (setUp) lines += 2 + (2 + 7) + 2;  // PIR1 cleared, PIE1 in bank 1
+                     timer1Mode != timer1::Off || ccp != ccp1::Off || interrupts || adc;
+  // Each PIR cleared, bank 1, each PIE with a line per bit, bank 0, a blank.
+  if (setUp) lines += flags.size() + 1 + 2 * enables.size() + all.size() + 2;
   return lines;
 }
 
@@ -87,7 +104,15 @@ std::size_t expectedLines(const ProjectConfig& p) {
   // each further CBLOCK that the variables reach.
   for (const ConfigWord& word : chip.configWords) lines += word.fields.size();
   lines -= 4;
+  lines += chip.configWords.size() - 1;  // a __config line per word
   if (!chip.comparatorRegister.empty()) lines += 2;
+  // CMCON in bank 1 (the 16F87 and 16F88) stands apart, with a blank line.
+  if (!chip.comparatorRegister.empty() && chip.registerBank(chip.comparatorRegister) == 1) lines += 1;
+  // OSCCON's three IRCF and two SCS bits, why, the wait for IOFS but at 31.25 kHz.
+  if (chip.has(Setting::Ircf) && p.setting(Setting::Ircf) >= 0)
+    lines += 2 + 5 + 1 + (p.setting(Setting::Ircf) > 0 ? 2 : 0) + 1;
+  // ANSEL with a line per analog pin, what it makes of them.
+  if (!chip.analogRegister.empty()) lines += 2 + std::min<std::size_t>(chip.analogPins.size(), 7) + 1 + 1;
   if (chip.banks > 2) lines += 2;
   lines += static_cast<std::size_t>(chip.eepromBytes - 64);
   int row = 0;
