@@ -464,11 +464,13 @@ constexpr PeripheralPin k88UsartPins[] = {
 constexpr int kCcpmxRb0[] = {-1, 0};
 constexpr int kCcpmxRb3[] = {1};
 constexpr PeripheralPin k88Ccp1Pins[] = {
-    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB0, false, "RoleCapture", kCcp1if, -1, Field::CCPMX, kCcpmxRb0},
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB0, false, "RoleCapture", kCcp1if, -1, Field::CCPMX,
+     kCcpmxRb0},
     {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB0, true, "RoleCompare", kCcp1if, -1, Field::CCPMX,
      kCcpmxRb0},
     {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISB_RB0, true, "RolePwm", {}, -1, Field::CCPMX, kCcpmxRb0},
-    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB3, false, "RoleCapture", kCcp1if, -1, Field::CCPMX, kCcpmxRb3},
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISB_RB3, false, "RoleCapture", kCcp1if, -1, Field::CCPMX,
+     kCcpmxRb3},
     {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISB_RB3, true, "RoleCompare", kCcp1if, -1, Field::CCPMX,
      kCcpmxRb3},
     {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISB_RB3, true, "RolePwm", {}, -1, Field::CCPMX, kCcpmxRb3},
@@ -491,15 +493,6 @@ constexpr Field k88AnalogPins[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TR
                                    Field::TRISA_RA4, Field::TRISB_RB6, Field::TRISB_RB7};
 constexpr std::string_view kAdcRegisters[] = {"ANSEL", "ADCON1", "ADCON0"};
 
-constexpr PeripheralRow k87Peripherals[] = {
-    {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
-     kComparatorRegisters, kComparatorPins},
-    {Peripheral::Vref, "CVREF", Setting::VrefOn, kOff, kCvrefRegisters, kCvrefPins},
-    {Peripheral::Usart, "USART", Setting::UsartMode, kOff, kUsartRegisters, k88UsartPins},
-    {Peripheral::Timer1, "Timer1", Setting::Timer1Mode, kOff, kTimer1Registers, kTimer1Pins},
-    {Peripheral::Timer2, "Timer2", Setting::Timer2On, kOff, kTimer2Registers, {}},
-    {Peripheral::Ccp1, "CCP1", Setting::Ccp1Mode, kOff, kCcp1Registers, k88Ccp1Pins},
-};
 constexpr PeripheralRow k88Peripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
      kComparatorRegisters, kComparatorPins},
@@ -512,15 +505,6 @@ constexpr PeripheralRow k88Peripherals[] = {
 };
 
 // PIE1 then PIE2, each highest bit first.
-constexpr PeripheralInterrupt k87Interrupts[] = {
-    {Setting::Rcie, "RCIE", 5, "RCIF", Peripheral::Usart, "ClearsRcif"},
-    {Setting::Txie, "TXIE", 4, "TXIF", Peripheral::Usart, "ClearsTxif"},
-    {Setting::Ccp1ie, "CCP1IE", 2, "CCP1IF", Peripheral::Ccp1, "ClearsCcp1if"},
-    {Setting::Tmr2ie, "TMR2IE", 1, "TMR2IF", Peripheral::Timer2, "ClearsTmr2if"},
-    {Setting::Tmr1ie, "TMR1IE", 0, "TMR1IF", Peripheral::Timer1, "ClearsTmr1if"},
-    {Setting::Cmie, "CMIE", 6, "CMIF", Peripheral::Comparators, "ClearsCmif2", "PIE2", "PIR2"},
-    {Setting::Pie1Eeie, "EEIE", 4, "EEIF", std::nullopt, "ClearsEeif2", "PIE2", "PIR2"},
-};
 constexpr PeripheralInterrupt k88Interrupts[] = {
     {Setting::Adie, "ADIE", 6, "ADIF", Peripheral::Adc, "ClearsAdif"},
     {Setting::Rcie, "RCIE", 5, "RCIF", Peripheral::Usart, "ClearsRcif"},
@@ -532,6 +516,12 @@ constexpr PeripheralInterrupt k88Interrupts[] = {
     {Setting::Pie1Eeie, "EEIE", 4, "EEIF", std::nullopt, "ClearsEeif2", "PIE2", "PIR2"},
 };
 
+// The 16F87 is a 16F88 without the ADC: its rows come last and first.
+constexpr std::span<const PeripheralRow> k87Peripherals =
+    std::span(k88Peripherals).first(std::size(k88Peripherals) - 1);
+constexpr std::span<const PeripheralInterrupt> k87Interrupts = std::span(k88Interrupts).subspan(1);
+static_assert(k88Peripherals[std::size(k88Peripherals) - 1].id == Peripheral::Adc);
+static_assert(k88Interrupts[0].enable == Setting::Adie);
 constexpr auto k87Settings = firstSettings<index(Setting::Ircf) + 1>();
 constexpr auto k88Settings = firstSettings<kSettingCount>();
 // OSCCON's IRCF2:IRCF0, 000 to 111.
