@@ -51,7 +51,7 @@ enum class Setting : int {
   AdcChannel,         // CHS2:CHS0, the channel converted first
   AdcClock,           // adcclock::
   AdcRightJustified,  // ADFM
-  AdcReferences,      // VCFG1:VCFG0; VCFG0 takes RA3 as VREF+, VCFG1 RA2 as VREF-
+  AdcReferences,      // VCFG1:VCFG0; VCFG1 takes RA3 as VREF+, VCFG0 RA2 as VREF-
   Adie,
 };
 
@@ -89,8 +89,10 @@ enum : int { Automatic, Tosc2, Tosc4, Tosc8, Tosc16, Tosc32, Tosc64, InternalRc 
 // the family's INTOSC, rather than OSCCON's 31.25 kHz after power-on.
 inline constexpr int kIrcfChosen = 6;
 namespace vcfg {
-inline constexpr int kVrefPlus = 1;   // VCFG0: VREF+ on RA3
-inline constexpr int kVrefMinus = 2;  // VCFG1: VREF- on RA2
+// The data sheet's VCFG<1:0> table, which gpsim follows: 01 AVDD/VREF-,
+// 10 VREF+/AVSS.
+inline constexpr int kVrefMinus = 1;  // VCFG0: VREF- on RA2
+inline constexpr int kVrefPlus = 2;   // VCFG1: VREF+ on RA3
 }  // namespace vcfg
 
 struct SettingInfo {

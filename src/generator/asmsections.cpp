@@ -596,7 +596,8 @@ void oscillatorControl(const ProjectConfig& p, Lines& out) {
   const int ircf = set(p, Setting::Ircf);
   if (!p.chip().has(Setting::Ircf) || ircf < 0) return;
   writeRegister(out, "OSCCON", ircf << 4, {"", "IRCF2", "IRCF1", "IRCF0", "", "", "SCS1", "SCS0"});
-  out.add(pieces(out.own("Source", "Osccon"), {formatFrequency(p.internalHz(), out.language())}));
+  out.add(pieces(out.own("Source", ircf == 0 ? "OscconAtReset" : "Osccon"),
+                 {formatFrequency(p.internalHz(), out.language())}));
   // At 31.25 kHz the chip runs from INTRC itself: the 8 MHz INTOSC that
   // IOFS speaks of stays off, and waiting for it would never end.
   if (ircf > 0) {

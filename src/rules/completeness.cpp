@@ -69,10 +69,7 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
           formatText(word("BaudRate", language), {std::to_string(wanted), std::to_string(frequency)}));
   }
   const int ccp = project.setting(Setting::Ccp1Mode);
-  const int timer1Mode = project.setting(Setting::Timer1Mode);
-  const bool timer1Suits = timer1Mode == timer1::Internal ||
-                           (timer1Mode == timer1::External && project.setting(Setting::Timer1Sync) == 1);
-  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1Suits)
+  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1SuitsCcp(project))
     missing.emplace_back(word("Ccp1Timer1", language));
   // The ADC converts an analog input, with a TAD it can reach.
   if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {

@@ -85,6 +85,12 @@ std::vector<int> nearestGoodRates(double fosc, int wanted, int usartMode, int br
 
 // --- Timer1 ---
 
+bool timer1SuitsCcp(const ProjectConfig& project) {
+  const int mode = project.setting(Setting::Timer1Mode);
+  return mode == timer1::Internal || ((mode == timer1::External || mode == timer1::Oscillator) &&
+                                      project.setting(Setting::Timer1Sync) == 1);
+}
+
 double timer1PeriodOf(double clock, int prescaler, int start) {
   return static_cast<double>((65536 - start) * (1 << prescaler)) / clock;
 }

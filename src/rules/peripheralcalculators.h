@@ -50,6 +50,9 @@ struct Timer1Result {
 // the smallest prescaler among equals; nullopt when clock or period is not positive.
 std::optional<Timer1Result> timer1Period(double clock, double period);
 double timer1PeriodOf(double clock, int prescaler, int start);
+// Capture and compare read Timer1 in step with the chip: on Fosc/4, or on
+// an external clock or its own oscillator synchronised (T1SYNC = 0).
+bool timer1SuitsCcp(const ProjectConfig& project);
 
 // --- Timer2 ---
 struct Timer2Result {

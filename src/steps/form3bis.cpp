@@ -529,12 +529,8 @@ void TForm3bis::showCcp1() {
                            static_cast<QWidget*>(LabelPwmDuty)})
     control->setEnabled(pwmMode);
   // Capture and compare count with Timer1, which must run in step with the chip.
-  const int timer1Mode = project.setting(Setting::Timer1Mode);
-  const bool timer1Suits = timer1Mode == timer1::Internal ||
-                           ((timer1Mode == timer1::External || timer1Mode == timer1::Oscillator) &&
-                            project.setting(Setting::Timer1Sync) == 1);
   const bool needsTimer1 = mode != ccp1::Off && !pwmMode;
-  LabelCcp1Note->setText(needsTimer1 && !timer1Suits ? text("Ccp1NeedsTimer1") : QString());
+  LabelCcp1Note->setText(needsTimer1 && !timer1SuitsCcp(project) ? text("Ccp1NeedsTimer1") : QString());
   if (!pwmMode) {
     LabelPwmResult->clear();
     return;

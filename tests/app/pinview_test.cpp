@@ -253,7 +253,7 @@ class PinViewTest : public QObject {
     QTest::newRow("16F88 AN5") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::Ansel), 0x20}} << 12
                                << QString::fromUtf8("||entrée analogique AN5")
                                << QStringLiteral("||analog input AN5") << ChipId::PIC16F88;
-    QTest::newRow("16F88 VREF+") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::AdcReferences), 1}} << 2
+    QTest::newRow("16F88 VREF+") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::AdcReferences), vcfg::kVrefPlus}} << 2
                                  << QString::fromUtf8("||référence VREF+ du convertisseur A/N")
                                  << QStringLiteral("||the ADC's VREF+ reference") << ChipId::PIC16F88;
   }

@@ -11,6 +11,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -183,12 +184,15 @@ class ChipToolchain : public testing::Test {
     return testing_support::fileBytes(dir / "t.lst");
   }
 
+  // commandFile, in dir, is read before the commands: stimuli must come from one.
   static std::string simulate(const testing_support::TempFolder& dir, const Chip& chip,
-                              const std::string& commands) {
+                              const std::string& commands, const std::string& commandFile = {}) {
     testing_support::ProcessOptions options;
     options.workingDirectory = dir.path();
     options.input = commands;
-    const auto simulated = runProcess(gpsim_, {"-i", "-p", simulatedProcessor(chip), "t.hex"}, options);
+    std::vector<std::string> arguments{"-i", "-p", simulatedProcessor(chip), "t.hex"};
+    if (!commandFile.empty()) arguments.insert(arguments.end(), {"-c", commandFile});
+    const auto simulated = runProcess(gpsim_, arguments, options);
     EXPECT_TRUE(simulated.finished) << "gpsim did not end";
     return simulated.out + simulated.err;
   }
@@ -483,8 +487,8 @@ std::map<Field, int> expectedTakenTris(const ProjectConfig& p) {
   // AN0 to AN6 and the references, inputs.
   const Field an[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
                       Field::TRISA_RA4, Field::TRISB_RB6, Field::TRISB_RB7};
-  if (p.setting(Setting::AdcReferences) & 1) tris.emplace(Field::TRISA_RA3, 1);
-  if (p.setting(Setting::AdcReferences) & 2) tris.emplace(Field::TRISA_RA2, 1);
+  if (p.setting(Setting::AdcReferences) & 2) tris.emplace(Field::TRISA_RA3, 1);  // VCFG1: VREF+
+  if (p.setting(Setting::AdcReferences) & 1) tris.emplace(Field::TRISA_RA2, 1);  // VCFG0: VREF-
   for (int n = 0; n < 7; ++n)
     if (p.setting(Setting::Ansel) >> n & 1) tris.emplace(an[n], 1);
   return tris;
@@ -573,7 +577,7 @@ std::vector<PeripheralRegister> expectedPeripheralRegisters(const ProjectConfig&
   // The ADC: ANSEL with the references' pins, ADCS2:ADCS0 from the data sheet's TAD table.
   const bool on = s(Setting::AdcOn) == 1;
   const int refs = s(Setting::AdcReferences);
-  r.push_back({"ANSEL", 0x9B, 0x7F, on ? s(Setting::Ansel) | (refs & 1) << 3 | (refs & 2) << 1 : 0});
+  r.push_back({"ANSEL", 0x9B, 0x7F, on ? s(Setting::Ansel) | (refs & 2) << 2 | (refs & 1) << 2 : 0});
   if (on) {
     // 2, 4, 8, 16, 32, 64 Tosc at most 1.25, 2.5, 5, 10, 20, 40 MHz; else the RC.
     const int codes[] = {0b000, 0b100, 0b001, 0b101, 0b010, 0b110, 0b011};
@@ -709,6 +713,73 @@ INSTANTIATE_TEST_SUITE_P(
     Golden, GoldenPeripheralTest,
     testing::Values(GoldenPeripheralRow{"English", "peripherals628-en.asm", UiLanguage::English},
                     GoldenPeripheralRow{"French", "peripherals628-fr.asm", UiLanguage::French}),
+    testing_support::RowName{});
+
+// The 16F88 converts 1.00 V on AN0 against the references the project
+// names, with 2.50 V on RA3 and 0.50 V on RA2: each item of the references
+// must take the pin its words say, whatever VCFG bit encodes it.
+struct AdcReferenceRow {
+  const char* name;
+  int references;
+  int conversion;  // the data sheet's 1023 (VIN - VREF-) / (VREF+ - VREF-)
+};
+
+class AdcReferenceTest : public ChipToolchain, public testing::WithParamInterface<AdcReferenceRow> {};
+
+TEST_P(AdcReferenceTest, AConversionUsesThePinsChosen) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  const AdcReferenceRow& row = GetParam();
+  ProjectConfig p = randomProject(ChipId::PIC16F88, 11);
+  p.assign(Field::GIE, 0);
+  if (p.setting(Setting::Frequency) == 0) {
+    ASSERT_TRUE(p.setSetting(Setting::Frequency, 4'000'000));
+  }
+  ASSERT_TRUE(p.setSetting(Setting::ComparatorMode, 7));
+  ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 1));
+  ASSERT_TRUE(p.setSetting(Setting::AdcChannel, 0));
+  ASSERT_TRUE(p.setSetting(Setting::AdcRightJustified, 1));
+  ASSERT_TRUE(p.setSetting(Setting::AdcReferences, row.references));
+  // What the windows and the pin view show of the choice.
+  const auto role = [&](Field pin) { return p.pinClaim(pin) ? std::string(p.pinClaim(pin)->reason) : ""; };
+  EXPECT_EQ(role(Field::TRISA_RA3), row.references & vcfg::kVrefPlus ? "RoleVrefPlus" : "");
+  EXPECT_EQ(role(Field::TRISA_RA2), row.references & vcfg::kVrefMinus ? "RoleVrefMinus" : "");
+  const UiLanguage language = UiLanguage::English;
+  const AsmSource generated = BuildAsmSource(p, language);
+  ASSERT_FALSE(generated.incomplete);
+  const std::string source = testing_support::withUserCode(
+      joinAsmLines(generated.lines), language, {},
+      {"\tbcf STATUS,RP0", "\tbcf STATUS,RP1", "\tbsf ADCON0,GO", "wait", "\tbtfsc ADCON0,GO", "\tgoto wait",
+       "done", "\tgoto done"});
+  testing_support::TempFolder dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::optional<std::string> listing = assemble(dir, source);
+  ASSERT_TRUE(listing);
+  const std::optional<int> done = symbolAddress(*listing, "done");
+  ASSERT_TRUE(done);
+  // gpsim reads a stimulus only from a command file.
+  std::ostringstream stimuli;
+  for (const auto& [name, volts, pin] : {std::tuple{"an0", "1.0", "porta0"}, std::tuple{"ra3", "2.5", "porta3"},
+                                         std::tuple{"ra2", "0.5", "porta2"}})
+    stimuli << "stimulus asynchronous_stimulus\ninitial_state " << volts << "\nstart_cycle 0\nanalog\n{ 10, "
+            << volts << " }\nname s_" << name << "\nend\nnode n_" << name << "\nattach n_" << name << " s_"
+            << name << " " << pin << "\n";
+  ASSERT_TRUE(testing_support::putFile(dir / "stimuli.stc", stimuli.str()));
+  std::ostringstream commands;
+  commands << "break e 0x" << std::hex << *done << "\nrun\nadresh\nadresl\nquit\n";
+  const std::string sim = simulate(dir, p.chip(), commands.str(), "stimuli.stc");
+  const std::optional<int> high = registerValue(sim, "adresh");
+  const std::optional<int> low = registerValue(sim, "adresl");
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!") && high && low) << sim;
+  EXPECT_NEAR(*high << 8 | *low, row.conversion, 1) << sim;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, AdcReferenceTest,
+    testing::Values(AdcReferenceRow{"VddAndVss", 0, 205}, AdcReferenceRow{"VrefPlusOnRa3", vcfg::kVrefPlus, 409},
+                    AdcReferenceRow{"VrefMinusOnRa2", vcfg::kVrefMinus, 114},
+                    AdcReferenceRow{"Both", vcfg::kVrefPlus | vcfg::kVrefMinus, 256}),
     testing_support::RowName{});
 
 // A byte sent at the chosen rate takes ten bit times, start and stop bits

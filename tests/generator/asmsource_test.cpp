@@ -1046,19 +1046,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 // On its internal oscillator the 16F88 waits for IOFS after writing IRCF,
 // except at 31.25 kHz, which runs from INTRC itself: IOFS speaks of the
-// 8 MHz INTOSC, off at that speed, and the wait would never end.
+// 8 MHz INTOSC, off at that speed, and the wait would never end. The
+// comment says when the speed is reached: from reset at 31.25 kHz.
 TEST(AnalogChipSourceTest, WaitsForIofsOnlyWhenIntoscRuns) {
-  for (const auto& [ircf, waits] : {std::pair{0, false}, std::pair{1, true}, std::pair{7, true}}) {
+  struct Row {
+    int ircf;
+    bool waits;
+    const char* comment;
+  };
+  for (const Row& row : {Row{0, false, "OSCCON is 0 after power-on: the internal oscillator already runs at 31.25 kHz from reset"},
+                         Row{1, true, "the internal oscillator runs at 125 kHz only once IRCF is written"},
+                         Row{7, true, "the internal oscillator runs at 8 MHz only once IRCF is written"}}) {
     ProjectConfig p = exampleProject();
     p.setChip(ChipId::PIC16F88);
     p.assign(Field::OSC, 5);  // INTRC, RA6 and RA7 as I/O
-    ASSERT_TRUE(p.setSetting(Setting::Ircf, ircf));
+    ASSERT_TRUE(p.setSetting(Setting::Ircf, row.ircf));
     const std::vector<std::string> lines = BuildAsmSource(p, UiLanguage::English).lines;
     const auto osccon = std::find(lines.begin(), lines.end(), "\tmovwf OSCCON");
-    ASSERT_NE(osccon, lines.end()) << ircf;
+    ASSERT_NE(osccon, lines.end()) << row.ircf;
+    const auto said = std::find_if(osccon, lines.end(), [](const std::string& l) {
+      return l.find("OSCCON is 0 after power-on") != std::string::npos;
+    });
+    ASSERT_NE(said, lines.end()) << row.ircf;
+    EXPECT_NE(said->find(row.comment), std::string::npos) << *said;
     const bool wait = std::any_of(lines.begin(), lines.end(),
                                   [](const std::string& l) { return l.starts_with("\tbtfss OSCCON,IOFS"); });
-    EXPECT_EQ(wait, waits) << "IRCF " << ircf;
+    EXPECT_EQ(wait, row.waits) << "IRCF " << row.ircf;
   }
 }
 

@@ -150,8 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimRow{"VrefPlusOnly",
                  ChipId::PIC16F88,
                  {},
-                 {{Setting::AdcOn, 1}, {Setting::AdcReferences, 1}},
-                 {{Field::TRISA_RA3, "ADC"}, {Field::TRISA_RA2, "free"}}}),
+                 {{Setting::AdcOn, 1}, {Setting::AdcReferences, vcfg::kVrefPlus}},
+                 {{Field::TRISA_RA3, "ADC"}, {Field::TRISA_RA2, "free"}}},
+        ClaimRow{"VrefMinusOnly",
+                 ChipId::PIC16F88,
+                 {},
+                 {{Setting::AdcOn, 1}, {Setting::AdcReferences, vcfg::kVrefMinus}},
+                 {{Field::TRISA_RA2, "ADC"}, {Field::TRISA_RA3, "free"}}}),
     testing_support::RowName{});
 
 TEST(AnalogChipsTest, CcpmxMovesTheTakenPinAndGivesTheOtherBack) {

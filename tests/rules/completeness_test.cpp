@@ -273,6 +273,24 @@ INSTANTIATE_TEST_SUITE_P(
                           {{Setting::Timer1Mode, timer1::External}, {Setting::Ccp1Mode, ccp1::Capture16th}},
                           {},
                           {}},
+        ContradictionCase{"CaptureWithItsOwnCrystalSynchronised",
+                          5,
+                          {{Setting::Timer1Mode, timer1::Oscillator},
+                           {Setting::Timer1Sync, 1},
+                           {Setting::Ccp1Mode, ccp1::CaptureRising}},
+                          {},
+                          {}},
+        ContradictionCase{
+            "CompareWithItsOwnCrystalUnsynchronised",
+            5,
+            {{Setting::Timer1Mode, timer1::Oscillator},
+             {Setting::Timer1Sync, 0},
+             {Setting::Ccp1Mode, ccp1::CompareInterrupt}},
+            {"CCP1 mode: capture and compare need Timer1 on its internal clock or a synchronised "
+             "external clock"},
+            {"mode de CCP1 : la capture et la comparaison demandent le Timer1 sur son horloge interne ou "
+             "sur une horloge externe synchronis\xE9"
+             "e"}},
         ContradictionCase{"PwmNeedsNoTimer1", 5, {{Setting::Ccp1Mode, ccp1::Pwm}}, {}, {}},
         ContradictionCase{"VrefOutputOnAComparatorInput",
                           5,
