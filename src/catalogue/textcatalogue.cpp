@@ -471,6 +471,9 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Missing", "BaudRate", TextKind::Caption, 0,
      {"d\xE9" "bit %1 bauds : aucun SPBRG \xE0 5 % pr\xE8" "s \xE0 %2 Hz"},
      {"Baud rate %1: no SPBRG within 5 % at %2 Hz"}},
+    {"Missing", "ComparatorsWithoutVref", TextKind::Caption, 0,
+     {"mode 010 des comparateurs : il compare \xE0 la r\xE9" "f\xE9rence interne, que %1 laisse arr\xEA" "t\xE9" "e"},
+     {"comparator mode 010: it compares with the internal reference, which %1 leaves off"}},
     {"Missing", "Ccp1Timer1", TextKind::Caption, 0,
      {"mode de CCP1 : la capture et la comparaison demandent le Timer1 sur son horloge interne ou sur une "
       "horloge externe synchronis\xE9" "e"},
@@ -665,6 +668,7 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Chip", "RoleC2Out", TextKind::Caption, 0,
      {"sortie C2OUT du comparateur 2 (drain ouvert)"},
      {"comparator 2's C2OUT output (open drain)"}},
+    {"Chip", "RoleC2OutPushPull", TextKind::Caption, 0, {"sortie C2OUT du comparateur 2"}, {"comparator 2's C2OUT output"}},
     {"Chip", "RoleVrefOut", TextKind::Caption, 0, {"sortie de VREF"}, {"VREF output"}},
     {"Source", "TakenPinOutput", TextKind::Caption, 0, {"0 : %1"}, {"0 : %1"}},
     // A comparator input a mode leaves free, and what else the pin view says
@@ -759,6 +763,7 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Source", "ComparatorMode4", TextKind::Caption, 0, {"CM = 100 : deux comparateurs ind\xE9pendants, C1 compare RA0 \xE0 RA3, C2 compare RA1 \xE0 RA2"}, {"CM = 100 : two independent comparators, C1 compares RA0 with RA3, C2 compares RA1 with RA2"}},
     {"Source", "ComparatorMode5", TextKind::Caption, 0, {"CM = 101 : un comparateur, C2 compare RA1 \xE0 RA2, RA0 et RA3 num\xE9riques"}, {"CM = 101 : one comparator, C2 compares RA1 with RA2, RA0 and RA3 digital"}},
     {"Source", "ComparatorMode6", TextKind::Caption, 0, {"CM = 110 : r\xE9" "f\xE9rence commune RA2, sorties C1OUT sur RA3 et C2OUT sur RA4 (drain ouvert)"}, {"CM = 110 : common reference RA2, outputs C1OUT on RA3 and C2OUT on RA4 (open drain)"}},
+    {"Source", "ComparatorMode6PushPull", TextKind::Caption, 0, {"CM = 110 : r\xE9" "f\xE9rence commune RA2, sorties C1OUT sur RA3 et C2OUT sur RA4"}, {"CM = 110 : common reference RA2, outputs C1OUT on RA3 and C2OUT on RA4"}},
     {"Source", "ComparatorMode7", TextKind::Caption, 0, {"CM = 111 : comparateurs arr\xEAt\xE9s, RA0 \xE0 RA3 num\xE9riques"}, {"CM = 111 : comparators off, RA0 to RA3 digital"}},
     {"Source", "Spbrg", TextKind::Caption, 0, {"SPBRG = %1 : %2 bauds pour %3 demand\xE9s (%4)"}, {"SPBRG = %1 : %2 baud for %3 wanted (%4)"}},
     {"Source", "BaudWarning", TextKind::Caption, 0, {"attention : erreur de %1, au-del\xE0 de 2 % la liaison peut \xEAtre peu fiable"}, {"warning: %1 error, beyond 2 % the link may be unreliable"}},

@@ -42,7 +42,7 @@ constexpr ConfigField k84Config[] = {
 constexpr ConfigWord k84Words[] = {{0x2007, k84Config}};
 
 constexpr PortBit k84PortABits[] = {
-    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI"}, {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3"},
+    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI", false, {}, true}, {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3"},
     {2, Field::TRISA_RA2, Field::PORTA_RA2, "RA2"},       {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1"},
     {0, Field::TRISA_RA0, Field::PORTA_RA0, "RA0"},
 };
@@ -113,7 +113,7 @@ constexpr PortBit kFamilyPortABits[] = {
     {7, Field::TRISA_RA7, Field::PORTA_RA7, "RA7/OSC1/CLKIN"},
     {6, Field::TRISA_RA6, Field::PORTA_RA6, "RA6/OSC2/CLKOUT"},
     {5, Field::TRISA_RA5, Field::PORTA_RA5, "RA5/MCLR/VPP", true},
-    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI/CMP2", false, "OpenDrain"},
+    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI/CMP2", false, "OpenDrain", true},
     {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3/AN3/CMP1"},
     {2, Field::TRISA_RA2, Field::PORTA_RA2, "RA2/AN2/VREF"},
     {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1/AN1"},
@@ -198,24 +198,35 @@ constexpr Setting kTxif[] = {Setting::Txie};
 constexpr Setting kRcifTxif[] = {Setting::Rcie, Setting::Txie};
 constexpr Setting kCcp1if[] = {Setting::Ccp1ie};
 constexpr Setting kTmr1if[] = {Setting::Tmr1ie};
-constexpr PeripheralPin kComparatorPins[] = {
-    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA0, false, "RoleAnalogReset"},
-    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA1, false, "RoleAnalogReset"},
-    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA2, false, "RoleAnalogReset"},
-    {Setting::ComparatorMode, kCmReset, Field::TRISA_RA3, false, "RoleAnalogReset"},
-    {Setting::ComparatorMode, kCmUsingRa0, Field::TRISA_RA0, false, "RoleC1VinMinus", kCmif},
-    {Setting::ComparatorMode, kCmUsingRa1, Field::TRISA_RA1, false, "RoleC2VinMinus", kCmif},
-    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
-    {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA2, false, "RoleBothVinPlus", kCmif},
-    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
-    {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA2, false, "RoleC2VinMinusCis", kCmif},
-    {Setting::ComparatorMode, kCmCommonReference, Field::TRISA_RA2, false, "RoleBothVinPlus", kCmif},
-    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA3, false, "RoleC1VinPlus", kCmif},
-    {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
-    {Setting::ComparatorMode, kCmOne, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
-    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA3, true, "RoleC1Out", kCmif},
-    {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA4, true, "RoleC2Out", kCmif},
+// RA4's driver names C2OUT's role: open drain on the 16F627A/628A/648A,
+// a full CMOS output on the 16F87/88 (their data sheets; gpsim drives RA4
+// high on its p16f88 and not on its p16f628a).
+template <const char* c2OutRole>
+struct ComparatorPins {
+  static constexpr PeripheralPin rows[] = {
+      {Setting::ComparatorMode, kCmReset, Field::TRISA_RA0, false, "RoleAnalogReset"},
+      {Setting::ComparatorMode, kCmReset, Field::TRISA_RA1, false, "RoleAnalogReset"},
+      {Setting::ComparatorMode, kCmReset, Field::TRISA_RA2, false, "RoleAnalogReset"},
+      {Setting::ComparatorMode, kCmReset, Field::TRISA_RA3, false, "RoleAnalogReset"},
+      {Setting::ComparatorMode, kCmUsingRa0, Field::TRISA_RA0, false, "RoleC1VinMinus", kCmif},
+      {Setting::ComparatorMode, kCmUsingRa1, Field::TRISA_RA1, false, "RoleC2VinMinus", kCmif},
+      {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
+      {Setting::ComparatorMode, kCmThreeInputs, Field::TRISA_RA2, false, "RoleBothVinPlus", kCmif},
+      {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
+      {Setting::ComparatorMode, kCmFourInputs, Field::TRISA_RA2, false, "RoleC2VinMinusCis", kCmif},
+      {Setting::ComparatorMode, kCmCommonReference, Field::TRISA_RA2, false, "RoleBothVinPlus", kCmif},
+      {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA3, false, "RoleC1VinPlus", kCmif},
+      {Setting::ComparatorMode, kCmIndependent, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
+      {Setting::ComparatorMode, kCmOne, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
+      {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA3, true, "RoleC1Out", kCmif},
+      {Setting::ComparatorMode, kCmOutputs, Field::TRISA_RA4, true, c2OutRole, kCmif},
+  };
 };
+constexpr char kRoleC2OutOpenDrain[] = "RoleC2Out";
+constexpr char kRoleC2OutPushPull[] = "RoleC2OutPushPull";
+constexpr auto& kComparatorPins = ComparatorPins<kRoleC2OutOpenDrain>::rows;
+constexpr auto& kF8xComparatorPins = ComparatorPins<kRoleC2OutPushPull>::rows;
+
 constexpr int kOn[] = {1};
 constexpr PeripheralPin kVrefPins[] = {{Setting::VrefOutput, kOn, Field::TRISA_RA2, false, "RoleVrefOut"}};
 constexpr int kUsartAsynchronous[] = {usart::Asynchronous};
@@ -495,7 +506,7 @@ constexpr std::string_view kAdcRegisters[] = {"ANSEL", "ADCON1", "ADCON0"};
 
 constexpr PeripheralRow k88Peripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
-     kComparatorRegisters, kComparatorPins},
+     kComparatorRegisters, kF8xComparatorPins},
     {Peripheral::Vref, "CVREF", Setting::VrefOn, kOff, kCvrefRegisters, kCvrefPins},
     {Peripheral::Usart, "USART", Setting::UsartMode, kOff, kUsartRegisters, k88UsartPins},
     {Peripheral::Timer1, "Timer1", Setting::Timer1Mode, kOff, kTimer1Registers, kTimer1Pins},
@@ -625,6 +636,11 @@ int Chip::fieldCount() const {
   int n = 0;
   for (std::span<const Field> section : sections) n += static_cast<int>(section.size());
   return n;
+}
+
+bool Chip::openDrain(Field f) const {
+  const PortBit* b = portBit(f);
+  return b && b->openDrain;
 }
 
 const PortBit* Chip::portBit(Field f) const {

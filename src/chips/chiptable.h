@@ -61,6 +61,7 @@ struct PortBit {
   std::string_view label;      // as the source's comments name it: "RA4/T0CKI"
   bool inputOnly = false;      // RA5 of the family: input or not connected, no level
   std::string_view note = {};  // catalogue key of window "Chip" said beside the pin in step 4, or empty
+  bool openDrain = false;      // drives 0 only: a 1 needs a pull-up (RA4 but on the 16F87/88)
 };
 
 struct Port {
@@ -191,6 +192,7 @@ struct Chip {
   int fieldCount() const;
   // The port bit of a direction or level field; nullptr when the chip lacks it.
   const PortBit* portBit(Field directionOrLevel) const;
+  bool openDrain(Field directionOrLevel) const;
   // The register address of a table row (0-based), and the row of an address (-1 if none).
   int variableAddress(int row) const;
   int variableRow(int address) const;

@@ -628,8 +628,9 @@ void comparators(const ProjectConfig& p, Lines& out) {
     // CMIE is still off here, as the data sheet asks while the mode changes.
     writeRegister(out, chip.comparatorRegister, cmcon(p),
                   {"", "", "C2INV", "C1INV", "CIS", "CM2", "CM1", "CM0"});
-    out.add("\t; " + std::string(out.own(
-                         "Source", "ComparatorMode" + std::to_string(set(p, Setting::ComparatorMode)))));
+    const int mode = set(p, Setting::ComparatorMode);
+    out.add("\t; " + std::string(out.own("Source", "ComparatorMode" + std::to_string(mode) +
+                                                       (mode == 6 && !chip.openDrain(Field::TRISA_RA4) ? "PushPull" : ""))));
   } else if (!chip.comparatorRegister.empty()) {
     out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
     out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});

@@ -112,7 +112,8 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
       if (psa == 0 && rate >= 0)
         addPhrase(words, pin.function, std::string(words("Timer0Rate")) + std::to_string(2 << rate));
     }
-    if (pin.direction == PinDirection::Output) addPhrase(words, pin.function, words("OpenDrain"));
+    if (pin.direction == PinDirection::Output && p.chip().openDrain(direction))
+      addPhrase(words, pin.function, words("OpenDrain"));
   }
   if (direction == Field::TRISB_RB0 && p.choice(Field::INTE) == 1) {
     const std::optional<int> edge = bitOf(p.choice(Field::INTEDG));

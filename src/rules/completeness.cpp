@@ -69,6 +69,12 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
           formatText(word("BaudRate", language), {std::to_string(wanted), std::to_string(frequency)}));
   }
   const int ccp = project.setting(Setting::Ccp1Mode);
+  // Mode 010 compares with the ladder, which the data sheet powers down while VREN is 0.
+  if (project.setting(Setting::ComparatorMode) == 2 && project.setting(Setting::VrefOn) == 0) {
+    const PeripheralRow* vref = project.chip().peripheral(Peripheral::Vref);
+    const std::string_view reg = vref && !vref->registers.empty() ? vref->registers.front() : "VRCON";
+    missing.push_back(formatText(word("ComparatorsWithoutVref", language), {reg}));
+  }
   if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1SuitsCcp(project))
     missing.emplace_back(word("Ccp1Timer1", language));
   // The ADC converts an analog input, with a TAD it can reach.

@@ -554,7 +554,8 @@ void TForm3bis::showCcp1() {
 void TForm3bis::showComparators() {
   const ProjectConfig& project = context_.project;
   const int mode = project.setting(Setting::ComparatorMode);
-  LabelCmDescription->setText(text("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7)));
+  LabelCmDescription->setText(text("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
+                                   (mode == 6 && !project.chip().openDrain(Field::TRISA_RA4) ? "PushPull" : "")));
   CheckBoxCis->setEnabled(mode == 1 || mode == 2);
   const bool on = project.setting(Setting::VrefOn) == 1;
   const bool output = project.setting(Setting::VrefOutput) == 1;
@@ -565,7 +566,7 @@ void TForm3bis::showComparators() {
   LabelVroeNote->setText(ra2Taken ? text("VrefRa2Taken") : QString());
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
-    LabelVrefResult->setText(text("VrefOff"));
+    LabelVrefResult->setText(text(mode == 2 ? "VrefOffForMode2" : "VrefOff"));
   } else if (!vdd || *vdd < 2.0 || *vdd > 5.5) {
     LabelVrefResult->setText(text("VrefBadVoltage"));
   } else {

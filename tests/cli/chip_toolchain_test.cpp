@@ -407,6 +407,7 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
   put(Setting::C1Inv, pick(2));
   put(Setting::C2Inv, pick(2));
   put(Setting::VrefOn, pick(2));
+  if (p.setting(Setting::ComparatorMode) == 2) put(Setting::VrefOn, 1);  // else nothing to compare with
   if (p.setting(Setting::VrefOn) && !p.claimConflict(Setting::VrefOutput, 1))
     put(Setting::VrefOutput, pick(2));
   put(Setting::VrefLowRange, pick(2));

@@ -1044,6 +1044,36 @@ INSTANTIATE_TEST_SUITE_P(
                   15, "\tmovwf ", ""}),
     testing_support::RowName{});
 
+// ANSEL makes analog the ADC's inputs and the references in use, and only
+// those: VREF+ is RA3 (AN3), VREF- RA2 (AN2). ADCON1 holds VCFG1:VCFG0.
+TEST(AnalogChipSourceTest, AnselTakesTheReferencesInUse) {
+  struct Row {
+    int references;
+    const char* ansel;  // AN6..AN0
+    const char* vcfg;   // ADCON1's bits 5 and 4
+  };
+  for (const Row& row : {Row{0, "B'00000001'", "00"}, Row{vcfg::kVrefPlus, "B'00001001'", "10"},
+                         Row{vcfg::kVrefMinus, "B'00000101'", "01"},
+                         Row{vcfg::kVrefPlus | vcfg::kVrefMinus, "B'00001101'", "11"}}) {
+    ProjectConfig p = exampleProject();
+    p.setChip(ChipId::PIC16F88);
+    p.assign(Field::OSC, 5);
+    ASSERT_TRUE(p.setSetting(Setting::Ircf, 6));
+    ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+    ASSERT_TRUE(p.setSetting(Setting::Ansel, 1));
+    ASSERT_TRUE(p.setSetting(Setting::AdcReferences, row.references));
+    const std::vector<std::string> lines = BuildAsmSource(p, UiLanguage::English).lines;
+    const auto written = [&](const std::string& reg) {
+      const auto at = std::find(lines.begin(), lines.end(), "\tmovwf " + reg);
+      return at == lines.begin() || at == lines.end() ? std::string() : at[-1];
+    };
+    EXPECT_EQ(written("ANSEL"), std::string("\tmovlw ") + row.ansel) << row.references;
+    const std::string adcon1 = written("ADCON1");  // "\tmovlw B'76543210'"
+    ASSERT_EQ(adcon1.size(), 18u) << adcon1;
+    EXPECT_EQ(adcon1.substr(11, 2), row.vcfg) << row.references;
+  }
+}
+
 // On its internal oscillator the 16F88 waits for IOFS after writing IRCF,
 // except at 31.25 kHz, which runs from INTRC itself: IOFS speaks of the
 // 8 MHz INTOSC, off at that speed, and the wait would never end. The

@@ -458,6 +458,32 @@ TEST(FamilyPinoutTest, SupplyRangeAndPeripheralRoles) {
   EXPECT_EQ(claimText(p, *p.pinClaim(Field::TRISB_RB3), UiLanguage::English), "RB3: CCP1's PWM output");
 }
 
+// RA4 drives only 0 on the 16F84A and the 16F627A/628A/648A, both levels on
+// the 16F87/88: the pin view, the comparators' C2OUT role and the source's
+// comment of mode 110 say open drain only where the data sheet does.
+TEST(Ra4DriverTest, OpenDrainOnlyWhereTheChipHasIt) {
+  for (const auto& [id, openDrain] : {std::pair{ChipId::PIC16F84A, true}, std::pair{ChipId::PIC16F628A, true},
+                                      std::pair{ChipId::PIC16F87, false}, std::pair{ChipId::PIC16F88, false}}) {
+    const std::string chip(chipOf(id).name);
+    ProjectConfig p;
+    p.setChip(id);
+    p.assign(Field::TRISA_RA4, 0);
+    p.assign(Field::PORTA_RA4, 1);
+    const Pinout pins = BuildPinout(p, UiLanguage::English);
+    EXPECT_EQ(pins[2].function.find("open-drain output") != std::string::npos, openDrain)
+        << chip << ": " << pins[2].function;
+    if (!chipOf(id).hasPeripherals()) continue;
+    ASSERT_TRUE(p.setSetting(Setting::ComparatorMode, 6)) << chip;
+    const std::string role = claimText(p, *p.pinClaim(Field::TRISA_RA4), UiLanguage::French);
+    EXPECT_EQ(role.find("drain ouvert") != std::string::npos, openDrain) << chip << ": " << role;
+    const std::vector<std::string> lines = BuildAsmSource(p, UiLanguage::English).lines;
+    const auto mode = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.starts_with("\t; CM = 110"); });
+    ASSERT_NE(mode, lines.end()) << chip;
+    EXPECT_EQ(mode->find("open drain") != std::string::npos, openDrain) << chip << ": " << *mode;
+  }
+}
+
 // Every pin of the family that a peripheral shares, and each of RA0 to RA3,
 // which the comparators would take: its phrase in both languages, on every
 // chip of the family. The pins with nothing chosen say nothing else.

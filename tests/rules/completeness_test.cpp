@@ -292,6 +292,16 @@ INSTANTIATE_TEST_SUITE_P(
              "sur une horloge externe synchronis\xE9"
              "e"}},
         ContradictionCase{"PwmNeedsNoTimer1", 5, {{Setting::Ccp1Mode, ccp1::Pwm}}, {}, {}},
+        ContradictionCase{"ComparatorsAgainstAReferenceOff",
+                          5,
+                          {{Setting::ComparatorMode, 2}},
+                          {"comparator mode 010: it compares with the internal reference, which VRCON leaves off"},
+                          {"mode 010 des comparateurs : il compare \xE0 la r\xE9"
+                           "f\xE9rence interne, que VRCON laisse arr\xEA"
+                           "t\xE9"
+                           "e"}},
+        ContradictionCase{
+            "ComparatorsAgainstTheReference", 5, {{Setting::VrefOn, 1}, {Setting::ComparatorMode, 2}}, {}, {}},
         ContradictionCase{"VrefOutputOnAComparatorInput",
                           5,
                           {{Setting::VrefOn, 1}, {Setting::VrefOutput, 1}, {Setting::ComparatorMode, 4}},
@@ -356,6 +366,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"horloge du convertisseur : TAD sous 1,6 us \xE0 8000000 Hz"}},
         AdcContradiction{
             "AutomaticAt8MHz", {{Setting::Ircf, 7}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}}, {}},
+        AdcContradiction{"ComparatorsAgainstCvrefOff",
+                         {{Setting::ComparatorMode, 2}},
+                         {"comparator mode 010: it compares with the internal reference, which CVRCON leaves off"}},
         AdcContradiction{"AnselOnAComparatorInput",
                          {{Setting::ComparatorMode, 4}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}},
                          {"ADC: RA0/AN0 is taken by Comparators"}}),

@@ -65,6 +65,13 @@ TEST(BaudRateTest, TheRefusalNamesTheNearestRatesReachedWell) {
   EXPECT_EQ(nearestGoodRates(4e6, 100000, usart::Asynchronous, brgh::Automatic), (std::vector<int>{19200}));
   EXPECT_EQ(nearestGoodRates(20e6, 10000, usart::Asynchronous, brgh::Automatic),
             (std::vector<int>{9600, 14400}));
+  // A rate that is only warned about (115200 at 16 MHz: -3.55 %, 57600: +2.12 %) is no advice.
+  EXPECT_EQ(nearestGoodRates(16e6, 180000, usart::Asynchronous, brgh::High), (std::vector<int>{38400}));
+  for (double fosc : {4e6, 16e6, 20e6})
+    for (int wanted : {300, 7000, 50000, 180000, 400000})
+      for (int rate : nearestGoodRates(fosc, wanted, usart::Asynchronous, brgh::Automatic))
+        EXPECT_LE(std::abs(baudRate(fosc, rate, usart::Asynchronous, brgh::Automatic)->error), kBaudFine)
+            << fosc << " " << wanted << " " << rate;
 }
 
 TEST(PwmTest, MatchesTheDataSheetTableAt20MHz) {
@@ -84,6 +91,27 @@ TEST(PwmTest, MatchesTheDataSheetTableAt20MHz) {
     EXPECT_NEAR(r->resolution, row.bits, 0.01) << row.frequency;
     EXPECT_NEAR(r->frequency, row.frequency, row.frequency * 0.005) << row.frequency;
     EXPECT_EQ(r->duty, 2 * (r->pr2 + 1)) << row.frequency;  // half of 4 (PR2 + 1)
+  }
+}
+
+// The duty is the step nearest the percentage asked for: 30 % of the 256
+// steps of 78.125 kHz at 20 MHz is 76.8, so 77 (30.08 %), not 76 (29.69 %).
+TEST(PwmTest, TheDutyIsTheNearestStep) {
+  struct Row {
+    double fosc, frequency, percent;
+    int duty;
+  };
+  for (const Row& row : {Row{20e6, 78125, 30, 77}, Row{20e6, 78125, 29.8, 76}, Row{4e6, 1000, 33.3, 333},
+                         Row{20e6, 19531.25, 100, 1023}, Row{20e6, 19531.25, 99.95, 1023}}) {
+    const std::optional<PwmResult> r = pwm(row.fosc, row.frequency, row.percent);
+    ASSERT_TRUE(r) << row.frequency;
+    EXPECT_EQ(r->duty, row.duty) << row.fosc << " " << row.frequency << " " << row.percent;
+  }
+  for (double percent = 0; percent <= 100; percent += 0.37) {
+    const std::optional<PwmResult> r = pwm(20e6, 78125, percent);
+    ASSERT_TRUE(r);
+    const double steps = 4.0 * (r->pr2 + 1);
+    EXPECT_LE(std::abs(r->duty - percent / 100 * steps), 0.5 + 1e-9) << percent;
   }
 }
 
