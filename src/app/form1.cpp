@@ -426,7 +426,7 @@ void TForm1::chooseChip(int index) {
       return;
     }
   }
-  context_.project.setChip(next);
+  context_.project.chooseChip(next);
 }
 
 void TForm1::showText(TextField field) {

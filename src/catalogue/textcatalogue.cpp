@@ -1,6 +1,7 @@
 #include "catalogue/textcatalogue.h"
 
 #include "catalogue/f87f88texts.h"
+#include "catalogue/interrupttexts.h"
 #include "catalogue/peripheralsteptexts.h"
 
 #include <algorithm>
@@ -883,6 +884,8 @@ const Catalogue& catalogue() {
     c.own = ownTextRows();
     std::vector<CatalogueRow> chips = f87f88Table();
     std::move(chips.begin(), chips.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> interrupts = interruptTable();
+    std::move(interrupts.begin(), interrupts.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));

@@ -571,7 +571,8 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               settings,
               k88Internal,
               analogRegister,
-              analogPins};
+              analogPins,
+              true};
 }
 
 constexpr std::array<Chip, 6> kChips{{

@@ -181,6 +181,9 @@ struct Chip {
   // bits: analogPins[n] is the TRIS field of ANn. Empty without one.
   std::string_view analogRegister = {};
   std::span<const Field> analogPins = {};
+  // Timer0's bits of INTCON as the header names them: TMR0IE and TMR0IF on
+  // the 16F87 and 16F88, T0IE and T0IF elsewhere.
+  bool tmr0Bits = false;
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -197,6 +200,8 @@ struct Chip {
   int variableAddress(int row) const;
   int variableRow(int address) const;
   bool hasPeripherals() const { return !peripherals.empty(); }
+  // Pages of 2K words of program memory, which a goto or call leaves by PCLATH.
+  int programPages() const { return (programWords + 2047) / 2048; }
   // Whether section 12 has the setting on this chip.
   bool has(Setting s) const;
   // The ANn channel of a pin, or -1.

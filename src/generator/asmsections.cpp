@@ -4,10 +4,12 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "generator/asmtexts.h"
+#include "generator/interruptsources.h"
 #include "rules/peripheralcalculators.h"
 
 namespace tavrune {
@@ -367,6 +369,17 @@ void eepromData(const ProjectConfig& p, Lines& out) {
   out.add("\t");
 }
 
+// The routine's save of PCLATH, outside the table's registers.
+void pclathDeclaration(const Chip& chip, Lines& out) {
+  if (!savesPclath(chip)) return;
+  out.add({"\tCBLOCK ", hexByte(kPclathTempAddress), "\t; ", out.own("Source", "PclathTempBlock")});
+  out.add("");
+  out.add({"\t", kPclathTemp, " : 1 ", out.in(asmtext::kAddress), hex2(kPclathTempAddress)});
+  out.add("\t");
+  out.add("\tENDC");
+  out.add("");
+}
+
 void variableDeclarations(const ProjectConfig& p, Lines& out) {
   out.banner(27, asmtext::kVariablesTitle);
   // One block per run of registers; a block no variable reaches is left out,
@@ -382,11 +395,13 @@ void variableDeclarations(const ProjectConfig& p, Lines& out) {
       const GprRow& gpr = p.gpr()[static_cast<std::size_t>(r)];
       out.add({"\t", copied(gpr.name), " : 1 ", out.in(asmtext::kAddress), gpr.address});
     }
+
     out.add("\t");
     out.add("\tENDC");
     out.add("");
     row += block.count;
   }
+  pclathDeclaration(p.chip(), out);
 }
 
 void resetVector(Lines& out) {
@@ -396,18 +411,156 @@ void resetVector(Lines& out) {
   out.add("");
 }
 
+// The bank of a register the routine reads: INTCON is seen in every bank,
+// and the 16F84A's table lists no EECON1.
+int bankOf(const Chip& chip, std::string_view name) {
+  if (name == "INTCON") return 0;
+  const int bank = chip.registerBank(name);
+  return bank >= 0 ? bank : name == "EECON1" ? 1 : 0;
+}
+
+// The test of one source, entered and left in bank 0: its enable, then its
+// flag, each in its bank; both set go to its block.
+void sourceTest(const ProjectConfig& p, const InterruptSource& s, Lines& out) {
+  const Chip& chip = p.chip();
+  const int enableBank = bankOf(chip, s.enableRegister);
+  const int flagBank = bankOf(chip, s.flagRegister);
+  std::vector<std::string> lines;
+  std::vector<std::size_t> skips;  // the gotos that pass the block by
+  lines.push_back("\t; " + formatText(out.own("Source", "DispatchTest"),
+                                      {s.enable, s.flag, blockLabel(s.flag, out.language())}));
+  if (enableBank == 1) lines.emplace_back("\tbsf STATUS,RP0");
+  lines.push_back("\tbtfss " + std::string(s.enableRegister) + "," + std::string(s.enable));
+  skips.push_back(lines.size());
+  lines.emplace_back();
+  if (flagBank != enableBank) lines.emplace_back(flagBank == 1 ? "\tbsf STATUS,RP0" : "\tbcf STATUS,RP0");
+  lines.push_back("\tbtfss " + std::string(s.flagRegister) + "," + std::string(s.flag));
+  skips.push_back(lines.size());
+  lines.emplace_back();
+  if (flagBank == 1) lines.emplace_back("\tbcf STATUS,RP0");
+  lines.push_back("\tgoto " + blockLabel(s.flag, out.language()));
+  const bool bank1 = enableBank == 1 || flagBank == 1;
+  const std::size_t after = lines.size();
+  if (bank1) lines.emplace_back("\tbcf STATUS,RP0");
+  // Instructions only count: the comment line is the first one.
+  for (std::size_t at : skips) lines[at] = "\tgoto $+" + std::to_string(after - at);
+  for (std::string& line : lines) out.add(std::move(line));
+}
+
+// What the block does before the user's code: Timer1's reload, the read
+// that ends a mismatch, the flag cleared where software must.
+void blockHead(const ProjectConfig& p, const InterruptSource& s, Lines& out) {
+  const Chip& chip = p.chip();
+  const auto clear = [&] {
+    const int bank = bankOf(chip, s.flagRegister);
+    if (bank == 1) out.add("\tbsf STATUS,RP0");
+    out.add({"\tbcf ", s.flagRegister, ",", s.flag, "\t; ", out.own("Source", "ClearedBySoftware")});
+    if (bank == 1) out.add("\tbcf STATUS,RP0");
+  };
+  if (s.flag == "TMR1IF") {
+    if (const std::optional<Timer1Reload> reload = timer1Reload(p)) {
+      const bool internal = set(p, Setting::Timer1Mode) == timer1::Internal;
+      out.add({"\tbcf T1CON,TMR1ON\t; ",
+               formatText(out.own("Source", "Timer1Stop"), {std::to_string(reload->stopped)})});
+      for (int i = 0; i < reload->nops; ++i) out.add({"\tnop\t; ", out.own("Source", "Timer1Pad")});
+      const std::string added = hex2(reload->add >> 8) + hex2(reload->add & 0xFF);
+      const int ticks = (reload->add - set(p, Setting::Timer1Start) + 65536) % 65536;
+      out.add({"\tmovlw ", hexByte(reload->add & 0xFF), "\t; ",
+               internal ? formatText(out.own("Source", "Timer1Add"), {added, std::to_string(ticks)})
+                        : formatText(out.own("Source", "Timer1AddExternal"), {added})});
+      out.add("\taddwf TMR1L,f");
+      out.add("\tbtfsc STATUS,C");
+      out.add("\tincf TMR1H,f");
+      out.add({"\tmovlw ", hexByte(reload->add >> 8)});
+      out.add("\taddwf TMR1H,f");
+      const double clock = set(p, Setting::Frequency) / 4.0;
+      if (internal && clock > 0)
+        out.add({"\tbsf T1CON,TMR1ON\t; ",
+                 formatText(out.own("Source", "Timer1Restart"),
+                            {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler),
+                                                         set(p, Setting::Timer1Start)),
+                                          out.language())})});
+      else
+        out.add({"\tbsf T1CON,TMR1ON\t; ", out.own("Source", "Timer1RestartExternal")});
+    }
+    clear();
+  } else if (s.flag == "RCIF") {
+    out.add({"\t; ", out.own("Source", "ClearedByRcreg")});
+  } else if (s.flag == "TXIF") {
+    out.add({"\t; ", out.own("Source", "ClearedByTxreg")});
+  } else if (s.flag == "RBIF" || s.flag == "CMIF") {
+    const std::string_view reg = s.flag == "RBIF" ? std::string_view("PORTB") : chip.comparatorRegister;
+    const int bank = bankOf(chip, reg);
+    if (bank == 1) out.add("\tbsf STATUS,RP0");
+    out.add({"\tmovf ", reg, ",W\t; ", out.own("Source", s.flag == "RBIF" ? "ReadPortb" : "ReadCmcon")});
+    if (bank == 1) out.add("\tbcf STATUS,RP0");
+    clear();
+  } else {
+    clear();
+  }
+}
+
+// Without blocks, the lines that would make Timer1 repeat, as comments: the
+// reload of its block, right after the save.
+void timer1ReloadComment(const ProjectConfig& p, Lines& out) {
+  if (set(p, Setting::Timer1Mode) != timer1::Internal || set(p, Setting::Frequency) <= 0) return;
+  ProjectConfig blocks = p;
+  blocks.setDispatch(true);
+  Lines reload(out.language());
+  blockHead(blocks, enabledInterruptSources(blocks).front(), reload);
+  const double clock = set(p, Setting::Frequency) / 4.0;
+  out.add(pieces(out.own("Source", "Timer1ReloadLines"),
+                 {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), set(p, Setting::Timer1Start)),
+                               out.language())}));
+  for (const std::string& line : reload.take()) out.add("	;" + line.substr(0, line.find("	;")));
+}
+
+// One block per source: the tests, then each block with its place for the
+// user's code, every block ending at the restore. A goto rather than a call:
+// the routine takes no level of the eight of the stack from the user's code.
+void dispatchRoutine(const ProjectConfig& p, Lines& out) {
+  const std::vector<InterruptSource> sources = enabledInterruptSources(p);
+  const std::string_view end = interruptEndLabel(out.language());
+  out.add({"\t; ", out.own("Source", "Dispatch")});
+  for (const InterruptSource& s : sources) sourceTest(p, s, out);
+  out.add({"\tgoto ", end, "\t; ", out.own("Source", "DispatchNone")});
+  out.add("");
+  for (const InterruptSource& s : sources) {
+    out.add({blockLabel(s.flag, out.language()), "\t; ", out.own("Source", "Block" + std::string(s.flag))});
+    blockHead(p, s, out);
+    out.add("");
+    out.add({"\t; ", formatText(out.own("Source", "BlockCode"), {s.flag})});
+    out.add("");
+    out.add({"\tgoto ", end});
+    out.add("");
+  }
+  out.add(end);
+}
+
 void interruptRoutine(const ProjectConfig& p, Lines& out) {
   out.banner(23, asmtext::kInterruptTitle);
   out.add(asmtext::kInterruptVector);
   out.add(asmtext::kSave);
   out.add("\tswapf STATUS,W");
   out.add("\tmovwf STATUS_TEMP");
+  // The 16F84A keeps the routine it always had, unless its blocks are asked for.
+  const bool own84 = p.chip().id == ChipId::PIC16F84A && !p.dispatch();
+  if (!own84)
+    for (std::string& line : saveContinuedLines(p.chip(), out.language())) out.add(std::move(line));
   out.add("");
-  out.add(asmtext::kUserInterrupt);
-  // The peripheral interrupts enabled, and how each flag is cleared.
-  for (const PeripheralInterrupt& i : p.chip().peripheralInterrupts)
-    if (p.setting(i.enable)) out.add(pieces(out.own("Source", i.clears), {i.flag}));
-  out.add("");
+  if (p.dispatch()) {
+    dispatchRoutine(p, out);
+  } else {
+    out.add(asmtext::kUserInterrupt);
+    // The interrupts enabled, and how each flag is cleared.
+    if (!own84)
+      for (const InterruptSource& s : enabledInterruptSources(p)) {
+        out.add(pieces(out.own("Source", s.clears), {s.flag}));
+        if (s.flag == "TMR1IF") timer1ReloadComment(p, out);
+      }
+    out.add("");
+  }
+  for (std::string& line : restorePclathLines(p.chip(), out.language())) out.add(std::move(line));
   out.add(asmtext::kRestore);
   out.add("\tmovwf STATUS");
   out.add("\tswapf W_TEMP,f");
@@ -521,10 +674,20 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
                   {"", "", "T1CKPS1", "T1CKPS0", "T1OSCEN", "NOT_T1SYNC", "TMR1CS", "TMR1ON"});
     const int mode = set(p, Setting::Timer1Mode);
     const double clock = mode == timer1::Internal ? fosc / 4.0 : mode == timer1::Oscillator ? 32768.0 : 0.0;
-    if (clock > 0)
-      out.add(pieces(
-          out.own("Source", "Timer1Overflow"),
-          {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), start), out.language())}));
+    if (clock > 0) {
+      const int prescaler = set(p, Setting::Timer1Prescaler);
+      const std::string period = formatPeriod(timer1PeriodOf(clock, prescaler, start), out.language());
+      const std::string full = formatPeriod(timer1PeriodOf(clock, prescaler, 0), out.language());
+      // Nothing reloads Timer1 but the block of one block per source.
+      if (set(p, Setting::Tmr1ie) == 1 && p.dispatch())
+        out.add(pieces(out.own("Source", "Timer1OverflowBlock"), {period, blockLabel("TMR1IF", out.language())}));
+      else if (set(p, Setting::Tmr1ie) == 1)
+        out.add(pieces(out.own("Source", "Timer1OverflowOnce"), {period, full}));
+      else if (start != 0)
+        out.add(pieces(out.own("Source", "Timer1OverflowFirst"), {period, full}));
+      else
+        out.add(pieces(out.own("Source", "Timer1Overflow"), {period}));
+    }
     out.add("");
   }
   const int ccp = set(p, Setting::Ccp1Mode);

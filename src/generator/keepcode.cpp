@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "generator/asmtexts.h"
+#include "generator/interruptsources.h"
 
 namespace tavrune {
 
@@ -135,13 +140,6 @@ std::optional<KeptCode> notUnique(const std::vector<std::size_t>& found, CodePla
                      std::string(anchor), found.size());
 }
 
-// The two places of one source: [afterSave, restore) and [afterLabel, end).
-struct Bounds {
-  std::size_t afterSave;
-  std::size_t restore;  // first line of the restore sequence
-  std::size_t afterLabel;
-  std::size_t end;  // the final END line, or the number of lines
-};
 
 // The first line from `from` on that is exactly line; the generator wrote it.
 std::size_t indexOf(const std::vector<std::string>& lines, std::size_t from, std::string_view line) {
@@ -198,6 +196,106 @@ std::optional<UiLanguage> generatedSourceLanguage(std::string_view source) {
   return french ? UiLanguage::French : UiLanguage::English;
 }
 
+namespace {
+
+// The places of the routine in a source, told by the lines the generator
+// writes around them: after the save (and the lines that go on with it),
+// before the restore (and PCLATH's), and, with blocks, each block from the
+// line after its head to the next block's label or the routine's end.
+struct RoutinePlaces {
+  std::optional<LineRange> routine;  // without blocks
+  std::vector<std::pair<std::string, LineRange>> blocks;
+};
+
+template <typename Line>
+RoutinePlaces routinePlaces(const std::vector<Line>& lines, std::size_t afterSave, std::size_t restore,
+                            UiLanguage language) {
+  const auto same = [&](std::size_t i, std::string_view generated) {
+    return withoutTrailingBlanks(lines[i]) == withoutTrailingBlanks(generated);
+  };
+  // The lines of the chip with the most: those of another chip are a part of them.
+  const Chip& paged = chipOf(ChipId::PIC16F648A);
+  std::size_t from = afterSave;
+  for (const std::string& line : saveContinuedLines(paged, language))
+    if (from < restore && same(from, line)) ++from;
+  std::size_t to = restore;
+  const std::vector<std::string> restoreLines = restorePclathLines(paged, language);
+  if (to >= from + restoreLines.size() &&
+      std::equal(restoreLines.begin(), restoreLines.end(), lines.begin() + static_cast<std::ptrdiff_t>(to - restoreLines.size()),
+                 [](const std::string& a, const auto& b) { return withoutTrailingBlanks(a) == withoutTrailingBlanks(b); }))
+    to -= restoreLines.size();
+
+  RoutinePlaces places;
+  std::optional<std::size_t> end;
+  for (std::size_t i = from; i < to; ++i)
+    if (isLabel(lines[i], interruptEndLabel(language))) end = i;
+  if (!end) {
+    places.routine = LineRange{from, to};
+    return places;
+  }
+  std::vector<std::pair<std::string, std::size_t>> labels;
+  for (std::size_t i = from; i < *end; ++i)
+    for (std::string_view flag : allInterruptFlags())
+      if (isLabel(lines[i], blockLabel(flag, language))) labels.emplace_back(std::string(flag), i);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const std::size_t next = k + 1 < labels.size() ? labels[k + 1].second : *end;
+    std::size_t first = labels[k].second + 1;
+    while (first < next && !withoutTrailingBlanks(lines[first]).empty()) ++first;
+    // A block whose head reaches the next label keeps nothing of the user's.
+    places.blocks.emplace_back(labels[k].first, LineRange{first, next});
+  }
+  return places;
+}
+
+std::string_view routinePlaceName(UiLanguage language) {
+  return ownText("SetAsideRoutine", language);
+}
+
+}  // namespace
+
+std::string setAsideLine(std::string_view place, UiLanguage language) {
+  return "; " + std::string(ownText("SetAsideLine", language)) + " " +
+         (place.empty() ? std::string(routinePlaceName(language)) : blockLabel(place, language));
+}
+
+std::string setAsideEndLine(UiLanguage language) { return "; " + std::string(ownText("SetAsideEnd", language)); }
+
+std::optional<std::string> setAsidePlace(std::string_view line, UiLanguage language) {
+  line = withoutTrailingBlanks(line);
+  const std::string head = "; " + std::string(ownText("SetAsideLine", language)) + " ";
+  if (!line.starts_with(head)) return std::nullopt;
+  const std::string_view name = line.substr(head.size());
+  if (name == routinePlaceName(language)) return std::string();
+  for (std::string_view flag : allInterruptFlags())
+    if (name == blockLabel(flag, language)) return std::string(flag);
+  return std::nullopt;
+}
+
+std::string keptPlacesSummary(const KeptCode& kept, UiLanguage language) {
+  const auto names = [&](const std::vector<std::string>& places) {
+    std::string list;
+    for (const std::string& place : places) {
+      if (!list.empty()) list += ", ";
+      list += place.empty() ? std::string(routinePlaceName(language)) : place;
+    }
+    return list;
+  };
+  std::vector<std::string> written;
+  for (const KeptCode::Block& block : kept.blocks)
+    if (block.written) written.push_back(block.flag);
+  std::string summary;
+  if (!written.empty()) summary = formatText(ownText("KeptBlocks", language), {names(written)});
+  if (!kept.newlySetAside.empty()) {
+    if (!summary.empty()) summary += " ";
+    summary += formatText(ownText("NewlySetAside", language), {names(kept.newlySetAside)});
+  }
+  if (!kept.broughtBack.empty()) {
+    if (!summary.empty()) summary += " ";
+    summary += formatText(ownText("BroughtBack", language), {names(kept.broughtBack)});
+  }
+  return summary;
+}
+
 KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
                       std::optional<UiLanguage> asked) {
   const std::optional<UiLanguage> found = generatedSourceLanguage(existing);
@@ -225,10 +323,37 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   if (restores.front() < saves.front())
     return anchorFault(KeepCodeFault::AnchorsOutOfOrder, CodePlace::InterruptRoutine,
                        std::string(kRestoreAnchor));
+  std::size_t oldEnd = old.size();
+  const std::vector<std::size_t> ends = find(old, labelAt + 1, old.size(), kEndAnchor, isInstruction);
+  if (!ends.empty()) oldEnd = ends.back();
 
-  Bounds from{saves.front() + 1, restores.front(), labelAt + 1, old.size()};
-  const std::vector<std::size_t> ends = find(old, from.afterLabel, old.size(), kEndAnchor, isInstruction);
-  if (!ends.empty()) from.end = ends.back();
+  // The old places by name: "" the routine without blocks, a flag for a
+  // block, from the source itself and from what an earlier run set aside.
+  using Lines = std::vector<std::string_view>;
+  std::vector<std::pair<std::string, Lines>> oldPlaces;
+  const RoutinePlaces oldRoutine = routinePlaces(old, saves.front() + 1, restores.front(), language);
+  const auto slice = [&](LineRange r) { return Lines(old.begin() + static_cast<std::ptrdiff_t>(r.first),
+                                                     old.begin() + static_cast<std::ptrdiff_t>(r.last)); };
+  if (oldRoutine.routine) oldPlaces.emplace_back("", slice(*oldRoutine.routine));
+  for (const auto& [flag, range] : oldRoutine.blocks) oldPlaces.emplace_back(flag, slice(range));
+  // Each set-aside place runs from the line naming it to its end line; the
+  // rest after END is the user's own.
+  std::vector<std::pair<std::string, Lines>> aside;
+  Lines trailing;
+  bool inside = false;
+  const std::string endLine(setAsideEndLine(language));
+  for (std::size_t i = oldEnd + 1; i < old.size(); ++i) {
+    if (const std::optional<std::string> place = setAsidePlace(old[i], language)) {
+      aside.emplace_back(*place, Lines{});
+      inside = true;
+    } else if (inside && withoutTrailingBlanks(old[i]) == endLine) {
+      inside = false;
+    } else {
+      (inside ? aside.back().second : trailing).push_back(old[i]);
+    }
+  }
+  // Not a trailing run of empty lines.
+  while (!trailing.empty() && withoutTrailingBlanks(trailing.back()).empty()) trailing.pop_back();
 
   // The new source, by its sections: there the places are where the generator put them.
   const AsmSections sections = buildAsmSections(project, language);
@@ -238,40 +363,119 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   for (std::size_t s = 0; s < kInterruptSection; ++s) interruptStart += sections[s].size();
   const std::size_t mainStart = generated.size() - sections[kAsmSectionCount - 1].size();
   const std::size_t newSave = indexOf(generated, interruptStart, "\tmovwf STATUS_TEMP");
-  const Bounds to{newSave + 1, indexOf(generated, newSave, asmtext::in(asmtext::kRestore, language)),
-                  indexOf(generated, mainStart, label) + 1, generated.size() - 1};
+  const std::size_t newRestore = indexOf(generated, newSave, asmtext::in(asmtext::kRestore, language));
+  const RoutinePlaces newRoutine = routinePlaces(generated, newSave + 1, newRestore, language);
+  const std::size_t newMain = indexOf(generated, mainStart, label) + 1;
+  const auto at = [](const auto& lines, std::size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
 
+  // What a plain generation writes in a place the project no longer has: code
+  // of the user's is what differs from it.
+  const auto placeholder = [&](const std::string& place) {
+    ProjectConfig other = project;
+    other.setDispatch(!place.empty());
+    const AsmSections otherSections = buildAsmSections(other, language);
+    std::vector<std::string> lines;
+    for (const auto& s : otherSections) lines.insert(lines.end(), s.begin(), s.end());
+    const std::size_t save = indexOf(lines, interruptStart, "\tmovwf STATUS_TEMP");
+    const RoutinePlaces places =
+        routinePlaces(lines, save + 1, indexOf(lines, save, asmtext::in(asmtext::kRestore, language)), language);
+    std::vector<std::string> text;
+    if (place.empty() && places.routine) text.assign(at(lines, places.routine->first), at(lines, places.routine->last));
+    if (!place.empty()) {
+      text = {"", "\t; " + formatText(TextCatalogue::text("Source", "BlockCode", TextKind::Caption, language), {place}),
+              "", "\tgoto " + std::string(interruptEndLabel(language)), ""};
+    }
+    return text;
+  };
+  const auto equalLines = [](const Lines& a, auto first, auto last) {
+    return std::equal(a.begin(), a.end(), first, last,
+                      [](std::string_view x, const std::string& y) { return x == y; });
+  };
+
+  KeptCode result;
+  result.language = language;
   std::vector<std::string> merged;
   merged.reserve(generated.size() + old.size());
   const auto take = [&merged](auto first, auto last) { merged.insert(merged.end(), first, last); };
-  const auto at = [](const auto& lines, std::size_t i) {
-    return lines.begin() + static_cast<std::ptrdiff_t>(i);
+  std::vector<bool> used(oldPlaces.size(), false);
+  std::vector<bool> usedAside(aside.size(), false);
+  // The old code of a place, from the source or from the lines set aside.
+  const auto oldCode = [&](const std::string& place) -> const Lines* {
+    for (std::size_t k = 0; k < oldPlaces.size(); ++k)
+      if (!used[k] && oldPlaces[k].first == place) {
+        used[k] = true;
+        return &oldPlaces[k].second;
+      }
+    for (std::size_t k = 0; k < aside.size(); ++k)
+      if (!usedAside[k] && aside[k].first == place) {
+        usedAside[k] = true;
+        result.broughtBack.push_back(place);
+        return &aside[k].second;
+      }
+    return nullptr;
   };
-  // A place holds the user's code when its lines are not those the generator writes there.
-  const auto written = [&](std::size_t oldFirst, std::size_t oldLast, std::size_t newFirst,
-                           std::size_t newLast) {
-    return !std::equal(at(old, oldFirst), at(old, oldLast), at(generated, newFirst), at(generated, newLast));
+  // Each place of the new source in order, then the main program.
+  struct NewPlace {
+    std::string name;
+    LineRange range;
   };
-  KeptCode result;
-  result.language = language;
-  result.interruptWritten = written(from.afterSave, from.restore, to.afterSave, to.restore);
-  result.mainWritten = written(from.afterLabel, from.end, to.afterLabel, to.end);
-
-  take(generated.cbegin(), at(generated, to.afterSave));
-  result.interruptLines.first = merged.size();
-  take(at(old, from.afterSave), at(old, from.restore));
-  result.interruptLines.last = merged.size();
-  take(at(generated, to.restore), at(generated, to.afterLabel));
+  std::vector<NewPlace> places;
+  if (newRoutine.routine) places.push_back({"", *newRoutine.routine});
+  for (const auto& [flag, range] : newRoutine.blocks) places.push_back({flag, range});
+  std::size_t copied = 0;
+  for (const NewPlace& place : places) {
+    take(at(generated, copied), at(generated, place.range.first));
+    LineRange range{merged.size(), merged.size()};
+    bool written = false;
+    if (const Lines* code = oldCode(place.name)) {
+      take(code->begin(), code->end());
+      written = !std::equal(merged.begin() + static_cast<std::ptrdiff_t>(range.first), merged.end(),
+                            at(generated, place.range.first), at(generated, place.range.last));
+    } else {
+      take(at(generated, place.range.first), at(generated, place.range.last));
+    }
+    range.last = merged.size();
+    copied = place.range.last;
+    if (place.name.empty()) {
+      result.interruptLines = range;
+      result.interruptWritten = written;
+    } else {
+      result.blocks.push_back({place.name, range, written});
+      result.interruptWritten = result.interruptWritten || written;
+    }
+  }
+  take(at(generated, copied), at(generated, newMain));
+  if (!newRoutine.routine) {
+    // No place of the routine's own: an empty one where the blocks start.
+    const std::size_t first = result.blocks.empty() ? merged.size() : result.blocks.front().lines.first;
+    result.interruptLines = {first, first};
+  }
   result.mainLines.first = merged.size();
-  take(at(old, from.afterLabel), at(old, from.end));
+  take(at(old, labelAt + 1), at(old, oldEnd));
   result.mainLines.last = merged.size();
+  result.mainWritten = !equalLines(Lines(at(old, labelAt + 1), at(old, oldEnd)), at(generated, newMain),
+                                   at(generated, generated.size() - 1));
   merged.push_back(generated.back());  // END
 
-  // Whatever follows the old END goes after the new one, but not a trailing run of empty lines.
-  std::size_t tailEnd = old.size();
-  while (tailEnd > from.end + 1 && withoutTrailingBlanks(old[tailEnd - 1]).empty()) --tailEnd;
-  result.trailingLines.first = result.trailingLines.last = merged.size();
-  if (from.end < old.size()) take(at(old, from.end + 1), at(old, tailEnd));
+  // After END: the user's own lines, then the code of places the project no
+  // longer has, each under the line that names it.
+  result.trailingLines.first = merged.size();
+  take(trailing.begin(), trailing.end());
+  const auto setAside = [&](const std::string& place, const Lines& lines, bool fresh) {
+    merged.push_back(setAsideLine(place, language));
+    take(lines.begin(), lines.end());
+    merged.push_back(endLine);
+    result.setAside.push_back(place);
+    if (fresh) result.newlySetAside.push_back(place);
+  };
+  for (std::size_t k = 0; k < aside.size(); ++k)
+    if (!usedAside[k]) setAside(aside[k].first, aside[k].second, false);
+  for (std::size_t k = 0; k < oldPlaces.size(); ++k) {
+    if (used[k]) continue;
+    const std::vector<std::string> plain = placeholder(oldPlaces[k].first);
+    if (!equalLines(oldPlaces[k].second, plain.begin(), plain.end()))
+      setAside(oldPlaces[k].first, oldPlaces[k].second, true);
+  }
   result.trailingLines.last = merged.size();
 
   result.lines = std::move(merged);

@@ -47,13 +47,29 @@ struct KeptCode {
   std::vector<std::string> lines;                 // the merged source, only without a fault
 
   // Where the carried lines lie in lines: the two places, and what followed
-  // the old END (after the new one).
+  // the old END (after the new one), the code set aside included. With one
+  // block per interrupt source the routine's place is empty, just before the
+  // first block's, and each block has its own.
   LineRange interruptLines;
   LineRange mainLines;
   LineRange trailingLines;
-  // Which of those hold something a plain generation would not put there.
+  struct Block {
+    std::string flag;  // "TMR1IF"
+    LineRange lines;
+    bool written = false;
+  };
+  std::vector<Block> blocks;
+  // Which of those hold something a plain generation would not put there;
+  // interruptWritten for the routine's place or any block.
   bool interruptWritten = false;
   bool mainWritten = false;
+  // Places of the routine that the project no longer has, whose code waits
+  // after END under a line that names them ("TMR1IF", or "" for the routine
+  // without blocks): all of them, those this regeneration put there, and
+  // those it took back into the source.
+  std::vector<std::string> setAside;
+  std::vector<std::string> newlySetAside;
+  std::vector<std::string> broughtBack;
 
   // Whether there is code of the user's to keep at all.
   bool holdsUserCode() const { return interruptWritten || mainWritten || trailingLines.size() > 0; }
@@ -78,6 +94,17 @@ std::optional<UiLanguage> generatedSourceLanguage(std::string_view source);
 // Lines that an existing source has after its final END follow the new END.
 KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
                       std::optional<UiLanguage> asked = std::nullopt);
+
+// The line after END that opens the code set aside from a place, and the
+// place it names ("TMR1IF", "" for the routine without blocks), or nullopt.
+std::string setAsideLine(std::string_view place, UiLanguage language);
+std::optional<std::string> setAsidePlace(std::string_view line, UiLanguage language);
+// The line that closes it.
+std::string setAsideEndLine(UiLanguage language);
+
+// One line of the places whose code is kept ("Kept: the blocks TMR1IF, RCIF;
+// set aside after END: T0IF"), empty when there is nothing to say.
+std::string keptPlacesSummary(const KeptCode& kept, UiLanguage language);
 
 // The reason of an anchor fault in the interface language, with the words
 // that message holds in English; message itself for the other faults.

@@ -58,6 +58,7 @@ ProjectConfig::ProjectConfig(const ProjectConfig& other)
       enabled_(other.enabled_),
       settings_(other.settings_),
       nbVariables_(other.nbVariables_),
+      dispatch_(other.dispatch_),
       gpr_(other.gpr_),
       eeprom_(other.eeprom_) {}
 
@@ -70,6 +71,7 @@ ProjectConfig& ProjectConfig::operator=(const ProjectConfig& other) {
   enabled_ = other.enabled_;
   settings_ = other.settings_;
   nbVariables_ = other.nbVariables_;
+  dispatch_ = other.dispatch_;
   gpr_ = other.gpr_;
   eeprom_ = other.eeprom_;
   if (chipChanged) notify({Change::Kind::Chip});
@@ -85,7 +87,7 @@ bool ProjectConfig::operator==(const ProjectConfig& o) const {
     return a.address == b.address && a.value == b.value;
   };
   return chip_ == o.chip_ && texts_ == o.texts_ && choices_ == o.choices_ && enabled_ == o.enabled_ &&
-         settings_ == o.settings_ && nbVariables_ == o.nbVariables_ &&
+         settings_ == o.settings_ && nbVariables_ == o.nbVariables_ && dispatch_ == o.dispatch_ &&
          std::equal(gpr_.begin(), gpr_.end(), o.gpr_.begin(), o.gpr_.end(), gprEq) &&
          std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), o.eeprom_.end(), eeEq);
 }
@@ -480,8 +482,22 @@ void ProjectConfig::setChip(ChipId id) {
     }
   notify({Change::Kind::Variables});
   notify({Change::Kind::Eeprom});
+  notify({Change::Kind::Option});
   switching_ = false;
   notify({Change::Kind::Chip});
+}
+
+void ProjectConfig::chooseChip(ChipId id) {
+  // The 16F84A's routine is the one it always had; the other chips start with a block per source.
+  const bool fromThe84A = chip_->id == ChipId::PIC16F84A && id != ChipId::PIC16F84A;
+  setChip(id);
+  if (fromThe84A) setDispatch(true);
+}
+
+void ProjectConfig::setDispatch(bool on) {
+  if (dispatch_ == on) return;
+  dispatch_ = on;
+  notify({Change::Kind::Option});
 }
 
 int ProjectConfig::subscribe(Listener listener) {

@@ -44,7 +44,8 @@ struct Change {
   // Whole: many parts may have changed at once (changeTogether, a copy); a
   // view shows all it shows again. Chip: the project's chip changed, and with
   // it what a view lays out; it comes before the Whole of the same change.
-  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Setting, Chip, Whole };
+  // Option: how the source is written (one block per interrupt source).
+  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Setting, Chip, Option, Whole };
   Kind kind;
   Field field = Field::CP;  // Choice, Enabled (a level, or a pin a fuse or peripheral takes or frees)
   TextField text = TextField::ProjectName;                 // Text
@@ -104,6 +105,9 @@ class ProjectConfig {
   // true and before the choices it keeps come back, and once it is done.
   void setChip(ChipId id);
   bool switchingChip() const { return switching_; }
+  // The user's choice of chip in step 1: setChip, and from the 16F84A to
+  // another chip the blocks per source that a new project of that chip has.
+  void chooseChip(ChipId id);
   // What setChip(id) would lose; empty when nothing.
   std::vector<SwitchLoss> switchLosses(ChipId id) const;
 
@@ -153,6 +157,12 @@ class ProjectConfig {
   bool peripheralOn(tavrune::Peripheral id) const;
   // Whether a PIE1 enable may be set now: its peripheral is on.
   bool interruptAvailable(tavrune::Setting enable) const;
+
+  // One block per interrupt source in the generated routine, each with its
+  // own place for the user's code. Off on the 16F84A and in every file that
+  // does not say; chooseChip turns it on.
+  bool dispatch() const { return dispatch_; }
+  void setDispatch(bool on);
 
   const std::string& text(TextField t) const { return texts_[static_cast<std::size_t>(t)]; }
   void setText(TextField t, std::string value);
@@ -211,6 +221,7 @@ class ProjectConfig {
   std::array<bool, kChoiceCount> enabled_;
   Settings settings_;
   int nbVariables_ = 2;
+  bool dispatch_ = false;
   std::vector<GprRow> gpr_;
   std::vector<EepromRow> eeprom_;
 

@@ -17,6 +17,16 @@ void record(std::string& out, std::string_view tag, std::string_view value) {
 // The choice records are sections 2 to 8: "[2.1]" .. "[8.5]" on the 16F84A.
 constexpr int kFirstChoiceSection = 2;
 
+// The tag of an item of splitItems: the text from the "[" before the "]"
+// that opens it; empty when no "[" comes after the item before.
+std::string_view tagOf(std::string_view bytes, std::string_view item) {
+  const std::size_t close = static_cast<std::size_t>(item.data() - bytes.data()) - 1;
+  const std::size_t open = bytes.rfind('[', close);
+  if (open == std::string_view::npos) return {};
+  const std::string_view tag = bytes.substr(open + 1, close - open - 1);
+  return tag.find(']') == std::string_view::npos ? tag : std::string_view{};
+}
+
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -51,6 +61,9 @@ std::string writeProjectFile(const ProjectConfig& p) {
   for (const EepromRow& row : p.eeprom()) record(out, "10.1", row.value);
   int k = 1;
   for (Setting s : p.chip().settings) record(out, "12." + std::to_string(k++), std::to_string(p.setting(s)));
+  // Section 13 only when it differs from what a file without it means, so
+  // that such projects keep the bytes of the versions before it.
+  if (p.dispatch()) record(out, "13.1", "1");
   record(out, "11.0", kEndMark);
   return out;
 }
@@ -186,6 +199,16 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
         if (value) p.setSetting(chip->settings[static_cast<std::size_t>(i)], *value);
       }
     }
+    // Section 13 is optional: its records are told by their tags, so that a
+    // file whose items moved (a "]" in a name) still fails at its end. What it
+    // leaves out, or a value out of range, is the default; records of a later
+    // version are passed over.
+    p.setDispatch(false);
+    for (int record = 0; record < kMostOptionRecords && static_cast<std::size_t>(end) < items.size() &&
+                         tagOf(bytes, items[static_cast<std::size_t>(end)]).starts_with("13.");
+         ++record, ++end)
+      if (tagOf(bytes, items[static_cast<std::size_t>(end)]) == "13.1")
+        p.setDispatch(readInteger(at(end)) == 1);
     if (static_cast<std::size_t>(end) >= items.size() || at(end) != kEndMark) error = OpenError::BadEnd;
   });
   return error;

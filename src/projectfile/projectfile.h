@@ -1,8 +1,9 @@
 #pragma once
 // The .mcq project file: one line of "[tag]value" records. The writer turns a
 // ProjectConfig into those bytes; the reader numbers the values by position
-// (tags are never read) and applies them to a ProjectConfig through the same
-// assignments a click makes, so the selection rules run as values arrive.
+// (tags are read only to tell the optional records of section 13) and applies
+// them to a ProjectConfig through the same assignments a click makes, so the
+// selection rules run as values arrive.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,9 +51,12 @@ struct ItemLayout {
 };
 ItemLayout itemLayout(const Chip& chip);
 
+// Section 13 holds at most this many records, between section 12 (10 on
+// the 16F84A) and the end mark.
+inline constexpr int kMostOptionRecords = 19;
 // Items after the end mark of the largest table of any chip are never read.
 inline constexpr int kMostRead =
-    item::kFirstChoice + kChoiceCount + 1 + 2 * kMostGprRows + kMostEepromRows + kSettingCount + 1;
+    item::kFirstChoice + kChoiceCount + 1 + 2 * kMostGprRows + kMostEepromRows + kSettingCount + kMostOptionRecords + 1;
 
 inline constexpr std::string_view kFileMark = "Tavrune";
 inline constexpr std::string_view kEndMark = "end";

@@ -169,6 +169,140 @@ INSTANTIATE_TEST_SUITE_P(
                     UntouchedRow{"ChangedProjectEnglish", kEn, changedProject, exampleProject}),
     testing_support::RowName{});
 
+// --- One block per interrupt source ---------------------------------------------------------------------
+
+// A 16F628A with a block for Timer1, Timer0 and the USART's reception.
+ProjectConfig blocksProject() {
+  ProjectConfig p = exampleProject();
+  p.setChip(ChipId::PIC16F628A);
+  p.assign(Field::OSC, 5);  // INTOSC, RA6 and RA7 free
+  p.assign(Field::MCLRE, 0);
+  p.assign(Field::LVP, 1);
+  for (Field f : {Field::TRISA_RA7, Field::TRISA_RA6, Field::TRISA_RA5}) p.assign(f, 1);
+  p.assign(Field::EEIE, 1);  // PEIE
+  EXPECT_TRUE(p.setSetting(Setting::Timer1Mode, timer1::Internal));
+  EXPECT_TRUE(p.setSetting(Setting::Tmr1ie, 1));
+  EXPECT_TRUE(p.setSetting(Setting::UsartMode, usart::Asynchronous));
+  EXPECT_TRUE(p.setSetting(Setting::UsartReceive, 1));
+  EXPECT_TRUE(p.setSetting(Setting::Rcie, 1));
+  p.setDispatch(true);
+  return p;
+}
+
+ProjectConfig withoutReception() {
+  ProjectConfig p = blocksProject();
+  EXPECT_TRUE(p.setSetting(Setting::Rcie, 0));
+  return p;
+}
+
+ProjectConfig withoutBlocks() {
+  ProjectConfig p = blocksProject();
+  p.setDispatch(false);
+  return p;
+}
+
+const std::vector<std::string> kTimer1Code{"	incf ticks,f	; the user's", "	btfsc STATUS,Z", "	goto end_interrupt",
+                                           "	bsf PORTB,0"};
+const std::vector<std::string> kReceptionCode{"	movf RCREG,W", "	movwf received"};
+
+std::string blocksSource(const ProjectConfig& p) {
+  std::string s = sourceOf(p, kEn);
+  s = testing_support::withBlockCode(s, kEn, "TMR1IF", kTimer1Code);
+  if (p.setting(Setting::Rcie)) s = testing_support::withBlockCode(s, kEn, "RCIF", kReceptionCode);
+  return withUserCode(s, kEn, {}, userMain(kEn));
+}
+
+std::vector<std::string> linesOf(const KeptCode& kept, LineRange range) {
+  return {kept.lines.begin() + static_cast<std::ptrdiff_t>(range.first),
+          kept.lines.begin() + static_cast<std::ptrdiff_t>(range.last)};
+}
+
+const KeptCode::Block* blockOf(const KeptCode& kept, std::string_view flag) {
+  for (const KeptCode::Block& block : kept.blocks)
+    if (block.flag == flag) return &block;
+  return nullptr;
+}
+
+TEST(KeepCodeBlocksTest, EachBlockKeepsItsCode) {
+  ProjectConfig changed = blocksProject();
+  changed.assign(Field::TRISB_RB0, 0);
+  changed.assign(Field::PORTB_RB0, 1);
+  const KeptCode kept = keepUserCode(blocksSource(blocksProject()), changed);
+  ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+  EXPECT_EQ(joinAsmLines(kept.lines), blocksSource(changed));
+  ASSERT_EQ(kept.blocks.size(), 3u);
+  EXPECT_TRUE(blockOf(kept, "TMR1IF") && blockOf(kept, "TMR1IF")->written);
+  EXPECT_TRUE(blockOf(kept, "T0IF") && !blockOf(kept, "T0IF")->written);
+  EXPECT_TRUE(blockOf(kept, "RCIF") && blockOf(kept, "RCIF")->written);
+  EXPECT_TRUE(kept.interruptWritten);
+  EXPECT_EQ(kept.interruptLines.size(), 0u);
+  EXPECT_TRUE(kept.setAside.empty());
+  EXPECT_EQ(keptPlacesSummary(kept, kEn), "Your code is kept in the blocks TMR1IF, RCIF.");
+}
+
+TEST(KeepCodeBlocksTest, ABlockWhoseSourceIsOffWaitsAfterEndAndComesBack) {
+  const std::string before = blocksSource(blocksProject());
+  const KeptCode off = keepUserCode(before, withoutReception());
+  ASSERT_EQ(off.fault, KeepCodeFault::None) << off.message;
+  EXPECT_EQ(off.newlySetAside, (std::vector<std::string>{"RCIF"}));
+  EXPECT_EQ(off.setAside, (std::vector<std::string>{"RCIF"}));
+  EXPECT_FALSE(blockOf(off, "RCIF"));
+  // The whole place, between the line that names it and the one that ends it.
+  std::vector<std::string> aside{setAsideLine("RCIF", kEn), ""};
+  aside.insert(aside.end(), kReceptionCode.begin(), kReceptionCode.end());
+  aside.insert(aside.end(), {"", "\tgoto end_interrupt", "", setAsideEndLine(kEn)});
+  EXPECT_EQ(linesOf(off, off.trailingLines), aside);
+  EXPECT_EQ(off.lines[off.trailingLines.first - 1], "	END");
+  EXPECT_EQ(keptPlacesSummary(off, kEn),
+            "Your code is kept in the blocks TMR1IF. The code of RCIF, whose source is off, is set aside after END.");
+
+  // Regenerated again without it, the code stays where it waits.
+  const KeptCode still = keepUserCode(joinAsmLines(off.lines), withoutReception());
+  EXPECT_EQ(still.lines, off.lines);
+  EXPECT_TRUE(still.newlySetAside.empty());
+
+  const KeptCode on = keepUserCode(joinAsmLines(off.lines), blocksProject());
+  ASSERT_EQ(on.fault, KeepCodeFault::None) << on.message;
+  EXPECT_EQ(joinAsmLines(on.lines), before);
+  EXPECT_EQ(on.broughtBack, (std::vector<std::string>{"RCIF"}));
+  EXPECT_TRUE(on.setAside.empty());
+}
+
+TEST(KeepCodeBlocksTest, TheRoutineWithoutBlocksAndTheBlocksSetEachOtherAside) {
+  const std::string single = withUserCode(sourceOf(withoutBlocks(), kEn), kEn, userInterrupt(), userMain(kEn));
+  const KeptCode blocks = keepUserCode(single, blocksProject());
+  ASSERT_EQ(blocks.fault, KeepCodeFault::None) << blocks.message;
+  EXPECT_EQ(blocks.newlySetAside, (std::vector<std::string>{""}));
+  EXPECT_EQ(blocks.lines[blocks.trailingLines.first], setAsideLine("", kEn));
+  const KeptCode back = keepUserCode(joinAsmLines(blocks.lines), withoutBlocks());
+  ASSERT_EQ(back.fault, KeepCodeFault::None) << back.message;
+  EXPECT_EQ(joinAsmLines(back.lines), single);
+  EXPECT_EQ(back.broughtBack, (std::vector<std::string>{""}));
+}
+
+// A source of the family written before the routine selected bank 0 keeps
+// its code after the new lines, which come once.
+TEST(KeepCodeBlocksTest, AnEarlierRoutineGetsTheBankLineOnce) {
+  for (UiLanguage l : {kFr, kEn}) {
+    const std::string now = withUserCode(sourceOf(withoutBlocks(), l), l, userInterrupt(), userMain(l));
+    const std::string bankLine = l == kFr ? "\tclrf STATUS\t; banque 0, quelle que soit celle du programme principal\r\n"
+                                          : "\tclrf STATUS\t; bank 0, whatever bank the main program had selected\r\n";
+    const std::string earlier = replaceOnce(now, bankLine, "");
+    const KeptCode kept = keepUserCode(earlier, withoutBlocks());
+    ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+    EXPECT_EQ(joinAsmLines(kept.lines), now);
+  }
+}
+
+TEST(KeepCodeBlocksTest, AnUntouchedSourceOfBlocksComesBackByteForByte) {
+  for (UiLanguage l : {kFr, kEn}) {
+    const KeptCode kept = keepUserCode(sourceOf(blocksProject(), l), withoutReception());
+    ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+    EXPECT_EQ(joinAsmLines(kept.lines), sourceOf(withoutReception(), l));
+    EXPECT_FALSE(kept.holdsUserCode());
+  }
+}
+
 // --- Files whose places cannot be told: nothing comes back ------------------------------------------------
 
 // A hand-written source with every anchor, but not one this program wrote.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/asmsource.h"
@@ -40,26 +42,45 @@ inline std::string replaceOnce(std::string text, const std::string& what, const 
   return text;
 }
 
+inline std::string crLfLines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& line : lines) s += line + "\r\n";
+  return s;
+}
+
 // A generated source (CR LF line ends) with the user's lines in place of the
-// placeholder of each place: the empty line, the comment line and the empty
-// line of the interrupt routine, and everything between the main label and END.
+// placeholder of each place: the routine's comment line with what follows it
+// up to the restore (the flags' comments), and everything between the main
+// label and END.
 inline std::string withUserCode(const std::string& source, UiLanguage l,
                                 const std::vector<std::string>& interrupt,
                                 const std::vector<std::string>& main) {
-  const auto crLfLines = [](const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& line : lines) s += line + "\r\n";
-    return s;
-  };
   const bool fr = l == UiLanguage::French;
   const std::string isrComment = fr ? "\t; Routine d'interruption" : "\t; Interrupt routine";
   const std::string mainComment = fr ? "\t; Programme principal" : "\t; Main Program";
-  const std::string s =
-      replaceOnce(source, "\tmovwf STATUS_TEMP\r\n\r\n" + isrComment + "\r\n\r\n\tswapf STATUS_TEMP,W",
-                  "\tmovwf STATUS_TEMP\r\n" + crLfLines(interrupt) + "\tswapf STATUS_TEMP,W");
+  std::string s = source;
+  const std::size_t from = s.find("\r\n\r\n" + isrComment + "\r\n");
+  // A routine of one block per source has no such place: nothing to put there.
+  if (!interrupt.empty()) {
+    EXPECT_NE(from, std::string::npos) << "no interrupt routine placeholder";
+  }
+  if (from != std::string::npos) {
+    const std::size_t pclath = s.find("\r\n\tmovf PCLATH_TEMP,W", from);
+    const std::size_t restore = std::min(pclath, s.find("\r\n\tswapf STATUS_TEMP,W", from));
+    s.replace(from + 2, restore + 2 - (from + 2), crLfLines(interrupt));
+  }
   const std::string label = mainLabel(l);
   return replaceOnce(s, label + "\r\n\r\n" + mainComment + "\r\n\r\n\tgoto " + label + "\r\n\r\n\tEND",
                      label + "\r\n" + crLfLines(main) + "\tEND");
+}
+
+// A source with one block per interrupt source, with the user's lines in
+// place of the placeholder comment of the block of flag.
+inline std::string withBlockCode(const std::string& source, UiLanguage l, std::string_view flag,
+                                 const std::vector<std::string>& lines) {
+  const std::string placeholder =
+      (l == UiLanguage::French ? "\t; Votre code pour " : "\t; Your code for ") + std::string(flag) + "\r\n";
+  return replaceOnce(source, placeholder, crLfLines(lines));
 }
 
 }  // namespace tavrune::testing_support

@@ -205,8 +205,10 @@ bank0	macro	; select bank 0
 	movwf W_TEMP	; stores W and STATUS
 	swapf STATUS,W
 	movwf STATUS_TEMP
+	clrf STATUS	; bank 0, whatever bank the main program had selected
 
 	; Interrupt routine
+	; T0IF: Timer0 overflow, clear it with bcf INTCON,T0IF
 
 	swapf STATUS_TEMP,W	; restores STATUS and W
 	movwf STATUS

@@ -205,8 +205,10 @@ bank0	macro	; passage en banque 0
 	movwf W_TEMP	; sauvegarde des registres W et STATUS
 	swapf STATUS,W
 	movwf STATUS_TEMP
+	clrf STATUS	; banque 0, quelle que soit celle du programme principal
 
 	; Routine d'interruption
+	; T0IF : débordement du Timer0, à effacer par bcf INTCON,T0IF
 
 	swapf STATUS_TEMP,W	; restauration des registres STATUS et W
 	movwf STATUS

@@ -205,10 +205,24 @@ bank0	macro	; select bank 0
 	movwf W_TEMP	; stores W and STATUS
 	swapf STATUS,W
 	movwf STATUS_TEMP
+	clrf STATUS	; bank 0, whatever bank the main program had selected
 
 	; Interrupt routine
-	; RCIF: byte received, cleared by reading RCREG
 	; TMR1IF: Timer1 overflow, clear it with bcf PIR1,TMR1IF
+	; for an overflow every 100 ms, first in the routine:
+	;	bcf T1CON,TMR1ON
+	;	nop
+	;	nop
+	;	movlw 0x2E
+	;	addwf TMR1L,f
+	;	btfsc STATUS,C
+	;	incf TMR1H,f
+	;	movlw 0xCF
+	;	addwf TMR1H,f
+	;	bsf T1CON,TMR1ON
+	;	bcf PIR1,TMR1IF
+	; T0IF: Timer0 overflow, clear it with bcf INTCON,T0IF
+	; RCIF: byte received, cleared by reading RCREG
 
 	swapf STATUS_TEMP,W	; restores STATUS and W
 	movwf STATUS
@@ -329,7 +343,7 @@ initialization
 	; bit 2 (NOT_T1SYNC) = 0
 	; bit 1 (TMR1CS) = 0
 	; bit 0 (TMR1ON) = 1
-	; Timer1 overflows (TMR1IF) every 100 ms
+	; Timer1 overflows (TMR1IF) first after 100 ms, then every 524.3 ms, unless the interrupt routine adds the period back to TMR1H:TMR1L: its comments give the lines that do it
 
 	movlw 0x7D
 	movwf CCPR1L

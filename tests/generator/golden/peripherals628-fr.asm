@@ -205,10 +205,24 @@ bank0	macro	; passage en banque 0
 	movwf W_TEMP	; sauvegarde des registres W et STATUS
 	swapf STATUS,W
 	movwf STATUS_TEMP
+	clrf STATUS	; banque 0, quelle que soit celle du programme principal
 
 	; Routine d'interruption
-	; RCIF : octet reçu, effacé en lisant RCREG
 	; TMR1IF : débordement du Timer1, à effacer par bcf PIR1,TMR1IF
+	; pour un débordement toutes les 100 ms, en tête de la routine :
+	;	bcf T1CON,TMR1ON
+	;	nop
+	;	nop
+	;	movlw 0x2E
+	;	addwf TMR1L,f
+	;	btfsc STATUS,C
+	;	incf TMR1H,f
+	;	movlw 0xCF
+	;	addwf TMR1H,f
+	;	bsf T1CON,TMR1ON
+	;	bcf PIR1,TMR1IF
+	; T0IF : débordement du Timer0, à effacer par bcf INTCON,T0IF
+	; RCIF : octet reçu, effacé en lisant RCREG
 
 	swapf STATUS_TEMP,W	; restauration des registres STATUS et W
 	movwf STATUS
@@ -329,7 +343,7 @@ initialisation
 	; bit 2 (NOT_T1SYNC) = 0
 	; bit 1 (TMR1CS) = 0
 	; bit 0 (TMR1ON) = 1
-	; débordement du Timer1 (TMR1IF) toutes les 100 ms
+	; premier débordement du Timer1 (TMR1IF) après 100 ms, puis toutes les 524,3 ms, sauf si la routine d'interruption rajoute la période à TMR1H:TMR1L : ses commentaires donnent les lignes qui le font
 
 	movlw 0x7D
 	movwf CCPR1L

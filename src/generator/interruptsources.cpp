@@ -1,0 +1,123 @@
+#include "generator/interruptsources.h"
+
+#include <algorithm>
+#include <array>
+
+#include "catalogue/textcatalogue.h"
+
+namespace tavrune {
+
+namespace {
+
+struct IntconSource {
+  Field field;
+  InterruptSource source;
+};
+
+constexpr IntconSource kIntconSources[] = {
+    {Field::T0IE, {"T0IF", "T0IE", "INTCON", "INTCON", "ClearsT0if"}},
+    {Field::T0IE, {"TMR0IF", "TMR0IE", "INTCON", "INTCON", "ClearsTmr0if"}},
+    {Field::INTE, {"INTF", "INTE", "INTCON", "INTCON", "ClearsIntf"}},
+    {Field::RBIE, {"RBIF", "RBIE", "INTCON", "INTCON", "ClearsRbif"}},
+};
+// Bit 6 of the 16F84A's INTCON: its flag lies in EECON1, in bank 1.
+constexpr InterruptSource kEepromOf84A{"EEIF", "EEIE", "INTCON", "EECON1", "ClearsEeif84"};
+
+constexpr std::array<std::string_view, 16> kAllFlags{"T0IF", "TMR0IF", "INTF",   "RBIF",  "EEIF",  "CMIF",
+                                                     "RCIF",   "TXIF",   "CCP1IF", "TMR2IF", "TMR1IF",
+                                                     "ADIF",   "PSPIF",  "SSPIF", "BCLIF", "CCP2IF"};
+
+// The cycles from the overflow to the first instruction of the routine, as
+// gpsim takes them (the data sheet: three or four), and those of the routine
+// up to the stop of Timer1: the save, its PCLATH, and the test of Timer1,
+// which comes first (bsf, btfss skipping, bcf, btfss skipping, goto).
+constexpr int kLatency = 3;
+constexpr int kSaveCycles = 4;
+constexpr int kPclathCycles = 5;
+constexpr int kTimer1TestCycles = 8;
+// From the stop of Timer1 to its restart: movlw, addwf, btfsc with incf or
+// its skip, movlw, addwf, and the bsf itself, which counts as the clock
+// comes back at its end.
+constexpr int kStoppedCycles = 7;
+
+bool enabled(const ProjectConfig& p, const PeripheralInterrupt& i) {
+  if (p.setting(i.enable) != 1) return false;
+  // PWM sets no CCP1IF.
+  return !(i.enable == Setting::Ccp1ie && p.setting(Setting::Ccp1Mode) == ccp1::Pwm);
+}
+
+InterruptSource peripheralSource(const PeripheralInterrupt& i) {
+  return {i.flag, i.bit, i.enableRegister, i.flagRegister, i.clears};
+}
+
+}  // namespace
+
+std::vector<InterruptSource> enabledInterruptSources(const ProjectConfig& p) {
+  std::vector<InterruptSource> sources;
+  const Chip& chip = p.chip();
+  for (const PeripheralInterrupt& i : chip.peripheralInterrupts)
+    if (i.enable == Setting::Tmr1ie && enabled(p, i)) sources.push_back(peripheralSource(i));
+  for (const IntconSource& s : kIntconSources) {
+    if (p.choice(s.field) != 1) continue;
+    // Timer0's row of the names the chip's header has.
+    if (s.field == Field::T0IE && (s.source.flag == "TMR0IF") != chip.tmr0Bits) continue;
+    sources.push_back(s.source);
+  }
+  if (chip.intconBit6 == "EEIE" && p.choice(Field::EEIE) == 1) sources.push_back(kEepromOf84A);
+  for (const PeripheralInterrupt& i : chip.peripheralInterrupts)
+    if (i.enable != Setting::Tmr1ie && enabled(p, i)) sources.push_back(peripheralSource(i));
+  return sources;
+}
+
+std::span<const std::string_view> allInterruptFlags() { return kAllFlags; }
+
+std::string blockLabel(std::string_view flag, UiLanguage language) {
+  return (language == UiLanguage::French ? "interruption_" : "interrupt_") + std::string(flag);
+}
+
+std::string_view interruptEndLabel(UiLanguage language) {
+  return language == UiLanguage::French ? "fin_interruption" : "end_interrupt";
+}
+
+bool savesPclath(const Chip& chip) { return chip.programPages() > 1; }
+
+std::vector<std::string> saveContinuedLines(const Chip& chip, UiLanguage language) {
+  const auto own = [language](std::string_view key) {
+    return std::string(TextCatalogue::text("Source", key, TextKind::Caption, language));
+  };
+  std::vector<std::string> lines{"\tclrf STATUS\t; " + own("BankZero")};
+  if (!savesPclath(chip)) return lines;
+  const std::string temp(kPclathTemp);
+  lines.insert(lines.end(), {"\tmovf PCLATH,W\t; " + own("SavePclath"), "\tbsf STATUS,RP0\t; " + own("PclathTempBank"),
+                             "\tmovwf " + temp, "\tbcf STATUS,RP0", "\tclrf PCLATH\t; " + own("PageZero")});
+  return lines;
+}
+
+std::vector<std::string> restorePclathLines(const Chip& chip, UiLanguage language) {
+  if (!savesPclath(chip)) return {};
+  const auto own = [language](std::string_view key) {
+    return std::string(TextCatalogue::text("Source", key, TextKind::Caption, language));
+  };
+  return {"\tclrf STATUS", "\tbsf STATUS,RP0\t; " + own("PclathTempBank"),
+          "\tmovf " + std::string(kPclathTemp) + ",W\t; " + own("RestorePclath"), "\tmovwf PCLATH"};
+}
+
+std::optional<Timer1Reload> timer1Reload(const ProjectConfig& p) {
+  if (!p.dispatch() || p.setting(Setting::Timer1Mode) == timer1::Off || p.setting(Setting::Tmr1ie) != 1)
+    return std::nullopt;
+  const int start = p.setting(Setting::Timer1Start);
+  const int mode = p.setting(Setting::Timer1Mode);
+  // An external clock or Timer1's own crystal runs apart from the chip's
+  // cycles: the count is set back by the start value only.
+  if (mode != timer1::Internal) return Timer1Reload{start, 0, kStoppedCycles};
+  const int prescale = 1 << p.setting(Setting::Timer1Prescaler);
+  const int toStop = kLatency + kSaveCycles + (savesPclath(p.chip()) ? kPclathCycles : 0) + kTimer1TestCycles;
+  // The prescaler's count at the stop is lost with the write; with the
+  // cycles stopped it must make whole ticks, which the added value gives back.
+  const int lost = toStop % prescale + kStoppedCycles;
+  const int nops = (prescale - lost % prescale) % prescale;
+  const int ticks = (lost + nops) / prescale;
+  return Timer1Reload{(start + ticks) % 65536, nops, kStoppedCycles + nops};
+}
+
+}  // namespace tavrune

@@ -1,0 +1,73 @@
+#pragma once
+// Generated sources assembled by gpasm and run in gpsim's model of their
+// chip, for the tests that judge what the chip does with them.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chips/chiptable.h"
+#include "cli/process.h"
+#include "cli/toolreading.h"
+#include "support/tempfolder.h"
+
+namespace tavrune {
+
+// gpsim has no 16F84A; its register-compatible 16F84 stands in.
+inline std::string simulatedProcessor(const Chip& chip) {
+  if (chip.id == ChipId::PIC16F84A) return "p16f84";
+  std::string name = "p" + std::string(chip.name);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+class ChipToolchain : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    gpasm_ = testing_support::findExecutable("gpasm").value_or("").string();
+    gpsim_ = testing_support::findExecutable("gpsim").value_or("").string();
+  }
+
+  // Assembles source in dir and returns the listing; fails on any error.
+  static std::optional<std::string> assemble(const testing_support::TempFolder& dir,
+                                             const std::string& source) {
+    EXPECT_TRUE(testing_support::putFile(dir / "t.asm", source));
+    testing_support::ProcessOptions inDir;
+    inDir.workingDirectory = dir.path();
+    const auto assembled = testing_support::runProcess(gpasm_, {"t.asm"}, inDir);
+    const std::string output = assembled.out + assembled.err;
+    EXPECT_EQ(assembled.exitCode, 0) << output;
+    for (const std::string& line : testing_support::linesOf(output)) {
+      EXPECT_FALSE(testing_support::has(line, "Error")) << line;
+      if (testing_support::has(line, "Warning[")) {
+        EXPECT_TRUE(testing_support::has(line, "Warning[231]")) << line;
+      }
+      if (testing_support::has(line, "Message[")) {
+        EXPECT_TRUE(testing_support::has(line, "Message[302]")) << line;
+      }
+    }
+    if (assembled.exitCode != 0) return std::nullopt;
+    return testing_support::fileBytes(dir / "t.lst");
+  }
+
+  // commandFile, in dir, is read before the commands: stimuli must come from one.
+  static std::string simulate(const testing_support::TempFolder& dir, const Chip& chip,
+                              const std::string& commands, const std::string& commandFile = {}) {
+    testing_support::ProcessOptions options;
+    options.workingDirectory = dir.path();
+    options.input = commands;
+    std::vector<std::string> arguments{"-i", "-p", simulatedProcessor(chip), "t.hex"};
+    if (!commandFile.empty()) arguments.insert(arguments.end(), {"-c", commandFile});
+    const auto simulated = testing_support::runProcess(gpsim_, arguments, options);
+    EXPECT_TRUE(simulated.finished) << "gpsim did not end";
+    return simulated.out + simulated.err;
+  }
+
+  static inline std::string gpasm_;
+  static inline std::string gpsim_;
+};
+
+}  // namespace tavrune
