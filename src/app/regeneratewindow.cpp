@@ -59,6 +59,9 @@ QString summary(const Regeneration& plan, UiLanguage language) {
   std::string text = formatText(own("SummaryJoin", language), {kept, changed});
   if (ends)
     text = formatText(own("SummaryJoin", language), {text, std::string(own("SummaryLineEnds", language))});
+  // Which blocks of the routine keep code, and what waits after END.
+  if (const std::string places = keptPlacesSummary(plan.kept, language); !places.empty())
+    text += "\n" + places;
   return toQString(text);
 }
 

@@ -47,6 +47,9 @@ std::vector<CatalogueRow> interruptTable() {
     {"Source", "ClearsEeif84", TextKind::Caption, 0, {"%1 : \xE9" "criture en EEPROM termin\xE9" "e, \xE0 effacer par bcf EECON1,EEIF en banque 1"}, {"%1: EEPROM write done, clear it with bcf EECON1,EEIF in bank 1"}},
     {"Source", "PclathTempBlock", TextKind::Caption, 0, {"banque 1 : PCLATH pendant une interruption, hors des variables de l'\xE9" "tape 9"}, {"bank 1: PCLATH during an interrupt, apart from the variables of step 9"}},
     {"Source", "PclathTempBank", TextKind::Caption, 0, {"banque 1, celle de PCLATH_TEMP"}, {"bank 1, that of PCLATH_TEMP"}},
+    // Step 8.
+    {"Form8", "CheckBoxDispatch", TextKind::Caption, 0, {"Un bloc par source d'interruption"}, {"One block per interrupt source"}},
+    {"Form8", "LabelDispatch", TextKind::Caption, 0, {"Chaque source a son bloc dans la routine : son drapeau effac\xE9, la place de votre code."}, {"Each source has its block in the routine: its flag cleared, a place for your code."}},
     // The places of the routine that keep-code names.
     {"FormRegenerer", "SetAsideLine", TextKind::Caption, 0, {"Code mis de c\xF4t\xE9 par Tavrune, sa place n'est plus dans le projet :"}, {"Code set aside by Tavrune, its place is no longer in the project:"}},
     {"FormRegenerer", "SetAsideEnd", TextKind::Caption, 0, {"Fin du code mis de c\xF4t\xE9"}, {"End of the code set aside"}},

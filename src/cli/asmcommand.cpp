@@ -99,6 +99,9 @@ int generate(const GenerateRequest& request) {
       printError("tavrune-asm: " + request.output + ": " + kept.message + "; nothing written");
       return kFailure;
     }
+    // Code whose place the project no longer has waits after END: say so.
+    if (!kept.newlySetAside.empty())
+      printError("tavrune-asm: " + request.output + ": " + keptPlacesSummary(kept, UiLanguage::English));
     source.lines = std::move(kept.lines);
   }
   const std::string text = joinAsmLines(source.lines);

@@ -27,11 +27,13 @@ constexpr std::array<std::string_view, 16> kAllFlags{"T0IF", "TMR0IF", "INTF",  
                                                      "RCIF",   "TXIF",   "CCP1IF", "TMR2IF", "TMR1IF",
                                                      "ADIF",   "PSPIF",  "SSPIF", "BCLIF", "CCP2IF"};
 
-// The cycles from the overflow to the first instruction of the routine, as
-// gpsim takes them (the data sheet: three or four), and those of the routine
-// up to the stop of Timer1: the save, its PCLATH, and the test of Timer1,
-// which comes first (bsf, btfss skipping, bcf, btfss skipping, goto).
-constexpr int kLatency = 3;
+// The prescaler's cycles from the overflow to the first instruction of the
+// routine, and those of the routine up to the stop of Timer1: the save, its
+// PCLATH, and the test of Timer1, which comes first (bsf, btfss skipping,
+// bcf, btfss skipping, goto). Two, as gpsim counts them, whose periods are
+// then exact at every prescaler; the data sheet gives a latency of three
+// to four cycles, of which the overflow's own cycle and the fetch make one.
+constexpr int kLatency = 2;
 constexpr int kSaveCycles = 4;
 constexpr int kPclathCycles = 5;
 constexpr int kTimer1TestCycles = 8;

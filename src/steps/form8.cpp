@@ -1,8 +1,11 @@
 #include "steps/form8.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <string>
@@ -38,7 +41,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     : StepWindow(8, parent), context_(context), language_(UiLanguage::French) {
   setObjectName(QStringLiteral("Form8"));
   GroupBoxINTCON = named(new QGroupBox(body()), "GroupBoxINTCON");
-  GroupBoxINTCON->setGeometry(8, 8, 400, 384);
+  GroupBoxINTCON->setGeometry(8, 8, 400, 360);
 
   struct Enable {
     RadioGroup** member;
@@ -57,10 +60,10 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   for (const Enable& enable : enables) {
     auto* group = named(new RadioGroup(GroupBoxINTCON), enable.name);
     group->setTitle(QString::fromLatin1(enable.caption));
-    group->setGeometry(12, y, 376, 68);
+    group->setGeometry(12, y, 376, 64);
     bindings_.push_back(new ChoiceBinding(context_.project, enable.field, group));
     *enable.member = group;
-    y += 72;
+    y += 66;
   }
 
   // PIE1 to the right of INTCON, as tall; its groups two items a row.
@@ -97,6 +100,13 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   LabelPIE1note->setWordWrap(true);
   LabelPIE1note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  // Under INTCON, on every chip: its help is its tooltip and description.
+  CheckBoxDispatch = named(new QCheckBox(body()), "CheckBoxDispatch");
+  CheckBoxDispatch->setGeometry(16, 374, 392, 22);
+  // A click and an assistive tool's toggle both go through the model.
+  connect(CheckBoxDispatch, &QCheckBox::toggled, this,
+          [this](bool on) { context_.project.setDispatch(on); });
+
   ButtonLogicinterrupt = named(new QPushButton(body()), "ButtonLogicinterrupt");
   ButtonLogicinterrupt->setGeometry(328, 408, 184, 25);
   connect(ButtonLogicinterrupt, &QPushButton::clicked, this, &TForm8::ButtonLogicinterruptClick);
@@ -104,8 +114,10 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   applyWindowTexts(*this, "Form8", language_, bindings_, ItemReplacement::Fill);
   showPie1Texts();
   showChip();
+  showDispatch();
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showChip();
+    if (change.kind == Change::Kind::Option || change.kind == Change::Kind::Whole) showDispatch();
     if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Setting ||
         (change.kind == Change::Kind::Choice && (change.field == Field::GIE || change.field == Field::EEIE)))
       showPie1();
@@ -200,6 +212,17 @@ void TForm8::retranslate(UiLanguage language) {
   language_ = language;
   applyWindowTexts(*this, "Form8", language, bindings_, ItemReplacement::ThroughModel);
   showPie1Texts();
+  showDispatch();
+}
+
+void TForm8::showDispatch() {
+  const QSignalBlocker blocker(CheckBoxDispatch);
+  CheckBoxDispatch->setChecked(context_.project.dispatch());
+  CheckBoxDispatch->setText(ownText("CheckBoxDispatch", language_));
+  const QString help = ownText("LabelDispatch", language_);
+  CheckBoxDispatch->setToolTip(help);
+  CheckBoxDispatch->setWhatsThis(help);
+  CheckBoxDispatch->setAccessibleDescription(help);
 }
 
 void TForm8::setInterruptLogic(QDialog* window) { interruptLogic_ = window; }

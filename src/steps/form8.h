@@ -3,13 +3,15 @@
 // and the picture of the interrupt logic. On a chip with peripherals, the
 // PIE1 enables beside them, bound to the model's settings: each can be
 // chosen only while its peripheral is on, and a note says which of those
-// enabled GIE or PEIE keeps from having any effect.
+// enabled GIE or PEIE keeps from having any effect. Below, on every chip,
+// the choice of one block per interrupt source in the generated routine.
 
 #include <vector>
 
 #include "steps/appcontext.h"
 #include "widgets/stepwindow.h"
 
+class QCheckBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -52,12 +54,16 @@ class TForm8 : public StepWindow {
   RadioGroup* RadioGroupTMR1IE;
   QLabel* LabelPIE1note;
 
+  // One block per interrupt source.
+  QCheckBox* CheckBoxDispatch;
+
  private:
   void ButtonLogicinterruptClick();
   void showChip();
   void showPie1Texts();
   // Which PIE1 enables can be chosen, and the note on those without effect.
   void showPie1();
+  void showDispatch();
 
   AppContext& context_;
   UiLanguage language_;

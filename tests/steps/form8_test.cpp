@@ -4,9 +4,12 @@
 // the 16F84A's window shows none of it.
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "stepharness.h"
 #include "steps/form8.h"
@@ -280,6 +283,74 @@ class Form8Test : public QObject {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form_->RadioGroupCCP1IE);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), form_->RadioGroupCCP1IE->title());
+  }
+
+  // One block per source: the box shows the model, and a click, the
+  // keyboard and an assistive tool's toggle all change it, on every chip.
+  void theBlocksChoiceFollowsTheProject_data() {
+    QTest::addColumn<int>("chip");
+    QTest::newRow("16F84A") << int(ChipId::PIC16F84A);
+    QTest::newRow("16F628A") << int(ChipId::PIC16F628A);
+    QTest::newRow("16F88") << int(ChipId::PIC16F88);
+  }
+  void theBlocksChoiceFollowsTheProject() {
+    QFETCH(int, chip);
+    project().setChip(static_cast<ChipId>(chip));
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCheckBox* box = form_->CheckBoxDispatch;
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->isChecked(), project().dispatch());
+    project().setDispatch(true);
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(!project().dispatch());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(project().dispatch());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(face && face->actionInterface());
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Un bloc par source d'interruption"));
+    QVERIFY(!face->text(QAccessible::Description).isEmpty());
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!project().dispatch());
+    form_->retranslate(UiLanguage::English);
+    QCOMPARE(box->text(), QStringLiteral("One block per interrupt source"));
+    QCOMPARE(box->isChecked(), project().dispatch());
+  }
+
+  // The box and its words lie within the window, clear of the other controls.
+  void theBlocksChoiceFitsBesideTheEnables_data() {
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("language");
+    for (ChipId id : {ChipId::PIC16F84A, ChipId::PIC16F628A, ChipId::PIC16F88})
+      for (UiLanguage l : {UiLanguage::French, UiLanguage::English})
+        QTest::addRow("%s %s", chipOf(id).name.data(), l == UiLanguage::French ? "fr" : "en") << int(id) << int(l);
+  }
+  void theBlocksChoiceFitsBesideTheEnables() {
+    QFETCH(int, chip);
+    QFETCH(int, language);
+    project().setChip(static_cast<ChipId>(chip));
+    project().assign(Field::GIE, 0);
+    if (project().chip().hasPeripherals()) {
+      QVERIFY(project().setSetting(Setting::Timer1Mode, timer1::Internal));
+      QVERIFY(project().setSetting(Setting::Tmr1ie, 1));  // the note under the box is shown
+    }
+    form_->retranslate(static_cast<UiLanguage>(language));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCheckBox* box = form_->CheckBoxDispatch;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) +
+                          box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+    QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + indicator <= box->width(), qPrintable(box->text()));
+    const QRect place = box->geometry();
+    QVERIFY(box->parentWidget()->rect().contains(place));
+    for (QWidget* other : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != box && other->isVisible())
+        QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
   }
 };
 

@@ -213,6 +213,7 @@ bank0	macro	; select bank 0
 	;	bcf T1CON,TMR1ON
 	;	nop
 	;	nop
+	;	nop
 	;	movlw 0x2E
 	;	addwf TMR1L,f
 	;	btfsc STATUS,C
