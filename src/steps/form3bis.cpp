@@ -21,6 +21,7 @@
 #include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
+#include "widgets/pagekeys.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
@@ -128,6 +129,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   // The pages' controls take the focus, not the tab widget: Tab then reads
   // the tab bar and the page shown in reading order, Ctrl+Tab turns the page.
   TabControlPeripheriques->setFocusPolicy(Qt::NoFocus);
+  new PageKeys(TabControlPeripheriques);
   auto page = [&](const char* name) {
     auto* sheet = named(new QWidget, name);
     TabControlPeripheriques->addTab(sheet, QString());

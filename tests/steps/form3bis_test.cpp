@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 
 #include <QTabWidget>
 #include <map>
+#include <vector>
 
 #include "stepharness.h"
 #include "steps/form2.h"
@@ -562,8 +564,9 @@ class Form3bisTest : public QObject {
     QCOMPARE(form_->ComboCm->currentIndex(), 4);
   }
 
-  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control; Tab then
-  // reaches every control of the page shown, each named for assistive tools.
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages the chip shows from any
+  // control; Tab then reaches every control of the page shown, each named
+  // for assistive tools.
   void keyboardAndAssistiveTools_data() { languages_data(); }
   void keyboardAndAssistiveTools() {
     QFETCH(UiLanguage, language);
@@ -580,7 +583,12 @@ class Form3bisTest : public QObject {
     form_->show();
     QVERIFY(form_->focusWidget());
     QTabWidget* tabs = form_->TabControlPeripheriques;
-    for (int page = 0; page < tabs->count(); ++page) {
+    // The pages this chip shows (not the ADC's on the 16F628A), in their order.
+    std::vector<int> pages;
+    for (int page = 0; page < tabs->count(); ++page)
+      if (tabs->isTabVisible(page)) pages.push_back(page);
+    QCOMPARE(pages.size(), std::size_t{4});
+    for (const int page : pages) {
       QCOMPARE(tabs->currentIndex(), page);
       QWidget* sheet = tabs->currentWidget();
       QSet<QWidget*> wanted;
@@ -637,12 +645,103 @@ class Form3bisTest : public QObject {
     }
     QCOMPARE(tabs->currentIndex(), 0);
     QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    QCOMPARE(tabs->currentIndex(), pages.back());
     // The pages are named by their tabs' captions.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
     QVERIFY(bar);
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("USART"));
     QCOMPARE(bar->child(3)->text(QAccessible::Name), tabs->tabText(3));
+  }
+
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the page from every kind of control,
+  // a list whose popup is open and an editable list's field included, to
+  // the next page shown; the control's value stays, and Tab goes on from
+  // the page turned to.
+  void ctrlTabTurnsThePageFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<bool>("backwards");
+    const struct {
+      const char* control;
+      bool popup;
+      ChipId chip;
+    } controls[] = {
+        {"ComboToutps", false, ChipId::PIC16F628A},
+        {"ComboToutps", true, ChipId::PIC16F628A},
+        {"ComboCm", false, ChipId::PIC16F628A},
+        {"ComboCm", true, ChipId::PIC16F628A},
+        {"ComboCcp1", false, ChipId::PIC16F628A},
+        {"ComboBaud", false, ChipId::PIC16F628A},
+        {"ComboBaud", true, ChipId::PIC16F628A},
+        {"SpinPr2", false, ChipId::PIC16F628A},
+        {"SpinTmr1", false, ChipId::PIC16F628A},
+        {"SpinVr", false, ChipId::PIC16F628A},
+        {"EditTimer1Period", false, ChipId::PIC16F628A},
+        {"EditVdd", false, ChipId::PIC16F628A},
+        {"CheckBoxCis", false, ChipId::PIC16F628A},
+        {"RadioGroupUsart", false, ChipId::PIC16F628A},
+        {"ButtonTimer2Calc", false, ChipId::PIC16F628A},
+        {"ComboAdcClock", false, ChipId::PIC16F88},
+        {"ComboAdcClock", true, ChipId::PIC16F88},
+        {"CheckBoxAn0", false, ChipId::PIC16F88},
+        {"ComboCm", false, ChipId::PIC16F88},
+    };
+    for (const auto& row : controls)
+      for (const bool backwards : {false, true})
+        QTest::addRow("%s%s%s%s", row.control, row.popup ? " open" : "",
+                      row.chip == ChipId::PIC16F88 ? " 16F88" : "", backwards ? " back" : "")
+            << QString::fromLatin1(row.control) << row.popup << row.chip << backwards;
+  }
+  void ctrlTabTurnsThePageFromEveryControl() {
+    QFETCH(QString, control);
+    QFETCH(bool, popup);
+    QFETCH(ChipId, chip);
+    QFETCH(bool, backwards);
+    project().setChip(chip);
+    // Every control usable: on the 16F88 the comparators off leave RA0 to the ADC.
+    project().changeTogether([&] {
+      project().setSetting(Setting::UsartMode, usart::Asynchronous);
+      project().setSetting(Setting::Timer1Mode, timer1::External);
+      project().setSetting(Setting::Ccp1Mode, ccp1::CompareSet);
+      project().setSetting(Setting::ComparatorMode, chip == ChipId::PIC16F88 ? kComparatorsOff : 2);
+      project().setSetting(Setting::VrefOn, 1);
+      project().setSetting(Setting::AdcOn, 1);
+    });
+    QWidget* widget = form_->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (auto* group = qobject_cast<RadioGroup*>(widget)) widget = group->button(0);
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    int page = 0;
+    while (!tabs->widget(page)->isAncestorOf(widget)) ++page;
+    // The page before or after, among those the chip shows.
+    int expected = page;
+    do expected = (expected + (backwards ? tabs->count() - 1 : 1)) % tabs->count();
+    while (!tabs->isTabVisible(expected));
+    tabs->setCurrentIndex(page);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->isEnabled());
+    QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
+    if (popup) {
+      static_cast<QComboBox*>(widget)->showPopup();
+      QTRY_VERIFY(QApplication::activePopupWidget());
+    }
+    const ProjectConfig before = project();
+    QWidget* target = QApplication::focusWidget();
+    if (QWidget* opened = QApplication::activePopupWidget())
+      target = opened->focusWidget() ? opened->focusWidget() : opened;
+    if (backwards)
+      QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+      QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), expected);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(project() == before);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
   }
 
   // Every caption and item readable in full, nothing overlapping, on every page.
