@@ -190,9 +190,10 @@ std::vector<CatalogueRow> peripheralStepTable() {
     {"Form3bis", "VrefBadVoltage", TextKind::Caption, 0,
      {"Tension non valide : un nombre de volts, VDD de 2 \xE0 5,5 V."},
      {"Not a valid voltage: a number of volts, VDD 2 to 5.5 V."}},
-    {"Form3bis", "VrefRa2Taken", TextKind::Caption, 0,
-     {"Sortie sur RA2 impossible : ce mode prend RA2 comme entr\xE9" "e d'un comparateur."},
-     {"No output on RA2: this mode takes RA2 as a comparator input."}},
+    // %1 the output's pin, %2 what holds it (a role of window "Chip").
+    {"Form3bis", "VrefPinTaken", TextKind::Caption, 0,
+     {"%1 d\xE9" "j\xE0 prise : %2."},
+     {"%1 already taken: %2."}},
 
     // Every page: the frequency from step 2, and the calculators' words.
     {"Form3bis", "FrequencyKnown", TextKind::Caption, 0, {"f OSC1 = %1 MHz (\xE9" "tape 2)"}, {"f OSC1 = %1 MHz (step 2)"}},

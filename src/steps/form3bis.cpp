@@ -564,11 +564,21 @@ void TForm3bis::showComparators() {
   CheckBoxCis->setEnabled(mode == 1 || mode == 2);
   const bool on = project.setting(Setting::VrefOn) == 1;
   const bool output = project.setting(Setting::VrefOutput) == 1;
-  // A mode that takes RA2 refuses the output there; one already chosen (an
-  // opened file) can still be taken back.
-  const bool ra2Taken = project.claimConflict(Setting::VrefOutput, 1).has_value();
-  CheckBoxVroe->setEnabled(on && (!ra2Taken || output));
-  LabelVroeNote->setText(ra2Taken ? text("VrefRa2Taken") : QString());
+  // What holds the output's pin (a comparator mode, the ADC) refuses the
+  // output there and is named; one already chosen (an opened file) can
+  // still be taken back.
+  const std::optional<PinClaim> holder = project.claimConflict(Setting::VrefOutput, 1);
+  CheckBoxVroe->setEnabled(on && (!holder || output));
+  QString why;
+  if (holder) {
+    std::string_view pin = project.chip().pinLabel(holder->direction);
+    why = filled("VrefPinTaken",
+                 {pin.substr(0, pin.find('/')),
+                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
+  }
+  LabelVroeNote->setText(why);
+  CheckBoxVroe->setToolTip(why);
+  CheckBoxVroe->setAccessibleDescription(why);
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
     LabelVrefResult->setText(text("VrefOff"));

@@ -543,6 +543,76 @@ class Form3bisTest : public QObject {
     QVERIFY(form_->LabelCmDescription->text().startsWith(QStringLiteral("Analog inputs RA0 to RA3.")));
   }
 
+  // VROE cannot put the reference on RA2 while something else holds the
+  // pin, and the page, the box's tooltip and what assistive tools hear name
+  // that holder in both languages: a comparator mode, the ADC's VREF- or
+  // an analog input.
+  void theVrefOutputNamesWhatHoldsRa2_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<int>("mode");        // CM2:CM0
+    QTest::addColumn<int>("references");  // VCFG1:VCFG0, -1: the ADC off
+    QTest::addColumn<int>("ansel");
+    QTest::addColumn<QString>("french");  // empty: RA2 free, the box can be ticked
+    QTest::addColumn<QString>("english");
+    QTest::newRow("16F628A three inputs")
+        << ChipId::PIC16F628A << 1 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique commune des comparateurs 1 et 2 (VIN+).")
+        << "RA2 already taken: analog input shared by comparators 1 and 2 (VIN+).";
+    QTest::newRow("16F628A reset")
+        << ChipId::PIC16F628A << 0 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique, comparateurs en reset (CM = 000).")
+        << "RA2 already taken: analog input, comparators in reset (CM = 000).";
+    QTest::newRow("16F628A four inputs")
+        << ChipId::PIC16F628A << 2 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique du comparateur 2 (VIN- si CIS = 1).")
+        << "RA2 already taken: comparator 2's analog input (VIN- when CIS = 1).";
+    QTest::newRow("16F628A comparators off") << ChipId::PIC16F628A << kComparatorsOff << -1 << 0 << ""
+                                             << "";
+    QTest::newRow("16F87 one independent")
+        << ChipId::PIC16F87 << 5 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique du comparateur 2 (VIN+).")
+        << "RA2 already taken: comparator 2's analog input (VIN+).";
+    QTest::newRow("16F88 VREF-") << ChipId::PIC16F88 << kComparatorsOff << vcfg::kVrefMinus << 0
+                                 << french("RA2 déjà prise : référence VREF- du convertisseur A/N.")
+                                 << "RA2 already taken: the ADC's VREF- reference.";
+    QTest::newRow("16F88 AN2") << ChipId::PIC16F88 << kComparatorsOff << 0 << 0x04
+                               << french("RA2 déjà prise : entrée analogique AN2.")
+                               << "RA2 already taken: analog input AN2.";
+    QTest::newRow("16F88 VREF+ on RA3")
+        << ChipId::PIC16F88 << kComparatorsOff << vcfg::kVrefPlus << 0x01 << ""
+        << "";
+  }
+  void theVrefOutputNamesWhatHoldsRa2() {
+    QFETCH(ChipId, chip);
+    QFETCH(int, mode);
+    QFETCH(int, references);
+    QFETCH(int, ansel);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    project().setChip(chip);
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::ComparatorMode, mode));
+      QVERIFY(project().setSetting(Setting::VrefOn, 1));
+      if (references >= 0) {
+        QVERIFY(project().setSetting(Setting::AdcOn, 1));
+        QVERIFY(project().setSetting(Setting::AdcReferences, references));
+        QVERIFY(project().setSetting(Setting::Ansel, ansel));
+      }
+    });
+    showPage(form_->TabSheetComparateurs);
+    for (const UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
+      setLanguage(language);
+      const QString why = language == UiLanguage::French ? french : english;
+      QCOMPARE(form_->LabelVroeNote->text(), why);
+      QCOMPARE(form_->CheckBoxVroe->toolTip(), why);
+      QCOMPARE(form_->CheckBoxVroe->accessibleDescription(), why);
+      QCOMPARE(form_->CheckBoxVroe->isEnabled(), why.isEmpty());
+    }
+    if (!french.isEmpty()) return;
+    QTest::mouseClick(form_->CheckBoxVroe, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::VrefOutput), 1);
+  }
+
   // The settings are integers: a language switch changes words, never values.
   void aLanguageSwitchKeepsEverySetting() {
     giveFrequency(QStringLiteral("20"));
