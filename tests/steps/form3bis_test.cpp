@@ -186,17 +186,24 @@ class Form3bisTest : public QObject {
     setLanguage(language);
     const bool f88 = chip == ChipId::PIC16F88;
     // The pins the texts name: the USART's, CCP1's (CCPMX not chosen: RB0), the ADC's references.
-    const std::map<std::string_view, std::vector<std::string>> pins{
+    std::map<std::string_view, std::vector<std::string>> pins{
         {"LabelUsartPins", f88 ? std::vector<std::string>{"RB2", "RB5", "TRISB<5> = TRISB<2>"}
                                : std::vector<std::string>{"RB1", "RB2", "TRISB<2:1>"}},
         {"ComboCcp1", {f88 ? "RB0" : "RB3"}},
         {"RadioGroupVcfg", {"RA3", "RA2"}},
     };
+    // The voltage reference's names, the 16F88's CVRCON or the family's VRCON.
+    const std::vector<std::string> reference = f88 ? std::vector<std::string>{"CVREF", "CVRCON", "CVR", "RA2"}
+                                                   : std::vector<std::string>{"VREF", "VRCON", "VR", "RA2"};
+    for (const char* control :
+         {"TabSheetComparateurs", "GroupBoxVrcon", "CheckBoxVren", "CheckBoxVroe", "RadioGroupVrr"})
+      pins[control] = reference;
     auto fill = [&pins](std::string_view control, std::string_view text) {
       const auto found = pins.find(control);
       if (found == pins.end()) return toQString(text);
-      const std::vector<std::string>& v = found->second;
-      return toQString(formatText(text, {v[0], v.size() > 1 ? v[1] : "", v.size() > 2 ? v[2] : ""}));
+      std::vector<std::string> v = found->second;
+      v.resize(4);
+      return toQString(formatText(text, {v[0], v[1], v[2], v[3]}));
     };
     QTabWidget* tabs = form_->TabControlPeripheriques;
     QCOMPARE(tabs->isTabVisible(tabs->indexOf(form_->TabSheetADC)), f88);
@@ -541,6 +548,88 @@ class Form3bisTest : public QObject {
     QVERIFY(form_->CheckBoxCis->isEnabled());
     setLanguage(UiLanguage::English);
     QVERIFY(form_->LabelCmDescription->text().startsWith(QStringLiteral("Analog inputs RA0 to RA3.")));
+  }
+
+  // The voltage reference's controls name the chip's own register and bits,
+  // as its header and the generated source do, on screen and to assistive
+  // tools, and follow a change of chip.
+  void theReferenceIsNamedAsTheChipNamesIt_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QStringList>("captions");  // tab, box, VREN, VROE, VRR, its items, VR3:VR0, off
+    const QStringList vrconFrench{french("Comparateurs / VREF"),
+                                  french("Tension de référence (VRCON)"),
+                                  "VREF en marche (VREN)",
+                                  "Sortie sur RA2 (VROE)",
+                                  "Gamme (VRR)",
+                                  "haute : VDD/4 + VDD x VR/32",
+                                  "basse : VDD x VR/24",
+                                  "VR3:VR0 :",
+                                  french("VREF arrêtée.")};
+    const QStringList cvrconFrench{french("Comparateurs / CVREF"),
+                                   french("Tension de référence (CVRCON)"),
+                                   "CVREF en marche (CVREN)",
+                                   "Sortie sur RA2 (CVROE)",
+                                   "Gamme (CVRR)",
+                                   "haute : VDD/4 + VDD x CVR/32",
+                                   "basse : VDD x CVR/24",
+                                   "CVR3:CVR0 :",
+                                   french("CVREF arrêtée.")};
+    const QStringList cvrconEnglish{
+        "Comparators / CVREF", "Voltage reference (CVRCON)", "CVREF on (CVREN)",  "Output on RA2 (CVROE)",
+        "Range (CVRR)",        "high: VDD/4 + VDD x CVR/32", "low: VDD x CVR/24", "CVR3:CVR0 :",
+        "CVREF off."};
+    QTest::newRow("16F628A French") << ChipId::PIC16F628A << UiLanguage::French << vrconFrench;
+    QTest::newRow("16F648A English") << ChipId::PIC16F648A << UiLanguage::English
+                                     << QStringList{"Comparators / VREF", "Voltage reference (VRCON)",
+                                                    "VREF on (VREN)",     "Output on RA2 (VROE)",
+                                                    "Range (VRR)",        "high: VDD/4 + VDD x VR/32",
+                                                    "low: VDD x VR/24",   "VR3:VR0 :",
+                                                    "VREF off."};
+    QTest::newRow("16F88 French") << ChipId::PIC16F88 << UiLanguage::French << cvrconFrench;
+    QTest::newRow("16F88 English") << ChipId::PIC16F88 << UiLanguage::English << cvrconEnglish;
+    QTest::newRow("16F87 English") << ChipId::PIC16F87 << UiLanguage::English << cvrconEnglish;
+  }
+  void theReferenceIsNamedAsTheChipNamesIt() {
+    QFETCH(ChipId, chip);
+    QFETCH(UiLanguage, language);
+    QFETCH(QStringList, captions);
+    // From the other kind of chip, so that the names must follow the switch.
+    project().setChip(chip == ChipId::PIC16F88 || chip == ChipId::PIC16F87 ? ChipId::PIC16F628A
+                                                                           : ChipId::PIC16F88);
+    setLanguage(language);
+    project().setChip(chip);
+    showPage(form_->TabSheetComparateurs);
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    const QStringList seen{tabs->tabText(tabs->indexOf(form_->TabSheetComparateurs)),
+                           form_->GroupBoxVrcon->title(),
+                           form_->CheckBoxVren->text(),
+                           form_->CheckBoxVroe->text(),
+                           form_->RadioGroupVrr->title(),
+                           form_->RadioGroupVrr->button(0)->text(),
+                           form_->RadioGroupVrr->button(1)->text(),
+                           form_->LabelVr->text(),
+                           form_->LabelVrefResult->text()};
+    QCOMPARE(seen, captions);
+    // What assistive tools hear: the same names.
+    auto heard = [](QObject* control) {
+      return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    QCOMPARE(QAccessible::queryAccessibleInterface(tabs->tabBar())
+                 ->child(tabs->indexOf(form_->TabSheetComparateurs))
+                 ->text(QAccessible::Name),
+             captions[0]);
+    QCOMPARE(heard(form_->GroupBoxVrcon), captions[1]);
+    QCOMPARE(heard(form_->CheckBoxVren), captions[2]);
+    QCOMPARE(heard(form_->CheckBoxVroe), captions[3]);
+    QCOMPARE(heard(form_->RadioGroupVrr), captions[4]);
+    QCOMPARE(heard(form_->SpinVr), captions[7]);
+    // Switched on, the result names the reference too.
+    QTest::mouseClick(form_->CheckBoxVren, Qt::LeftButton, {}, QPoint(6, form_->CheckBoxVren->height() / 2));
+    QCOMPARE(project().setting(Setting::VrefOn), 1);
+    QVERIFY2(form_->LabelVrefResult->text().startsWith(captions[2].section(QLatin1Char(' '), 0, 0) +
+                                                       QStringLiteral(" = ")),
+             qPrintable(form_->LabelVrefResult->text()));
   }
 
   // VROE cannot put the reference on RA2 while something else holds the
