@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -213,14 +214,29 @@ void TForm1::buildMenu() {
 
   setMenuBar(MainMenu1);
 
-  // F10 opens the first menu as Alt+P does: with its first enabled item
-  // highlighted, so that Return runs it. Qt's own F10 opening leaves no item
-  // highlighted.
+  // F10 opens the first menu with its first enabled item highlighted, so
+  // that Return runs it; Qt's own F10 opening leaves no item highlighted.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this, [this] {
-    MainMenu1->setActiveAction(Projet1->menuAction());
-    if (QAction* first = firstEnabledItem(*Projet1)) Projet1->setActiveAction(first);
-  });
+  connect(menuKey, &QShortcut::activated, this, [this] { openProjectMenu(); });
+  // Alt+P the same way: Qt's mnemonic gives the keyboard to the menu bar as
+  // the menu opens, and with Orca running that menu closed again at once.
+  MainMenu1->installEventFilter(this);
+}
+
+void TForm1::openProjectMenu() {
+  MainMenu1->setActiveAction(Projet1->menuAction());
+  if (QAction* first = firstEnabledItem(*Projet1)) Projet1->setActiveAction(first);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MainMenu1 && event->type() == QEvent::Shortcut) {
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (!shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(Projet1->title())) {
+      openProjectMenu();
+      return true;
+    }
+  }
+  return StepWindow::eventFilter(watched, event);
 }
 
 void TForm1::retranslate(UiLanguage language) {

@@ -94,10 +94,15 @@ class TForm1 : public StepWindow {
   // Every close request is refused here and answered by the quit question,
   // asked once however many requests come while it is open (FormCloseQuery).
   void closeEvent(QCloseEvent* event) override;
+  // Alt+P, the Project menu's mnemonic, opens it as F10 does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildFields();
   void buildMenu();
+  // The Project menu open with its first enabled item highlighted, the
+  // keyboard left where it was.
+  void openProjectMenu();
 
   void Nouveau1Click();
   void Ouvrir1Click();

@@ -136,6 +136,39 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
+  // Alt+P opens the Project menu as F10 does: its first item highlighted
+  // for Return, and the field keeping the keyboard behind it. Qt's own
+  // Alt+P gives the keyboard to the menu bar as the menu opens, and with
+  // Orca running that menu closed at once; the other menus keep Qt's way.
+  void altPOpensTheProjectMenuAsF10Does_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F10") << false << int(Qt::Key_F10) << 0;
+    QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << int(Qt::AltModifier);
+    QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << int(Qt::AltModifier);
+  }
+  void altPOpensTheProjectMenuAsF10Does() {
+    QFETCH(bool, english);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Program program;
+    TForm1& form = program.form1();
+    if (english) form.English->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Nouveau1->trigger();
+    QTRY_COMPARE(focused(), form.EditNom);
+    QTest::keyClick(focused(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QVERIFY(form.Projet1->activeAction());
+    QCOMPARE(form.Projet1->activeAction()->objectName(), QStringLiteral("Quitter1"));
+    QCOMPARE(form.MainMenu1->activeAction(), form.Projet1->menuAction());
+    QCOMPARE(focused(), form.EditNom);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
   // In an open menu the underlined letter alone picks the item.
   // Return runs the highlighted item: the first one, as the menu opens.
   void aLetterPicksTheItemOfAnOpenMenu_data() {
