@@ -5,6 +5,7 @@
 #include "steps/form3bis.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
@@ -167,6 +168,172 @@ class Form3bisTest : public QObject {
     QCOMPARE(project().setting(Setting::Ansel), 0);
     QVERIFY(!project().pinClaim(Field::TRISA_RA3).has_value());
     QVERIFY(!form_->RadioGroupVcfg->isEnabled());
+  }
+
+  // An analog input is ticked and unticked beside those already chosen,
+  // by a click, Space or an assistive tool's action, the other bits kept.
+  void anAnalogInputBesideOthersComesAndGoes_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("ansel");  // before
+    QTest::addColumn<QString>("route");
+    const struct {
+      int input;
+      int ansel;
+    } cases[] = {{0, 0x40}, {6, 0x01}, {5, 0x40}, {2, 0x7B}};
+    for (const auto& c : cases)
+      for (const char* route : {"click", "Space", "toggle", "press"})
+        QTest::addRow("AN%d beside ANSEL 0x%02X, %s", c.input, c.ansel, route)
+            << c.input << c.ansel << QString::fromLatin1(route);
+  }
+  void anAnalogInputBesideOthersComesAndGoes() {
+    QFETCH(int, input);
+    QFETCH(int, ansel);
+    QFETCH(QString, route);
+    project().setChip(ChipId::PIC16F88);
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+      QVERIFY(project().setSetting(Setting::Ansel, ansel));
+    });
+    showPage(form_->TabSheetADC);
+    QCheckBox* box = form_->CheckBoxAn[static_cast<std::size_t>(input)];
+    auto act = [&] {
+      if (route == QLatin1String("click")) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      } else if (route == QLatin1String("Space")) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+      } else {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(box)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(route == QLatin1String("toggle") ? QAccessibleActionInterface::toggleAction()
+                                                           : QAccessibleActionInterface::pressAction());
+      }
+    };
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->isEnabled());
+    act();
+    QTRY_VERIFY(box->isChecked());
+    QCOMPARE(project().setting(Setting::Ansel), ansel | 1 << input);
+    QVERIFY(project().pinClaim(project().chip().analogPins[static_cast<std::size_t>(input)]).has_value());
+    QVERIFY(box->isEnabled());
+    act();
+    QTRY_VERIFY(!box->isChecked());
+    QCOMPARE(project().setting(Setting::Ansel), ansel);
+    QVERIFY(!project().pinClaim(project().chip().analogPins[static_cast<std::size_t>(input)]).has_value());
+  }
+
+  // Every check box takes an assistive tool's toggle into the model, as a
+  // click: checked and unchecked, its setting follows.
+  void everyCheckBoxTakesAnAssistiveToolsToggle_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<int>("on");  // the setting's value while checked, from 0
+    QTest::newRow("TXEN") << "CheckBoxTxen" << Setting::UsartTransmit << 1;
+    QTest::newRow("CREN") << "CheckBoxCren" << Setting::UsartReceive << 1;
+    QTest::newRow("T1SYNC") << "CheckBoxT1sync" << Setting::Timer1Sync << 1;
+    QTest::newRow("TMR2ON") << "CheckBoxTmr2on" << Setting::Timer2On << 1;
+    QTest::newRow("CIS") << "CheckBoxCis" << Setting::Cis << 1;
+    QTest::newRow("C1INV") << "CheckBoxC1inv" << Setting::C1Inv << 1;
+    QTest::newRow("C2INV") << "CheckBoxC2inv" << Setting::C2Inv << 1;
+    QTest::newRow("VROE") << "CheckBoxVroe" << Setting::VrefOutput << 1;
+    QTest::newRow("AN3") << "CheckBoxAn3" << Setting::Ansel << 0x08;
+  }
+  void everyCheckBoxTakesAnAssistiveToolsToggle() {
+    QFETCH(QString, box);
+    QFETCH(Setting, setting);
+    QFETCH(int, on);
+    project().setChip(ChipId::PIC16F88);
+    // Every box usable, each setting at 0.
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::UsartMode, usart::Asynchronous));
+      QVERIFY(project().setSetting(Setting::Timer1Mode, timer1::External));
+      QVERIFY(project().setSetting(Setting::Timer1Sync, 0));
+      QVERIFY(project().setSetting(Setting::ComparatorMode, 1));
+      QVERIFY(project().setSetting(Setting::VrefOn, 1));
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+    });
+    if (setting == Setting::VrefOutput || setting == Setting::Ansel)
+      QVERIFY(project().setSetting(Setting::ComparatorMode, kComparatorsOff));
+    auto* control = form_->findChild<QCheckBox*>(box);
+    QVERIFY(control);
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    for (int page = 0; page < tabs->count(); ++page)
+      if (tabs->widget(page)->isAncestorOf(control)) tabs->setCurrentIndex(page);
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+    QCOMPARE(project().setting(setting), 0);
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(control->isChecked());
+    QCOMPARE(project().setting(setting), on);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!control->isChecked());
+    QCOMPARE(project().setting(setting), 0);
+  }
+
+  // CCPR1 is entered, typed in hexadecimal or stepped, in every compare
+  // mode, the special event trigger that resets Timer1 included, and only
+  // in those.
+  void theCompareValueIsEnteredInTheCompareModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("compare");
+    QTest::newRow("off") << int(ccp1::Off) << false;
+    QTest::newRow("capture every 16th") << int(ccp1::Capture16th) << false;
+    QTest::newRow("compare set") << int(ccp1::CompareSet) << true;
+    QTest::newRow("compare cleared") << int(ccp1::CompareClear) << true;
+    QTest::newRow("compare interrupt") << int(ccp1::CompareInterrupt) << true;
+    QTest::newRow("special event") << int(ccp1::CompareSpecialEvent) << true;
+    QTest::newRow("PWM") << int(ccp1::Pwm) << false;
+  }
+  void theCompareValueIsEnteredInTheCompareModes() {
+    QFETCH(int, mode);
+    QFETCH(bool, compare);
+    showPage(form_->TabSheetTimer2);
+    form_->ComboCcp1->setFocus();
+    QTest::keyClick(form_->ComboCcp1, Qt::Key_Home);
+    for (int n = 0; n < mode; ++n) QTest::keyClick(form_->ComboCcp1, Qt::Key_Down);
+    QCOMPARE(project().setting(Setting::Ccp1Mode), mode);
+    QCOMPARE(form_->SpinCcpr1->isEnabled(), compare);
+    QCOMPARE(form_->LabelCcpr1->isEnabled(), compare);
+    if (!compare) return;
+    form_->SpinCcpr1->setFocus();
+    form_->SpinCcpr1->selectAll();
+    QTest::keyClicks(form_->SpinCcpr1, QStringLiteral("C34F"));
+    QCOMPARE(project().setting(Setting::Ccp1Value), 0xC34F);
+    QCOMPARE(form_->SpinCcpr1->text(), QStringLiteral("0xC34F"));
+    QTest::keyClick(form_->SpinCcpr1, Qt::Key_Up);
+    QCOMPARE(project().setting(Setting::Ccp1Value), 0xC350);
+  }
+
+  // CIS chooses between two inputs in the multiplexed modes only, 001 and
+  // 010, on either kind of chip.
+  void cisIsChosenInTheMultiplexedModes_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<int>("mode");
+    for (const ChipId chip : {ChipId::PIC16F628A, ChipId::PIC16F88})
+      for (int mode = 0; mode < 8; ++mode)
+        QTest::addRow("%s CM %d%d%d", chip == ChipId::PIC16F88 ? "16F88" : "16F628A", mode >> 2 & 1,
+                      mode >> 1 & 1, mode & 1)
+            << chip << mode;
+  }
+  void cisIsChosenInTheMultiplexedModes() {
+    QFETCH(ChipId, chip);
+    QFETCH(int, mode);
+    project().setChip(chip);
+    showPage(form_->TabSheetComparateurs);
+    form_->ComboCm->setFocus();
+    QTest::keyClick(form_->ComboCm, Qt::Key_Home);
+    for (int n = 0; n < mode; ++n) QTest::keyClick(form_->ComboCm, Qt::Key_Down);
+    QCOMPARE(project().setting(Setting::ComparatorMode), mode);
+    const bool multiplexed = mode == 1 || mode == 2;
+    QCOMPARE(form_->CheckBoxCis->isEnabled(), multiplexed);
+    QTest::mouseClick(form_->CheckBoxCis, Qt::LeftButton, {}, QPoint(6, form_->CheckBoxCis->height() / 2));
+    QCOMPARE(project().setting(Setting::Cis), multiplexed ? 1 : 0);
+    QCOMPARE(form_->CheckBoxCis->isChecked(), multiplexed);
+    if (!multiplexed) return;
+    QTest::mouseClick(form_->CheckBoxCis, Qt::LeftButton, {}, QPoint(6, form_->CheckBoxCis->height() / 2));
+    QCOMPARE(project().setting(Setting::Cis), 0);
   }
 
   // Every row that names a control shows its text there, its pins filled
@@ -480,22 +647,45 @@ class Form3bisTest : public QObject {
   }
 
   // PWM at 20 MHz, the data sheet's table: the calculator sets Timer2 and the duty.
+  // The duty's ends: 100 % is the 10 bits' largest value, 1023, at PR2 = 0xFF.
   void pwmCalculator_data() {
     QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("duty");
     QTest::addColumn<int>("prescaler");
     QTest::addColumn<int>("pr2");
+    QTest::addColumn<int>("value");
     QTest::addColumn<QString>("result");
     QTest::newRow("1.22 kHz")
-        << "1220" << 2 << 0xFF
+        << "1220"
+        << "50" << 2 << 0xFF << 512
         << "MLI : 1,221 kHz, rapport cyclique 50,0 % (CCPR1L:CCP1CON<5:4> = 512), résolution 10,0 bits";
     QTest::newRow("78.12 kHz")
-        << "78125" << 0 << 0x3F
+        << "78125"
+        << "50" << 0 << 0x3F << 128
         << "MLI : 78,12 kHz, rapport cyclique 50,0 % (CCPR1L:CCP1CON<5:4> = 128), résolution 8,0 bits";
+    QTest::newRow("1.22 kHz 100 %")
+        << "1220"
+        << "100" << 2 << 0xFF << 1023
+        << "MLI : 1,221 kHz, rapport cyclique 99,9 % (CCPR1L:CCP1CON<5:4> = 1023), résolution 10,0 bits";
+    QTest::newRow("19.53 kHz 100 %")
+        << "19531"
+        << "100" << 0 << 0xFF << 1023
+        << "MLI : 19,53 kHz, rapport cyclique 99,9 % (CCPR1L:CCP1CON<5:4> = 1023), résolution 10,0 bits";
+    QTest::newRow("78.12 kHz 100 %")
+        << "78125"
+        << "100" << 0 << 0x3F << 256
+        << "MLI : 78,12 kHz, rapport cyclique 100,0 % (CCPR1L:CCP1CON<5:4> = 256), résolution 8,0 bits";
+    QTest::newRow("1.22 kHz 0 %")
+        << "1220"
+        << "0" << 2 << 0xFF << 0
+        << "MLI : 1,221 kHz, rapport cyclique 0,0 % (CCPR1L:CCP1CON<5:4> = 0), résolution 10,0 bits";
   }
   void pwmCalculator() {
     QFETCH(QString, frequency);
+    QFETCH(QString, duty);
     QFETCH(int, prescaler);
     QFETCH(int, pr2);
+    QFETCH(int, value);
     QFETCH(QString, result);
     giveFrequency(QStringLiteral("20"));
     showPage(form_->TabSheetTimer2);
@@ -504,10 +694,11 @@ class Form3bisTest : public QObject {
     QTest::keyClick(form_->ComboCcp1, Qt::Key_End);
     QCOMPARE(project().setting(Setting::Ccp1Mode), ccp1::Pwm);
     type(form_->EditPwmFrequency, frequency);
-    type(form_->EditPwmDuty, QStringLiteral("50"));
+    type(form_->EditPwmDuty, duty);
     clickButton(form_->ButtonPwmCalc);
     QCOMPARE(project().setting(Setting::Timer2Prescaler), prescaler);
     QCOMPARE(project().setting(Setting::Pr2), pr2);
+    QCOMPARE(project().setting(Setting::Ccp1Value), value);
     QCOMPARE(project().setting(Setting::Timer2On), 1);
     QCOMPARE(shown(form_->RadioGroupT2ckps), prescaler);
     QCOMPARE(form_->SpinPr2->value(), pr2);
