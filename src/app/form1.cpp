@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -221,6 +222,7 @@ void TForm1::buildMenu() {
   // Alt+P the same way: Qt's mnemonic gives the keyboard to the menu bar as
   // the menu opens, and with Orca running that menu closed again at once.
   MainMenu1->installEventFilter(this);
+  connect(Projet1, &QMenu::aboutToHide, this, [this] { releaseMenuAlt(); });
 }
 
 void TForm1::openProjectMenu() {
@@ -228,11 +230,30 @@ void TForm1::openProjectMenu() {
   if (QAction* first = firstEnabledItem(*Projet1)) Projet1->setActiveAction(first);
 }
 
+void TForm1::releaseMenuAlt() {
+  if (!menuAltHeld_) return;
+  menuAltHeld_ = false;
+  qApp->removeEventFilter(this);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MainMenu1 && event->type() == QEvent::Shortcut) {
+  const QEvent::Type type = event->type();
+  // With a screen reader, Qt's bridge to it hands the keys back only once
+  // the reader has seen them, while the shortcut is matched at once: the
+  // Alt of Alt+P can come after the menu opened, and a menu closes on Alt.
+  // Until that Alt is released, a press of it is that same key, late.
+  if (menuAltHeld_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+    if (type == QEvent::KeyPress) return true;
+    releaseMenuAlt();
+    return false;
+  }
+  if (watched == MainMenu1 && type == QEvent::Shortcut) {
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
     if (!shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(Projet1->title())) {
       openProjectMenu();
+      menuAltHeld_ = true;
+      qApp->installEventFilter(this);
       return true;
     }
   }

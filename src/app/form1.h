@@ -103,6 +103,8 @@ class TForm1 : public StepWindow {
   // The Project menu open with its first enabled item highlighted, the
   // keyboard left where it was.
   void openProjectMenu();
+  // The Alt of the Alt+P that opened the Project menu is released, or the menu closed.
+  void releaseMenuAlt();
 
   void Nouveau1Click();
   void Ouvrir1Click();
@@ -140,6 +142,8 @@ class TForm1 : public StepWindow {
   int subscription_ = 0;
   // The quit question is on its way or open: further close requests join it.
   bool quitAsked_ = false;
+  // Alt+P opened the Project menu and its Alt is still down.
+  bool menuAltHeld_ = false;
 };
 
 }  // namespace tavrune

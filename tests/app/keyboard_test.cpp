@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -167,6 +168,42 @@ class KeyboardTest : public QObject {
     QCOMPARE(focused(), form.EditNom);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  // With a screen reader running, Qt's bridge to it hands each key back to
+  // the program only once the reader has seen it, while Alt+P is matched at
+  // once: the Alt of Alt+P can reach the menu after it opened, and an Alt
+  // pressed in a menu closes it. That late Alt leaves the menu open, so
+  // Return runs its first item; an Alt pressed again, after the release,
+  // still closes it.
+  void theLateAltOfAltPLeavesTheMenuOpen_data() {
+    QTest::addColumn<bool>("releasedFirst");
+    QTest::newRow("the Alt of Alt+P, late") << false;
+    QTest::newRow("Alt again, after the release") << true;
+  }
+  void theLateAltOfAltPLeavesTheMenuOpen() {
+    QFETCH(bool, releasedFirst);
+    Program program;
+    TForm1& form = program.form1();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyPress(&form, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.Projet1);
+    if (releasedFirst) QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
+    // As the bridge gives it back: posted to the window it was pressed in.
+    QCoreApplication::postEvent(form.windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    if (releasedFirst) {
+      QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+      return;
+    }
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QTest::keyClick(form.Projet1, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(form.EditNom->isEnabled());
+    QTRY_COMPARE(focused(), form.EditNom);
   }
 
   // In an open menu the underlined letter alone picks the item.
