@@ -227,7 +227,12 @@ void TForm1::buildMenu() {
 
 void TForm1::openProjectMenu() {
   MainMenu1->setActiveAction(Projet1->menuAction());
-  if (QAction* first = firstEnabledItem(*Projet1)) Projet1->setActiveAction(first);
+  QAction* first = firstEnabledItem(*Projet1);
+  if (!first) return;
+  Projet1->setActiveAction(first);
+  // Highlighted, a submenu's item ("Projets récents") opens it too: closed
+  // again, as a mnemonic leaves it, Down and Up stay in the Project menu.
+  if (QMenu* submenu = first->menu()) submenu->hide();
 }
 
 void TForm1::releaseMenuAlt() {

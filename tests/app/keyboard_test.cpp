@@ -4,6 +4,7 @@
 
 #include "appfixture.h"
 
+#include "app/recentprojectlist.h"
 #include "app/sourcepreviewwindow.h"
 
 #include "projectfile/projectfile.h"
@@ -167,6 +168,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(form.MainMenu1->activeAction(), form.Projet1->menuAction());
     QCOMPARE(focused(), form.EditNom);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  // The first enabled item may hold a submenu ("Projets récents" once a
+  // project is under way and the list has one): the menu opens with that
+  // item highlighted, its submenu closed, as Qt's own Alt+P left it, so that
+  // Down and Up still move in the Project menu.
+  void aSubmenuFirstIsHighlightedNotOpened_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F10") << int(Qt::Key_F10) << 0;
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier);
+  }
+  void aSubmenuFirstIsHighlightedNotOpened() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Program program;
+    TForm1& form = program.form1();
+    program.wizard->recentProjects()->add(QStringLiteral("/projects/led.mcq"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Nouveau1->trigger();
+    QTRY_COMPARE(focused(), form.EditNom);
+    QVERIFY(form.ProjetsRecents1->menuAction()->isEnabled());
+    QTest::keyClick(focused(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QCOMPARE(form.Projet1->activeAction(), form.ProjetsRecents1->menuAction());
+    QVERIFY(!form.ProjetsRecents1->isVisible());
+    QTest::keyClick(form.Projet1, Qt::Key_Down);
+    QCOMPARE(form.Projet1->activeAction(), form.Quitter1);
+    QTest::keyClick(form.Projet1, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
