@@ -17,12 +17,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -213,14 +215,54 @@ void TForm1::buildMenu() {
 
   setMenuBar(MainMenu1);
 
-  // F10 opens the first menu as Alt+P does: with its first enabled item
-  // highlighted, so that Return runs it. Qt's own F10 opening leaves no item
-  // highlighted.
+  // F10 opens the first menu with its first enabled item highlighted, so
+  // that Return runs it; Qt's own F10 opening leaves no item highlighted.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this, [this] {
-    MainMenu1->setActiveAction(Projet1->menuAction());
-    if (QAction* first = firstEnabledItem(*Projet1)) Projet1->setActiveAction(first);
-  });
+  connect(menuKey, &QShortcut::activated, this, [this] { openProjectMenu(); });
+  // Alt+P the same way: Qt's mnemonic gives the keyboard to the menu bar as
+  // the menu opens, and with Orca running that menu closed again at once.
+  MainMenu1->installEventFilter(this);
+  connect(Projet1, &QMenu::aboutToHide, this, [this] { releaseMenuAlt(); });
+}
+
+void TForm1::openProjectMenu() {
+  MainMenu1->setActiveAction(Projet1->menuAction());
+  QAction* first = firstEnabledItem(*Projet1);
+  if (!first) return;
+  Projet1->setActiveAction(first);
+  // Highlighted, a submenu's item ("Projets récents") opens it too: closed
+  // again, as a mnemonic leaves it, Down and Up stay in the Project menu.
+  if (QMenu* submenu = first->menu()) submenu->hide();
+}
+
+void TForm1::releaseMenuAlt() {
+  if (!menuAltHeld_) return;
+  menuAltHeld_ = false;
+  qApp->removeEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // With a screen reader, Qt's bridge to it hands the keys back only once
+  // the reader has seen them, while the shortcut is matched at once: the
+  // Alt of Alt+P can come after the menu opened, and a menu closes on Alt.
+  // Until that Alt is released, a press of it is that same key, late.
+  if (menuAltHeld_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+    if (type == QEvent::KeyPress) return true;
+    releaseMenuAlt();
+    return false;
+  }
+  if (watched == MainMenu1 && type == QEvent::Shortcut) {
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (!shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(Projet1->title())) {
+      openProjectMenu();
+      menuAltHeld_ = true;
+      qApp->installEventFilter(this);
+      return true;
+    }
+  }
+  return StepWindow::eventFilter(watched, event);
 }
 
 void TForm1::retranslate(UiLanguage language) {

@@ -16,6 +16,7 @@
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
 #include "widgets/dialogs.h"
+#include "widgets/pagekeys.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
@@ -95,6 +96,7 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   // The pages hold the groups only on a chip whose fuses do not fit the box.
   TabControlFusibles = named(new QTabWidget(GroupBox1bitconfiguration), "TabControlFusibles");
   TabControlFusibles->setFocusPolicy(Qt::NoFocus);
+  new PageKeys(TabControlFusibles);
   TabSheetFusibles = named(new QWidget, "TabSheetFusibles");
   TabSheetOscillateur = named(new QWidget, "TabSheetOscillateur");
   TabControlFusibles->addTab(TabSheetFusibles, QString());

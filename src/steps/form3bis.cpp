@@ -21,6 +21,7 @@
 #include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
+#include "widgets/pagekeys.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 #include "widgets/textvalidator.h"
@@ -61,6 +62,25 @@ class HexSpinBox : public QSpinBox {
 void keepSlashedNamesTogether(QLabel* label) {
   label->setAccessibleName(label->text());
   label->setText(label->text().replace(QLatin1Char('/'), QStringLiteral("/\u2060")));
+}
+
+// The voltage reference's names in the chip's header: VREF, VRCON and its
+// bits VREN, VROE, VRR, VR3:VR0 on the 16F627A, CVREF and CVRCON's CVREN...
+// on the 16F87 and 16F88; the bits are named after their register.
+struct ReferenceNames {
+  std::string reference;
+  std::string reg;
+  std::string bits;
+  std::string pin;
+};
+
+ReferenceNames referenceNames(const Chip& chip) {
+  const PeripheralRow* row = chip.peripheral(Peripheral::Vref);
+  if (!row || row->registers.empty() || row->pins.empty()) return {"VREF", "VRCON", "VR", "RA2"};
+  const std::string reg(row->registers.front());
+  std::string_view pin = chip.pinLabel(row->pins.front().direction);
+  return {std::string(row->name), reg, reg.substr(0, reg.rfind("CON")),
+          std::string(pin.substr(0, pin.find('/')))};
 }
 
 QStringList texts(const std::vector<std::string_view>& items) {
@@ -128,6 +148,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   // The pages' controls take the focus, not the tab widget: Tab then reads
   // the tab bar and the page shown in reading order, Ctrl+Tab turns the page.
   TabControlPeripheriques->setFocusPolicy(Qt::NoFocus);
+  new PageKeys(TabControlPeripheriques);
   auto page = [&](const char* name) {
     auto* sheet = named(new QWidget, name);
     TabControlPeripheriques->addTab(sheet, QString());
@@ -265,7 +286,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   CheckBoxVroe = check(GroupBoxVrcon, "CheckBoxVroe", QRect(12, 50, 294, 24), Setting::VrefOutput);
   LabelVroeNote = noteLabel(GroupBoxVrcon, "LabelVroeNote", QRect(12, 76, 294, 36));
   RadioGroupVrr = radio(GroupBoxVrcon, "RadioGroupVrr", QRect(12, 114, 294, 66), Setting::VrefLowRange);
-  LabelVr = label(GroupBoxVrcon, "LabelVr", QRect(12, 186, 160, 24), QStringLiteral("VR3:VR0 :"));
+  LabelVr = label(GroupBoxVrcon, "LabelVr", QRect(12, 186, 160, 24));
   SpinVr = spin(GroupBoxVrcon, "SpinVr", QRect(176, 186, 70, 24), 15, false, Setting::Vr);
   LabelVr->setBuddy(SpinVr);
   LabelVrefWanted = label(GroupBoxVrcon, "LabelVrefWanted", QRect(12, 218, 160, 24));
@@ -342,8 +363,8 @@ void TForm3bis::retranslate(UiLanguage language) {
 
 void TForm3bis::applyItems(UiLanguage language) {
   // Only the words change: the settings are integers, kept whatever the language.
-  for (const char* name : {"RadioGroupUsart", "RadioGroupUsartBits", "RadioGroupBrgh", "RadioGroupTimer1",
-                           "RadioGroupVrr", "RadioGroupAdfm"}) {
+  for (const char* name :
+       {"RadioGroupUsart", "RadioGroupUsartBits", "RadioGroupBrgh", "RadioGroupTimer1", "RadioGroupAdfm"}) {
     auto* group = findChild<RadioGroup*>(QString::fromLatin1(name));
     group->setItems(texts(TextCatalogue::items(kWindow, name, language)));
   }
@@ -389,6 +410,7 @@ void TForm3bis::showResults() {
   showComparators();
   showAdc();
   showPinNames();
+  showReferenceNames();
 }
 
 QString TForm3bis::filled(std::string_view key, std::initializer_list<std::string_view> values) const {
@@ -554,25 +576,38 @@ void TForm3bis::showCcp1() {
 void TForm3bis::showComparators() {
   const ProjectConfig& project = context_.project;
   const int mode = project.setting(Setting::ComparatorMode);
-  LabelCmDescription->setText(text("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
-                                   (mode == 6 && !project.chip().openDrain(Field::TRISA_RA4) ? "PushPull" : "")));
+  const std::string reference = referenceNames(project.chip()).reference;
+  LabelCmDescription->setText(
+      filled("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
+                 (mode == 6 && !project.chip().openDrain(Field::TRISA_RA4) ? "PushPull" : ""),
+             {reference}));
   CheckBoxCis->setEnabled(mode == 1 || mode == 2);
   const bool on = project.setting(Setting::VrefOn) == 1;
   const bool output = project.setting(Setting::VrefOutput) == 1;
-  // A mode that takes RA2 refuses the output there; one already chosen (an
-  // opened file) can still be taken back.
-  const bool ra2Taken = project.claimConflict(Setting::VrefOutput, 1).has_value();
-  CheckBoxVroe->setEnabled(on && (!ra2Taken || output));
-  LabelVroeNote->setText(ra2Taken ? text("VrefRa2Taken") : QString());
+  // What holds the output's pin (a comparator mode, the ADC) refuses the
+  // output there and is named; one already chosen (an opened file) can
+  // still be taken back.
+  const std::optional<PinClaim> holder = project.claimConflict(Setting::VrefOutput, 1);
+  CheckBoxVroe->setEnabled(on && (!holder || output));
+  QString why;
+  if (holder) {
+    std::string_view pin = project.chip().pinLabel(holder->direction);
+    why = filled("VrefPinTaken",
+                 {pin.substr(0, pin.find('/')),
+                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
+  }
+  LabelVroeNote->setText(why);
+  CheckBoxVroe->setToolTip(why);
+  CheckBoxVroe->setAccessibleDescription(why);
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
-    LabelVrefResult->setText(text(mode == 2 ? "VrefOffForMode2" : "VrefOff"));
+    LabelVrefResult->setText(filled(mode == 2 ? "VrefOffForMode2" : "VrefOff", {reference}));
   } else if (!vdd || *vdd < 2.0 || *vdd > 5.5) {
     LabelVrefResult->setText(text("VrefBadVoltage"));
   } else {
     const double volts =
         vrefOf(*vdd, project.setting(Setting::VrefLowRange) == 1, project.setting(Setting::Vr));
-    LabelVrefResult->setText(filled("VrefResult", {formatDecimal(volts, 3, context_.language),
+    LabelVrefResult->setText(filled("VrefResult", {reference, formatDecimal(volts, 3, context_.language),
                                                    formatDecimal(*vdd, 2, context_.language)}));
   }
 }
@@ -689,6 +724,28 @@ void TForm3bis::showPinNames() {
     for (SettingBinding* binding : bindings_)
       if (binding->control() == ComboAdcChannel) binding->refresh();
   }
+}
+
+void TForm3bis::showReferenceNames() {
+  const ReferenceNames names = referenceNames(context_.project.chip());
+  const std::initializer_list<std::string_view> values{names.reference, names.reg, names.bits, names.pin};
+  TabControlPeripheriques->setTabText(TabControlPeripheriques->indexOf(TabSheetComparateurs),
+                                      filled("TabSheetComparateurs", values));
+  GroupBoxVrcon->setTitle(filled("GroupBoxVrcon", values));
+  CheckBoxVren->setText(filled("CheckBoxVren", values));
+  CheckBoxVroe->setText(filled("CheckBoxVroe", values));
+  RadioGroupVrr->setTitle(filled("RadioGroupVrr", values));
+  QStringList ranges;
+  for (std::string_view item : TextCatalogue::items(kWindow, "RadioGroupVrr", context_.language))
+    ranges.append(toQString(formatText(item, values)));
+  if (RadioGroupVrr->items() != ranges) {
+    RadioGroupVrr->setItems(ranges);
+    for (SettingBinding* binding : bindings_)
+      if (binding->control() == RadioGroupVrr) binding->refresh();
+  }
+  // The spin box is named by its label, as the page's other fields.
+  LabelVr->setText(toQString(names.bits + "3:" + names.bits + "0 :"));
+  SpinVr->setAccessibleName(LabelVr->text());
 }
 
 void TForm3bis::ButtonTimer1CalcClick() {

@@ -147,6 +147,8 @@ class TForm3bis : public StepWindow {
   void showAdc();
   // The texts that name a pin where the chip table puts it.
   void showPinNames();
+  // The voltage reference's texts name the chip's register and bits.
+  void showReferenceNames();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();

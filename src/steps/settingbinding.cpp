@@ -16,15 +16,15 @@ SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, RadioGro
 
 SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QCheckBox* box)
     : QObject(box), project_(project), setting_(setting), control_(box) {
-  // clicked, not toggled: only a user's action (mouse, Space, an assistive
-  // tool's press or toggle) emits it, never refresh().
-  connect(box, &QCheckBox::clicked, this, [this](bool checked) { take(checked ? 1 : 0); });
+  // toggled, not clicked: an assistive tool's toggle action checks the box
+  // without a click; refresh() toggles it too, and take() ignores that.
+  connect(box, &QCheckBox::toggled, this, [this](bool checked) { take(checked ? 1 : 0); });
   subscribe();
 }
 
 SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, int bit, QCheckBox* box)
     : QObject(box), project_(project), setting_(setting), control_(box), bit_(bit) {
-  connect(box, &QCheckBox::clicked, this, [this](bool checked) {
+  connect(box, &QCheckBox::toggled, this, [this](bool checked) {
     const int mask = 1 << bit_;
     const int value = project_.setting(setting_);
     take(checked ? value | mask : value & ~mask);

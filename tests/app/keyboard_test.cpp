@@ -4,6 +4,7 @@
 
 #include "appfixture.h"
 
+#include "app/recentprojectlist.h"
 #include "app/sourcepreviewwindow.h"
 
 #include "projectfile/projectfile.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -134,6 +136,107 @@ class KeyboardTest : public QObject {
     QCOMPARE(form.EditNom->text(), QString());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  // Alt+P opens the Project menu as F10 does: its first item highlighted
+  // for Return, and the field keeping the keyboard behind it. Qt's own
+  // Alt+P gives the keyboard to the menu bar as the menu opens, and with
+  // Orca running that menu closed at once; the other menus keep Qt's way.
+  void altPOpensTheProjectMenuAsF10Does_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F10") << false << int(Qt::Key_F10) << 0;
+    QTest::newRow("Alt+P Projet") << false << int(Qt::Key_P) << int(Qt::AltModifier);
+    QTest::newRow("Alt+P Project") << true << int(Qt::Key_P) << int(Qt::AltModifier);
+  }
+  void altPOpensTheProjectMenuAsF10Does() {
+    QFETCH(bool, english);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Program program;
+    TForm1& form = program.form1();
+    if (english) form.English->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Nouveau1->trigger();
+    QTRY_COMPARE(focused(), form.EditNom);
+    QTest::keyClick(focused(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QVERIFY(form.Projet1->activeAction());
+    QCOMPARE(form.Projet1->activeAction()->objectName(), QStringLiteral("Quitter1"));
+    QCOMPARE(form.MainMenu1->activeAction(), form.Projet1->menuAction());
+    QCOMPARE(focused(), form.EditNom);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  // The first enabled item may hold a submenu ("Projets récents" once a
+  // project is under way and the list has one): the menu opens with that
+  // item highlighted, its submenu closed, as Qt's own Alt+P left it, so that
+  // Down and Up still move in the Project menu.
+  void aSubmenuFirstIsHighlightedNotOpened_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F10") << int(Qt::Key_F10) << 0;
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier);
+  }
+  void aSubmenuFirstIsHighlightedNotOpened() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Program program;
+    TForm1& form = program.form1();
+    program.wizard->recentProjects()->add(QStringLiteral("/projects/led.mcq"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Nouveau1->trigger();
+    QTRY_COMPARE(focused(), form.EditNom);
+    QVERIFY(form.ProjetsRecents1->menuAction()->isEnabled());
+    QTest::keyClick(focused(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QCOMPARE(form.Projet1->activeAction(), form.ProjetsRecents1->menuAction());
+    QVERIFY(!form.ProjetsRecents1->isVisible());
+    QTest::keyClick(form.Projet1, Qt::Key_Down);
+    QCOMPARE(form.Projet1->activeAction(), form.Quitter1);
+    QTest::keyClick(form.Projet1, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
+  // With a screen reader running, Qt's bridge to it hands each key back to
+  // the program only once the reader has seen it, while Alt+P is matched at
+  // once: the Alt of Alt+P can reach the menu after it opened, and an Alt
+  // pressed in a menu closes it. That late Alt leaves the menu open, so
+  // Return runs its first item; an Alt pressed again, after the release,
+  // still closes it.
+  void theLateAltOfAltPLeavesTheMenuOpen_data() {
+    QTest::addColumn<bool>("releasedFirst");
+    QTest::newRow("the Alt of Alt+P, late") << false;
+    QTest::newRow("Alt again, after the release") << true;
+  }
+  void theLateAltOfAltPLeavesTheMenuOpen() {
+    QFETCH(bool, releasedFirst);
+    Program program;
+    TForm1& form = program.form1();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyPress(&form, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.Projet1);
+    if (releasedFirst) QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
+    // As the bridge gives it back: posted to the window it was pressed in.
+    QCoreApplication::postEvent(form.windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    if (releasedFirst) {
+      QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+      return;
+    }
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
+    QTest::keyClick(form.Projet1, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(form.EditNom->isEnabled());
+    QTRY_COMPARE(focused(), form.EditNom);
   }
 
   // In an open menu the underlined letter alone picks the item.

@@ -107,6 +107,16 @@ int lineOf(const TFormSourcePreview& preview, const QString& text) {
   return static_cast<int>(shownLines(preview).indexOf(text));
 }
 
+// Columns line up when every character is as wide as a blank: what the eye
+// sees, whether or not the font declares itself monospaced (Noto Sans Mono
+// does not).
+bool evenlySpaced(const QFontMetricsF& metrics) {
+  const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+  for (const QChar c : QStringLiteral("iW0.;M_\u00E9"))
+    if (!qFuzzyCompare(metrics.horizontalAdvance(c), blank)) return false;
+  return blank > 0;
+}
+
 }  // namespace
 
 class SourcePreviewTest : public QObject {
@@ -123,7 +133,7 @@ class SourcePreviewTest : public QObject {
     QVERIFY(program.form1().isVisible());
     QCOMPARE(preview.windowTitle(), QString::fromUtf8("Aperçu du source"));
     QVERIFY(preview.SourceText->isReadOnly());
-    QVERIFY(preview.SourceText->font().fixedPitch() || QFontInfo(preview.SourceText->font()).fixedPitch());
+    QVERIFY(evenlySpaced(QFontMetricsF(preview.SourceText->font())));
     QCOMPARE(preview.SourceText->tabStopDistance(),
              8.0 * preview.SourceText->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     // Nothing to read below the text when it has just opened.

@@ -192,7 +192,8 @@ const std::vector<WindowText>& windowTexts() {
     {"Form3bis", "TabSheetUSART", TextKind::Caption, 0, {"USART"}, {"USART"}},
     {"Form3bis", "TabSheetTimer1", TextKind::Caption, 0, {"Timer1"}, {"Timer1"}},
     {"Form3bis", "TabSheetTimer2", TextKind::Caption, 0, {"Timer2 / CCP1"}, {"Timer2 / CCP1"}},
-    {"Form3bis", "TabSheetComparateurs", TextKind::Caption, 0, {"Comparateurs / VREF"}, {"Comparators / VREF"}},
+    // The reference by its chip's name, VREF or CVREF (step 3 bis fills %1).
+    {"Form3bis", "TabSheetComparateurs", TextKind::Caption, 0, {"Comparateurs / %1"}, {"Comparators / %1"}},
     {"Form3bis", "RadioGroupUsart", TextKind::Caption, 0, {"USART"}, {"USART"}},
     {"Form3bis", "RadioGroupUsart", TextKind::Items, 0, {"Désactivé", "Asynchrone", "Synchrone maître", "Synchrone esclave"}, {"Off", "Asynchronous", "Synchronous master", "Synchronous slave"}},
     {"Form3bis", "LabelBaud", TextKind::Caption, 0, {"Débit (bauds) :"}, {"Baud rate :"}},

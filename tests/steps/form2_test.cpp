@@ -254,16 +254,46 @@ class Form2Test : public QObject {
     QCOMPARE(shown(radio), item);
   }
 
-  // Ctrl+Tab turns the pages from a fuse that has the focus, as in step 3 bis.
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages as in step 3 bis, from a
+  // fuse on either page and from the calculator's field and buttons beside
+  // them, leaving every choice as it was.
+  void ctrlTabTurnsThePages_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");  // shown first
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("CP") << "RadioGroup1CP" << 0 << false;
+    QTest::newRow("CP back") << "RadioGroup1CP" << 0 << true;
+    QTest::newRow("IRCF") << "RadioGroup1IRCF" << 1 << false;
+    QTest::newRow("OSC back") << "RadioGroup1OSC" << 1 << true;
+    QTest::newRow("frequency field") << "Edit1" << 0 << false;
+    QTest::newRow("frequency field back") << "Edit1" << 1 << true;
+    QTest::newRow("calculate") << "Button1" << 1 << false;
+    QTest::newRow("picture") << "Button1RC" << 0 << true;
+  }
   void ctrlTabTurnsThePages() {
-    step_->context.project.setChip(ChipId::PIC16F88);
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(bool, backwards);
+    ProjectConfig& project = step_->context.project;
+    project.setChip(ChipId::PIC16F88);
+    project.assign(Field::OSC, 5);  // INTRC_IO: the speed can be chosen
     QTabWidget* pages = form_->TabControlFusibles;
-    QCOMPARE(pages->currentIndex(), 0);
+    pages->setCurrentIndex(page);
+    QWidget* widget = form_->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (auto* group = qobject_cast<RadioGroup*>(widget)) widget = group->button(0);
     form_->activateWindow();
-    form_->RadioGroup1CP->button(0)->setFocus();
-    QTest::keyClick(form_->RadioGroup1CP->button(0), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(pages->currentIndex(), 1);
-    QVERIFY(form_->RadioGroup1IRCF->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const ProjectConfig before = project;
+    if (backwards)
+      QTest::keyClick(widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+      QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1 - page);
+    QVERIFY(project == before);
+    QVERIFY(page == 0 ? form_->RadioGroup1IRCF->isVisible() : form_->RadioGroup1CP->isVisible());
   }
 
   // The family's and the 16F84A's fuses keep their places in the one box,

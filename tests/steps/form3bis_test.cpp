@@ -5,7 +5,9 @@
 #include "steps/form3bis.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 
 #include <QTabWidget>
 #include <map>
+#include <vector>
 
 #include "stepharness.h"
 #include "steps/form2.h"
@@ -167,6 +170,172 @@ class Form3bisTest : public QObject {
     QVERIFY(!form_->RadioGroupVcfg->isEnabled());
   }
 
+  // An analog input is ticked and unticked beside those already chosen,
+  // by a click, Space or an assistive tool's action, the other bits kept.
+  void anAnalogInputBesideOthersComesAndGoes_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("ansel");  // before
+    QTest::addColumn<QString>("route");
+    const struct {
+      int input;
+      int ansel;
+    } cases[] = {{0, 0x40}, {6, 0x01}, {5, 0x40}, {2, 0x7B}};
+    for (const auto& c : cases)
+      for (const char* route : {"click", "Space", "toggle", "press"})
+        QTest::addRow("AN%d beside ANSEL 0x%02X, %s", c.input, c.ansel, route)
+            << c.input << c.ansel << QString::fromLatin1(route);
+  }
+  void anAnalogInputBesideOthersComesAndGoes() {
+    QFETCH(int, input);
+    QFETCH(int, ansel);
+    QFETCH(QString, route);
+    project().setChip(ChipId::PIC16F88);
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+      QVERIFY(project().setSetting(Setting::Ansel, ansel));
+    });
+    showPage(form_->TabSheetADC);
+    QCheckBox* box = form_->CheckBoxAn[static_cast<std::size_t>(input)];
+    auto act = [&] {
+      if (route == QLatin1String("click")) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      } else if (route == QLatin1String("Space")) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+      } else {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(box)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(route == QLatin1String("toggle") ? QAccessibleActionInterface::toggleAction()
+                                                           : QAccessibleActionInterface::pressAction());
+      }
+    };
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->isEnabled());
+    act();
+    QTRY_VERIFY(box->isChecked());
+    QCOMPARE(project().setting(Setting::Ansel), ansel | 1 << input);
+    QVERIFY(project().pinClaim(project().chip().analogPins[static_cast<std::size_t>(input)]).has_value());
+    QVERIFY(box->isEnabled());
+    act();
+    QTRY_VERIFY(!box->isChecked());
+    QCOMPARE(project().setting(Setting::Ansel), ansel);
+    QVERIFY(!project().pinClaim(project().chip().analogPins[static_cast<std::size_t>(input)]).has_value());
+  }
+
+  // Every check box takes an assistive tool's toggle into the model, as a
+  // click: checked and unchecked, its setting follows.
+  void everyCheckBoxTakesAnAssistiveToolsToggle_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<int>("on");  // the setting's value while checked, from 0
+    QTest::newRow("TXEN") << "CheckBoxTxen" << Setting::UsartTransmit << 1;
+    QTest::newRow("CREN") << "CheckBoxCren" << Setting::UsartReceive << 1;
+    QTest::newRow("T1SYNC") << "CheckBoxT1sync" << Setting::Timer1Sync << 1;
+    QTest::newRow("TMR2ON") << "CheckBoxTmr2on" << Setting::Timer2On << 1;
+    QTest::newRow("CIS") << "CheckBoxCis" << Setting::Cis << 1;
+    QTest::newRow("C1INV") << "CheckBoxC1inv" << Setting::C1Inv << 1;
+    QTest::newRow("C2INV") << "CheckBoxC2inv" << Setting::C2Inv << 1;
+    QTest::newRow("VROE") << "CheckBoxVroe" << Setting::VrefOutput << 1;
+    QTest::newRow("AN3") << "CheckBoxAn3" << Setting::Ansel << 0x08;
+  }
+  void everyCheckBoxTakesAnAssistiveToolsToggle() {
+    QFETCH(QString, box);
+    QFETCH(Setting, setting);
+    QFETCH(int, on);
+    project().setChip(ChipId::PIC16F88);
+    // Every box usable, each setting at 0.
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::UsartMode, usart::Asynchronous));
+      QVERIFY(project().setSetting(Setting::Timer1Mode, timer1::External));
+      QVERIFY(project().setSetting(Setting::Timer1Sync, 0));
+      QVERIFY(project().setSetting(Setting::ComparatorMode, 1));
+      QVERIFY(project().setSetting(Setting::VrefOn, 1));
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+    });
+    if (setting == Setting::VrefOutput || setting == Setting::Ansel)
+      QVERIFY(project().setSetting(Setting::ComparatorMode, kComparatorsOff));
+    auto* control = form_->findChild<QCheckBox*>(box);
+    QVERIFY(control);
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    for (int page = 0; page < tabs->count(); ++page)
+      if (tabs->widget(page)->isAncestorOf(control)) tabs->setCurrentIndex(page);
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+    QCOMPARE(project().setting(setting), 0);
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(control->isChecked());
+    QCOMPARE(project().setting(setting), on);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!control->isChecked());
+    QCOMPARE(project().setting(setting), 0);
+  }
+
+  // CCPR1 is entered, typed in hexadecimal or stepped, in every compare
+  // mode, the special event trigger that resets Timer1 included, and only
+  // in those.
+  void theCompareValueIsEnteredInTheCompareModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("compare");
+    QTest::newRow("off") << int(ccp1::Off) << false;
+    QTest::newRow("capture every 16th") << int(ccp1::Capture16th) << false;
+    QTest::newRow("compare set") << int(ccp1::CompareSet) << true;
+    QTest::newRow("compare cleared") << int(ccp1::CompareClear) << true;
+    QTest::newRow("compare interrupt") << int(ccp1::CompareInterrupt) << true;
+    QTest::newRow("special event") << int(ccp1::CompareSpecialEvent) << true;
+    QTest::newRow("PWM") << int(ccp1::Pwm) << false;
+  }
+  void theCompareValueIsEnteredInTheCompareModes() {
+    QFETCH(int, mode);
+    QFETCH(bool, compare);
+    showPage(form_->TabSheetTimer2);
+    form_->ComboCcp1->setFocus();
+    QTest::keyClick(form_->ComboCcp1, Qt::Key_Home);
+    for (int n = 0; n < mode; ++n) QTest::keyClick(form_->ComboCcp1, Qt::Key_Down);
+    QCOMPARE(project().setting(Setting::Ccp1Mode), mode);
+    QCOMPARE(form_->SpinCcpr1->isEnabled(), compare);
+    QCOMPARE(form_->LabelCcpr1->isEnabled(), compare);
+    if (!compare) return;
+    form_->SpinCcpr1->setFocus();
+    form_->SpinCcpr1->selectAll();
+    QTest::keyClicks(form_->SpinCcpr1, QStringLiteral("C34F"));
+    QCOMPARE(project().setting(Setting::Ccp1Value), 0xC34F);
+    QCOMPARE(form_->SpinCcpr1->text(), QStringLiteral("0xC34F"));
+    QTest::keyClick(form_->SpinCcpr1, Qt::Key_Up);
+    QCOMPARE(project().setting(Setting::Ccp1Value), 0xC350);
+  }
+
+  // CIS chooses between two inputs in the multiplexed modes only, 001 and
+  // 010, on either kind of chip.
+  void cisIsChosenInTheMultiplexedModes_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<int>("mode");
+    for (const ChipId chip : {ChipId::PIC16F628A, ChipId::PIC16F88})
+      for (int mode = 0; mode < 8; ++mode)
+        QTest::addRow("%s CM %d%d%d", chip == ChipId::PIC16F88 ? "16F88" : "16F628A", mode >> 2 & 1,
+                      mode >> 1 & 1, mode & 1)
+            << chip << mode;
+  }
+  void cisIsChosenInTheMultiplexedModes() {
+    QFETCH(ChipId, chip);
+    QFETCH(int, mode);
+    project().setChip(chip);
+    showPage(form_->TabSheetComparateurs);
+    form_->ComboCm->setFocus();
+    QTest::keyClick(form_->ComboCm, Qt::Key_Home);
+    for (int n = 0; n < mode; ++n) QTest::keyClick(form_->ComboCm, Qt::Key_Down);
+    QCOMPARE(project().setting(Setting::ComparatorMode), mode);
+    const bool multiplexed = mode == 1 || mode == 2;
+    QCOMPARE(form_->CheckBoxCis->isEnabled(), multiplexed);
+    QTest::mouseClick(form_->CheckBoxCis, Qt::LeftButton, {}, QPoint(6, form_->CheckBoxCis->height() / 2));
+    QCOMPARE(project().setting(Setting::Cis), multiplexed ? 1 : 0);
+    QCOMPARE(form_->CheckBoxCis->isChecked(), multiplexed);
+    if (!multiplexed) return;
+    QTest::mouseClick(form_->CheckBoxCis, Qt::LeftButton, {}, QPoint(6, form_->CheckBoxCis->height() / 2));
+    QCOMPARE(project().setting(Setting::Cis), 0);
+  }
+
   // Every row that names a control shows its text there, its pins filled
   // in as the chip table places them; a tab page's is its tab's.
   void everyCatalogueRowShowsItsText_data() {
@@ -184,17 +353,24 @@ class Form3bisTest : public QObject {
     setLanguage(language);
     const bool f88 = chip == ChipId::PIC16F88;
     // The pins the texts name: the USART's, CCP1's (CCPMX not chosen: RB0), the ADC's references.
-    const std::map<std::string_view, std::vector<std::string>> pins{
+    std::map<std::string_view, std::vector<std::string>> pins{
         {"LabelUsartPins", f88 ? std::vector<std::string>{"RB2", "RB5", "TRISB<5> = TRISB<2>"}
                                : std::vector<std::string>{"RB1", "RB2", "TRISB<2:1>"}},
         {"ComboCcp1", {f88 ? "RB0" : "RB3"}},
         {"RadioGroupVcfg", {"RA3", "RA2"}},
     };
+    // The voltage reference's names, the 16F88's CVRCON or the family's VRCON.
+    const std::vector<std::string> reference = f88 ? std::vector<std::string>{"CVREF", "CVRCON", "CVR", "RA2"}
+                                                   : std::vector<std::string>{"VREF", "VRCON", "VR", "RA2"};
+    for (const char* control :
+         {"TabSheetComparateurs", "GroupBoxVrcon", "CheckBoxVren", "CheckBoxVroe", "RadioGroupVrr"})
+      pins[control] = reference;
     auto fill = [&pins](std::string_view control, std::string_view text) {
       const auto found = pins.find(control);
       if (found == pins.end()) return toQString(text);
-      const std::vector<std::string>& v = found->second;
-      return toQString(formatText(text, {v[0], v.size() > 1 ? v[1] : "", v.size() > 2 ? v[2] : ""}));
+      std::vector<std::string> v = found->second;
+      v.resize(4);
+      return toQString(formatText(text, {v[0], v[1], v[2], v[3]}));
     };
     QTabWidget* tabs = form_->TabControlPeripheriques;
     QCOMPARE(tabs->isTabVisible(tabs->indexOf(form_->TabSheetADC)), f88);
@@ -471,22 +647,45 @@ class Form3bisTest : public QObject {
   }
 
   // PWM at 20 MHz, the data sheet's table: the calculator sets Timer2 and the duty.
+  // The duty's ends: 100 % is the 10 bits' largest value, 1023, at PR2 = 0xFF.
   void pwmCalculator_data() {
     QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("duty");
     QTest::addColumn<int>("prescaler");
     QTest::addColumn<int>("pr2");
+    QTest::addColumn<int>("value");
     QTest::addColumn<QString>("result");
     QTest::newRow("1.22 kHz")
-        << "1220" << 2 << 0xFF
+        << "1220"
+        << "50" << 2 << 0xFF << 512
         << "MLI : 1,221 kHz, rapport cyclique 50,0 % (CCPR1L:CCP1CON<5:4> = 512), résolution 10,0 bits";
     QTest::newRow("78.12 kHz")
-        << "78125" << 0 << 0x3F
+        << "78125"
+        << "50" << 0 << 0x3F << 128
         << "MLI : 78,12 kHz, rapport cyclique 50,0 % (CCPR1L:CCP1CON<5:4> = 128), résolution 8,0 bits";
+    QTest::newRow("1.22 kHz 100 %")
+        << "1220"
+        << "100" << 2 << 0xFF << 1023
+        << "MLI : 1,221 kHz, rapport cyclique 99,9 % (CCPR1L:CCP1CON<5:4> = 1023), résolution 10,0 bits";
+    QTest::newRow("19.53 kHz 100 %")
+        << "19531"
+        << "100" << 0 << 0xFF << 1023
+        << "MLI : 19,53 kHz, rapport cyclique 99,9 % (CCPR1L:CCP1CON<5:4> = 1023), résolution 10,0 bits";
+    QTest::newRow("78.12 kHz 100 %")
+        << "78125"
+        << "100" << 0 << 0x3F << 256
+        << "MLI : 78,12 kHz, rapport cyclique 100,0 % (CCPR1L:CCP1CON<5:4> = 256), résolution 8,0 bits";
+    QTest::newRow("1.22 kHz 0 %")
+        << "1220"
+        << "0" << 2 << 0xFF << 0
+        << "MLI : 1,221 kHz, rapport cyclique 0,0 % (CCPR1L:CCP1CON<5:4> = 0), résolution 10,0 bits";
   }
   void pwmCalculator() {
     QFETCH(QString, frequency);
+    QFETCH(QString, duty);
     QFETCH(int, prescaler);
     QFETCH(int, pr2);
+    QFETCH(int, value);
     QFETCH(QString, result);
     giveFrequency(QStringLiteral("20"));
     showPage(form_->TabSheetTimer2);
@@ -495,10 +694,11 @@ class Form3bisTest : public QObject {
     QTest::keyClick(form_->ComboCcp1, Qt::Key_End);
     QCOMPARE(project().setting(Setting::Ccp1Mode), ccp1::Pwm);
     type(form_->EditPwmFrequency, frequency);
-    type(form_->EditPwmDuty, QStringLiteral("50"));
+    type(form_->EditPwmDuty, duty);
     clickButton(form_->ButtonPwmCalc);
     QCOMPARE(project().setting(Setting::Timer2Prescaler), prescaler);
     QCOMPARE(project().setting(Setting::Pr2), pr2);
+    QCOMPARE(project().setting(Setting::Ccp1Value), value);
     QCOMPARE(project().setting(Setting::Timer2On), 1);
     QCOMPARE(shown(form_->RadioGroupT2ckps), prescaler);
     QCOMPARE(form_->SpinPr2->value(), pr2);
@@ -541,6 +741,158 @@ class Form3bisTest : public QObject {
     QVERIFY(form_->LabelCmDescription->text().startsWith(QStringLiteral("Analog inputs RA0 to RA3.")));
   }
 
+  // The voltage reference's controls name the chip's own register and bits,
+  // as its header and the generated source do, on screen and to assistive
+  // tools, and follow a change of chip.
+  void theReferenceIsNamedAsTheChipNamesIt_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QStringList>("captions");  // tab, box, VREN, VROE, VRR, its items, VR3:VR0, off
+    const QStringList vrconFrench{french("Comparateurs / VREF"),
+                                  french("Tension de référence (VRCON)"),
+                                  "VREF en marche (VREN)",
+                                  "Sortie sur RA2 (VROE)",
+                                  "Gamme (VRR)",
+                                  "haute : VDD/4 + VDD x VR/32",
+                                  "basse : VDD x VR/24",
+                                  "VR3:VR0 :",
+                                  french("VREF arrêtée.")};
+    const QStringList cvrconFrench{french("Comparateurs / CVREF"),
+                                   french("Tension de référence (CVRCON)"),
+                                   "CVREF en marche (CVREN)",
+                                   "Sortie sur RA2 (CVROE)",
+                                   "Gamme (CVRR)",
+                                   "haute : VDD/4 + VDD x CVR/32",
+                                   "basse : VDD x CVR/24",
+                                   "CVR3:CVR0 :",
+                                   french("CVREF arrêtée.")};
+    const QStringList cvrconEnglish{
+        "Comparators / CVREF", "Voltage reference (CVRCON)", "CVREF on (CVREN)",  "Output on RA2 (CVROE)",
+        "Range (CVRR)",        "high: VDD/4 + VDD x CVR/32", "low: VDD x CVR/24", "CVR3:CVR0 :",
+        "CVREF off."};
+    QTest::newRow("16F628A French") << ChipId::PIC16F628A << UiLanguage::French << vrconFrench;
+    QTest::newRow("16F648A English") << ChipId::PIC16F648A << UiLanguage::English
+                                     << QStringList{"Comparators / VREF", "Voltage reference (VRCON)",
+                                                    "VREF on (VREN)",     "Output on RA2 (VROE)",
+                                                    "Range (VRR)",        "high: VDD/4 + VDD x VR/32",
+                                                    "low: VDD x VR/24",   "VR3:VR0 :",
+                                                    "VREF off."};
+    QTest::newRow("16F88 French") << ChipId::PIC16F88 << UiLanguage::French << cvrconFrench;
+    QTest::newRow("16F88 English") << ChipId::PIC16F88 << UiLanguage::English << cvrconEnglish;
+    QTest::newRow("16F87 English") << ChipId::PIC16F87 << UiLanguage::English << cvrconEnglish;
+  }
+  void theReferenceIsNamedAsTheChipNamesIt() {
+    QFETCH(ChipId, chip);
+    QFETCH(UiLanguage, language);
+    QFETCH(QStringList, captions);
+    // From the other kind of chip, so that the names must follow the switch.
+    project().setChip(chip == ChipId::PIC16F88 || chip == ChipId::PIC16F87 ? ChipId::PIC16F628A
+                                                                           : ChipId::PIC16F88);
+    setLanguage(language);
+    project().setChip(chip);
+    showPage(form_->TabSheetComparateurs);
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    const QStringList seen{tabs->tabText(tabs->indexOf(form_->TabSheetComparateurs)),
+                           form_->GroupBoxVrcon->title(),
+                           form_->CheckBoxVren->text(),
+                           form_->CheckBoxVroe->text(),
+                           form_->RadioGroupVrr->title(),
+                           form_->RadioGroupVrr->button(0)->text(),
+                           form_->RadioGroupVrr->button(1)->text(),
+                           form_->LabelVr->text(),
+                           form_->LabelVrefResult->text()};
+    QCOMPARE(seen, captions);
+    // What assistive tools hear: the same names.
+    auto heard = [](QObject* control) {
+      return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    QCOMPARE(QAccessible::queryAccessibleInterface(tabs->tabBar())
+                 ->child(tabs->indexOf(form_->TabSheetComparateurs))
+                 ->text(QAccessible::Name),
+             captions[0]);
+    QCOMPARE(heard(form_->GroupBoxVrcon), captions[1]);
+    QCOMPARE(heard(form_->CheckBoxVren), captions[2]);
+    QCOMPARE(heard(form_->CheckBoxVroe), captions[3]);
+    QCOMPARE(heard(form_->RadioGroupVrr), captions[4]);
+    QCOMPARE(heard(form_->SpinVr), captions[7]);
+    // Switched on, the result names the reference too.
+    QTest::mouseClick(form_->CheckBoxVren, Qt::LeftButton, {}, QPoint(6, form_->CheckBoxVren->height() / 2));
+    QCOMPARE(project().setting(Setting::VrefOn), 1);
+    QVERIFY2(form_->LabelVrefResult->text().startsWith(captions[2].section(QLatin1Char(' '), 0, 0) +
+                                                       QStringLiteral(" = ")),
+             qPrintable(form_->LabelVrefResult->text()));
+  }
+
+  // VROE cannot put the reference on RA2 while something else holds the
+  // pin, and the page, the box's tooltip and what assistive tools hear name
+  // that holder in both languages: a comparator mode, the ADC's VREF- or
+  // an analog input.
+  void theVrefOutputNamesWhatHoldsRa2_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<int>("mode");        // CM2:CM0
+    QTest::addColumn<int>("references");  // VCFG1:VCFG0, -1: the ADC off
+    QTest::addColumn<int>("ansel");
+    QTest::addColumn<QString>("french");  // empty: RA2 free, the box can be ticked
+    QTest::addColumn<QString>("english");
+    QTest::newRow("16F628A three inputs")
+        << ChipId::PIC16F628A << 1 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique commune des comparateurs 1 et 2 (VIN+).")
+        << "RA2 already taken: analog input shared by comparators 1 and 2 (VIN+).";
+    QTest::newRow("16F628A reset")
+        << ChipId::PIC16F628A << 0 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique, comparateurs en reset (CM = 000).")
+        << "RA2 already taken: analog input, comparators in reset (CM = 000).";
+    QTest::newRow("16F628A four inputs")
+        << ChipId::PIC16F628A << 2 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique du comparateur 2 (VIN- si CIS = 1).")
+        << "RA2 already taken: comparator 2's analog input (VIN- when CIS = 1).";
+    QTest::newRow("16F628A comparators off") << ChipId::PIC16F628A << kComparatorsOff << -1 << 0 << ""
+                                             << "";
+    QTest::newRow("16F87 one independent")
+        << ChipId::PIC16F87 << 5 << -1 << 0
+        << french("RA2 déjà prise : entrée analogique du comparateur 2 (VIN+).")
+        << "RA2 already taken: comparator 2's analog input (VIN+).";
+    QTest::newRow("16F88 VREF-") << ChipId::PIC16F88 << kComparatorsOff << vcfg::kVrefMinus << 0
+                                 << french("RA2 déjà prise : référence VREF- du convertisseur A/N.")
+                                 << "RA2 already taken: the ADC's VREF- reference.";
+    QTest::newRow("16F88 AN2") << ChipId::PIC16F88 << kComparatorsOff << 0 << 0x04
+                               << french("RA2 déjà prise : entrée analogique AN2.")
+                               << "RA2 already taken: analog input AN2.";
+    QTest::newRow("16F88 VREF+ on RA3")
+        << ChipId::PIC16F88 << kComparatorsOff << vcfg::kVrefPlus << 0x01 << ""
+        << "";
+  }
+  void theVrefOutputNamesWhatHoldsRa2() {
+    QFETCH(ChipId, chip);
+    QFETCH(int, mode);
+    QFETCH(int, references);
+    QFETCH(int, ansel);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    project().setChip(chip);
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::ComparatorMode, mode));
+      QVERIFY(project().setSetting(Setting::VrefOn, 1));
+      if (references >= 0) {
+        QVERIFY(project().setSetting(Setting::AdcOn, 1));
+        QVERIFY(project().setSetting(Setting::AdcReferences, references));
+        QVERIFY(project().setSetting(Setting::Ansel, ansel));
+      }
+    });
+    showPage(form_->TabSheetComparateurs);
+    for (const UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
+      setLanguage(language);
+      const QString why = language == UiLanguage::French ? french : english;
+      QCOMPARE(form_->LabelVroeNote->text(), why);
+      QCOMPARE(form_->CheckBoxVroe->toolTip(), why);
+      QCOMPARE(form_->CheckBoxVroe->accessibleDescription(), why);
+      QCOMPARE(form_->CheckBoxVroe->isEnabled(), why.isEmpty());
+    }
+    if (!french.isEmpty()) return;
+    QTest::mouseClick(form_->CheckBoxVroe, Qt::LeftButton);
+    QCOMPARE(project().setting(Setting::VrefOutput), 1);
+  }
+
   // The settings are integers: a language switch changes words, never values.
   void aLanguageSwitchKeepsEverySetting() {
     giveFrequency(QStringLiteral("20"));
@@ -562,8 +914,9 @@ class Form3bisTest : public QObject {
     QCOMPARE(form_->ComboCm->currentIndex(), 4);
   }
 
-  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control; Tab then
-  // reaches every control of the page shown, each named for assistive tools.
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages the chip shows from any
+  // control; Tab then reaches every control of the page shown, each named
+  // for assistive tools.
   void keyboardAndAssistiveTools_data() { languages_data(); }
   void keyboardAndAssistiveTools() {
     QFETCH(UiLanguage, language);
@@ -580,7 +933,12 @@ class Form3bisTest : public QObject {
     form_->show();
     QVERIFY(form_->focusWidget());
     QTabWidget* tabs = form_->TabControlPeripheriques;
-    for (int page = 0; page < tabs->count(); ++page) {
+    // The pages this chip shows (not the ADC's on the 16F628A), in their order.
+    std::vector<int> pages;
+    for (int page = 0; page < tabs->count(); ++page)
+      if (tabs->isTabVisible(page)) pages.push_back(page);
+    QCOMPARE(pages.size(), std::size_t{4});
+    for (const int page : pages) {
       QCOMPARE(tabs->currentIndex(), page);
       QWidget* sheet = tabs->currentWidget();
       QSet<QWidget*> wanted;
@@ -637,12 +995,103 @@ class Form3bisTest : public QObject {
     }
     QCOMPARE(tabs->currentIndex(), 0);
     QTest::keyClick(form_->focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+    QCOMPARE(tabs->currentIndex(), pages.back());
     // The pages are named by their tabs' captions.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
     QVERIFY(bar);
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("USART"));
     QCOMPARE(bar->child(3)->text(QAccessible::Name), tabs->tabText(3));
+  }
+
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the page from every kind of control,
+  // a list whose popup is open and an editable list's field included, to
+  // the next page shown; the control's value stays, and Tab goes on from
+  // the page turned to.
+  void ctrlTabTurnsThePageFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<bool>("backwards");
+    const struct {
+      const char* control;
+      bool popup;
+      ChipId chip;
+    } controls[] = {
+        {"ComboToutps", false, ChipId::PIC16F628A},
+        {"ComboToutps", true, ChipId::PIC16F628A},
+        {"ComboCm", false, ChipId::PIC16F628A},
+        {"ComboCm", true, ChipId::PIC16F628A},
+        {"ComboCcp1", false, ChipId::PIC16F628A},
+        {"ComboBaud", false, ChipId::PIC16F628A},
+        {"ComboBaud", true, ChipId::PIC16F628A},
+        {"SpinPr2", false, ChipId::PIC16F628A},
+        {"SpinTmr1", false, ChipId::PIC16F628A},
+        {"SpinVr", false, ChipId::PIC16F628A},
+        {"EditTimer1Period", false, ChipId::PIC16F628A},
+        {"EditVdd", false, ChipId::PIC16F628A},
+        {"CheckBoxCis", false, ChipId::PIC16F628A},
+        {"RadioGroupUsart", false, ChipId::PIC16F628A},
+        {"ButtonTimer2Calc", false, ChipId::PIC16F628A},
+        {"ComboAdcClock", false, ChipId::PIC16F88},
+        {"ComboAdcClock", true, ChipId::PIC16F88},
+        {"CheckBoxAn0", false, ChipId::PIC16F88},
+        {"ComboCm", false, ChipId::PIC16F88},
+    };
+    for (const auto& row : controls)
+      for (const bool backwards : {false, true})
+        QTest::addRow("%s%s%s%s", row.control, row.popup ? " open" : "",
+                      row.chip == ChipId::PIC16F88 ? " 16F88" : "", backwards ? " back" : "")
+            << QString::fromLatin1(row.control) << row.popup << row.chip << backwards;
+  }
+  void ctrlTabTurnsThePageFromEveryControl() {
+    QFETCH(QString, control);
+    QFETCH(bool, popup);
+    QFETCH(ChipId, chip);
+    QFETCH(bool, backwards);
+    project().setChip(chip);
+    // Every control usable: on the 16F88 the comparators off leave RA0 to the ADC.
+    project().changeTogether([&] {
+      project().setSetting(Setting::UsartMode, usart::Asynchronous);
+      project().setSetting(Setting::Timer1Mode, timer1::External);
+      project().setSetting(Setting::Ccp1Mode, ccp1::CompareSet);
+      project().setSetting(Setting::ComparatorMode, chip == ChipId::PIC16F88 ? kComparatorsOff : 2);
+      project().setSetting(Setting::VrefOn, 1);
+      project().setSetting(Setting::AdcOn, 1);
+    });
+    QWidget* widget = form_->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (auto* group = qobject_cast<RadioGroup*>(widget)) widget = group->button(0);
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    int page = 0;
+    while (!tabs->widget(page)->isAncestorOf(widget)) ++page;
+    // The page before or after, among those the chip shows.
+    int expected = page;
+    do expected = (expected + (backwards ? tabs->count() - 1 : 1)) % tabs->count();
+    while (!tabs->isTabVisible(expected));
+    tabs->setCurrentIndex(page);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->isEnabled());
+    QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
+    if (popup) {
+      static_cast<QComboBox*>(widget)->showPopup();
+      QTRY_VERIFY(QApplication::activePopupWidget());
+    }
+    const ProjectConfig before = project();
+    QWidget* target = QApplication::focusWidget();
+    if (QWidget* opened = QApplication::activePopupWidget())
+      target = opened->focusWidget() ? opened->focusWidget() : opened;
+    if (backwards)
+      QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+      QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), expected);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(project() == before);
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
   }
 
   // Every caption and item readable in full, nothing overlapping, on every page.
