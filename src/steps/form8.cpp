@@ -41,7 +41,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     : StepWindow(8, parent), context_(context), language_(UiLanguage::French) {
   setObjectName(QStringLiteral("Form8"));
   GroupBoxINTCON = named(new QGroupBox(body()), "GroupBoxINTCON");
-  GroupBoxINTCON->setGeometry(8, 8, 400, 360);
+  GroupBoxINTCON->setGeometry(8, 8, 400, 368);
 
   struct Enable {
     RadioGroup** member;
@@ -60,10 +60,10 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   for (const Enable& enable : enables) {
     auto* group = named(new RadioGroup(GroupBoxINTCON), enable.name);
     group->setTitle(QString::fromLatin1(enable.caption));
-    group->setGeometry(12, y, 376, 64);
+    group->setGeometry(12, y, 376, 67);
     bindings_.push_back(new ChoiceBinding(context_.project, enable.field, group));
     *enable.member = group;
-    y += 66;
+    y += 68;
   }
 
   // PIE1 to the right of INTCON, as tall; its groups two items a row.
@@ -102,7 +102,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
 
   // Under INTCON, on every chip: its help is its tooltip and description.
   CheckBoxDispatch = named(new QCheckBox(body()), "CheckBoxDispatch");
-  CheckBoxDispatch->setGeometry(16, 374, 392, 22);
+  CheckBoxDispatch->setGeometry(16, 376, 392, 21);
   // A click and an assistive tool's toggle both go through the model.
   connect(CheckBoxDispatch, &QCheckBox::toggled, this,
           [this](bool on) { context_.project.setDispatch(on); });

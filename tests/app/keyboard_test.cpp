@@ -390,6 +390,7 @@ class KeyboardTest : public QObject {
                                            "RadioGroupT0IE",
                                            "RadioGroupINTE",
                                            "RadioGroupRBIE",
+                                           "CheckBoxDispatch",
                                            "ButtonLogicinterrupt",
                                            back,
                                            next};
