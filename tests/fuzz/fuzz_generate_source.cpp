@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "generator/asmsource.h"
+#include "generator/interruptsources.h"
 #include "projectfile/projectfile.h"
 #include "rules/peripheralcalculators.h"
 
@@ -81,10 +83,7 @@ std::size_t peripheralLines(const ProjectConfig& p) {
   std::vector<std::string_view> flags;
   std::vector<std::string_view> enables;
   for (const PeripheralInterrupt& i : all) {
-    if (s(i.enable)) {
-      ++lines;  // named in the interrupt routine
-      interrupts = true;
-    }
+    if (s(i.enable)) interrupts = true;  // named in the routine, counted with it
     if (std::find(flags.begin(), flags.end(), i.flagRegister) == flags.end()) flags.push_back(i.flagRegister);
     if (std::find(enables.begin(), enables.end(), i.enableRegister) == enables.end())
       enables.push_back(i.enableRegister);
@@ -129,6 +128,25 @@ std::size_t expectedLines(const ProjectConfig& p) {
   return lines + peripheralLines(p);
 }
 
+// The interrupt routine, counted apart from the rest: its own tests judge
+// its code in gpsim. Here it must stay the 16F84A's 17 lines where it is,
+// select bank 0 everywhere else, save PCLATH where there are pages (with
+// PCLATH_TEMP's block of six lines among the variables), and name each
+// source that can interrupt.
+bool routineHolds(const ProjectConfig& p, const std::vector<std::string>& routine) {
+  const auto has = [&](std::string_view text) {
+    return std::any_of(routine.begin(), routine.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  const bool own84 = p.chip().id == ChipId::PIC16F84A && !p.dispatch();
+  if (own84) return routine.size() == 17;
+  if (!has("\tclrf STATUS\t")) return false;
+  if (has("PCLATH_TEMP") != savesPclath(p.chip())) return false;
+  for (const InterruptSource& source : enabledInterruptSources(p))
+    if (!has(source.flag)) return false;
+  return true;
+}
+
 bool isControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (byte < 0x20 && c != '\t') || byte == 0x7F;
@@ -144,7 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (applyProjectFile(project, bytes) == OpenError::NotProjectFile) return 0;
   for (UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
     const AsmSource source = BuildAsmSource(project, language);
-    if (source.lines.size() != expectedLines(project)) std::abort();
+    const std::vector<std::string> routine = buildAsmSections(project, language)[7];
+    if (!routineHolds(project, routine)) std::abort();
+    const std::size_t pclathBlock = savesPclath(project.chip()) ? 6 : 0;
+    if (source.lines.size() != expectedLines(project) - 17 + routine.size() + pclathBlock) std::abort();
     for (const std::string& line : source.lines)
       for (char c : line)
         if (isControl(c)) std::abort();
