@@ -151,7 +151,9 @@ std::size_t indexOf(const std::vector<std::string>& lines, std::size_t from, std
 
 std::vector<LineRange> KeptCode::userLines() const {
   std::vector<LineRange> ranges;
-  if (interruptWritten) ranges.push_back(interruptLines);
+  if (interruptWritten && interruptLines.size() > 0) ranges.push_back(interruptLines);
+  for (const Block& block : blocks)
+    if (block.written) ranges.push_back(block.lines);
   if (mainWritten) ranges.push_back(mainLines);
   if (trailingLines.size() > 0) ranges.push_back(trailingLines);
   return ranges;

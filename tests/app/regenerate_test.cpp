@@ -318,6 +318,54 @@ class RegenerateTest : public QObject {
       QVERIFY2(QRegularExpression(QStringLiteral("^[-+= ] ")).match(line).hasMatch(), qPrintable(line));
   }
 
+  // With one block per source the summary names the blocks that keep code
+  // and the code set aside after END, in the interface's language.
+  void theSummaryNamesTheBlocks_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("aside");
+    QTest::newRow("French") << kFr << QString::fromUtf8("Votre code est gardé dans les blocs TMR1IF.")
+                            << QString::fromUtf8("Le code de RCIF, dont la source est arrêtée, est mis de côté après END.");
+    QTest::newRow("English") << kEn << QStringLiteral("Your code is kept in the blocks TMR1IF.")
+                             << QStringLiteral("The code of RCIF, whose source is off, is set aside after END.");
+  }
+  void theSummaryNamesTheBlocks() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, kept);
+    QFETCH(QString, aside);
+    ProjectConfig blocks = exampleProject();
+    blocks.setChip(ChipId::PIC16F628A);
+    blocks.assign(Field::EEIE, 1);  // PEIE
+    QVERIFY(blocks.setSetting(Setting::Timer1Mode, timer1::Internal));
+    QVERIFY(blocks.setSetting(Setting::Tmr1ie, 1));
+    QVERIFY(blocks.setSetting(Setting::UsartMode, usart::Asynchronous));
+    QVERIFY(blocks.setSetting(Setting::UsartReceive, 1));
+    QVERIFY(blocks.setSetting(Setting::Rcie, 1));
+    blocks.setDispatch(true);
+    const auto placeholder = [](UiLanguage l, const char* flag) {
+      return std::string(l == kFr ? "\t; Votre code pour " : "\t; Your code for ") + flag + "\r\n";
+    };
+    std::string existing = sourceOf(blocks, kEn);
+    existing = replaced(existing, placeholder(kEn, "TMR1IF"), "\tincf ticks,f\r\n");
+    existing = replaced(existing, placeholder(kEn, "RCIF"), "\tmovf RCREG,W\r\n");
+    ProjectConfig without = blocks;
+    QVERIFY(without.setSetting(Setting::Rcie, 0));
+    RegenerateWindow window(planRegeneration(existing, without, sourceOf(without, kEn)), language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString summary = window.LabelResume->text();
+    QVERIFY2(summary.contains(kept) && summary.contains(aside), qPrintable(summary));
+    // The block's line is the user's, kept; the code set aside moves after END.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.MemoDifferences);
+    QVERIFY(face && face->textInterface());
+    const QStringList lines =
+        face->textInterface()->text(0, face->textInterface()->characterCount()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("= \tincf ticks,f")));
+    QVERIFY(lines.contains(QStringLiteral("- \tmovf RCREG,W")));
+    QVERIFY(lines.contains(QStringLiteral("+ \tmovf RCREG,W")));
+    QCOMPARE(accessibleText(window.LabelResume, QAccessible::Name), summary);
+  }
+
   // Focus on the default button; Tab reaches the view and every button;
   // Escape is Cancel, Return the default.
   void windowFromTheKeyboard_data() {
