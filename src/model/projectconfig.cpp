@@ -488,10 +488,11 @@ void ProjectConfig::setChip(ChipId id) {
 }
 
 void ProjectConfig::chooseChip(ChipId id) {
-  // The 16F84A's routine is the one it always had; the other chips start with a block per source.
-  const bool fromThe84A = chip_->id == ChipId::PIC16F84A && id != ChipId::PIC16F84A;
+  // The 16F84A's routine is the one it always had; the other chips start
+  // with a block per source. Between two of those the choice stays.
+  const bool crossesThe84A = (chip_->id == ChipId::PIC16F84A) != (id == ChipId::PIC16F84A);
   setChip(id);
-  if (fromThe84A) setDispatch(true);
+  if (crossesThe84A) setDispatch(id != ChipId::PIC16F84A);
 }
 
 void ProjectConfig::setDispatch(bool on) {

@@ -105,8 +105,9 @@ class ProjectConfig {
   // true and before the choices it keeps come back, and once it is done.
   void setChip(ChipId id);
   bool switchingChip() const { return switching_; }
-  // The user's choice of chip in step 1: setChip, and from the 16F84A to
-  // another chip the blocks per source that a new project of that chip has.
+  // The user's choice of chip in step 1: setChip, and between the 16F84A
+  // and another chip the blocks per source a new project of that chip has
+  // (off on the 16F84A, on elsewhere).
   void chooseChip(ChipId id);
   // What setChip(id) would lose; empty when nothing.
   std::vector<SwitchLoss> switchLosses(ChipId id) const;

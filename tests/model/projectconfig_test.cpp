@@ -339,3 +339,35 @@ TEST(ChipSwitchTest, ListsWhatWouldBeLost) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// Step 1's choice of chip gives a project the blocks per interrupt source of
+// a new project of that chip when it crosses the 16F84A; setChip, which the
+// file reader uses, leaves them as they are.
+TEST(ChooseChipTest, TheBlocksFollowTheChipAcrossThe16F84A) {
+  struct Row {
+    ChipId from;
+    bool before;
+    ChipId to;
+    bool after;
+  };
+  for (const Row& row : {Row{ChipId::PIC16F84A, false, ChipId::PIC16F628A, true},
+                         Row{ChipId::PIC16F628A, true, ChipId::PIC16F84A, false},
+                         Row{ChipId::PIC16F628A, false, ChipId::PIC16F88, false},
+                         Row{ChipId::PIC16F88, true, ChipId::PIC16F87, true},
+                         Row{ChipId::PIC16F84A, true, ChipId::PIC16F84A, true}}) {
+    ProjectConfig p;
+    p.setChip(row.from);
+    p.setDispatch(row.before);
+    ProjectConfig plain = p;
+    p.chooseChip(row.to);
+    EXPECT_EQ(p.dispatch(), row.after) << chipOf(row.from).name << " to " << chipOf(row.to).name;
+    plain.setChip(row.to);
+    EXPECT_EQ(plain.dispatch(), row.before);
+  }
+}
+
+}  // namespace
+}  // namespace tavrune
