@@ -74,6 +74,8 @@ ProjectConfig randomProject(ChipId id, unsigned seed) {
     p.setGprValue(r, pick(4) == 0 ? std::string("XX") : hex2(pick(256)));
   }
   for (int r = 0; r < chip.eepromBytes; ++r) p.setEepromValue(r, hex2(pick(256)));
+  // One block per interrupt source or the one routine: either assembles and initialises alike.
+  p.setDispatch(pick(2) == 1);
   return p;
 }
 
@@ -261,6 +263,7 @@ TEST_P(InterruptInBank1Test, ReturnsWithWAndTheBankIntact) {
   ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
   ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
   ProjectConfig p = randomProject(GetParam(), 42);
+  p.setDispatch(false);  // the user's code in the one routine
   p.assign(Field::T0CS, 0);  // Timer0 counts instruction cycles
   p.assign(Field::PSA, 1);   // with no prescaler
   p.assign(Field::GIE, 1);
