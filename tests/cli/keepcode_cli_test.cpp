@@ -127,6 +127,34 @@ TEST_F(KeepCodeCommandTest, IncompleteProjectKeepsTheCodeAndExitsWithOne) {
   EXPECT_EQ(fileBytes("prog.asm"), editedSource(p, kEn));
 }
 
+// A project of one block per source whose Timer0 interrupt is turned off:
+// that block's code goes after END, and the command says so.
+TEST_F(KeepCodeCommandTest, TheCodeOfABlockSwitchedOffIsSetAsideAndNamed) {
+  ProjectConfig blocks = exampleProject();  // T0IE on
+  blocks.setDispatch(true);
+  const std::string before = testing_support::withBlockCode(sourceOf(blocks, kEn), kEn, "T0IF", {"\tincf ticks,f"});
+  writeFile("prog.asm", before);
+  ProjectConfig off = blocks;
+  off.assign(Field::T0IE, 0);
+  project_ = writeFile("blink.mcq", writeProjectFile(off));
+
+  const ProcessResult r = keepCode({});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "tavrune-asm: " + path("prog.asm") +
+                       ": The code of T0IF, whose source is off, is set aside after END.\n");
+  const std::string after = fileBytes("prog.asm");
+  const std::size_t end = after.find("\r\n\tEND\r\n");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_NE(after.find("\tincf ticks,f", end), std::string::npos) << after.substr(end);
+
+  // Back on, the block has its code again and nothing is said.
+  project_ = writeFile("blink.mcq", writeProjectFile(blocks));
+  const ProcessResult again = keepCode({});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+  EXPECT_EQ(fileBytes("prog.asm"), before);
+}
+
 // --- Refused: exit 2, the source and its backup as they were ---------------------------------------------
 
 struct RefusedRow {
