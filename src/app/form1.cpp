@@ -11,6 +11,7 @@
 #include "widgets/textvalidator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -222,7 +224,9 @@ void TForm1::buildMenu() {
   // Alt+P the same way: Qt's mnemonic gives the keyboard to the menu bar as
   // the menu opens, and with Orca running that menu closed again at once.
   MainMenu1->installEventFilter(this);
-  connect(Projet1, &QMenu::aboutToHide, this, [this] { releaseMenuAlt(); });
+  // While the menu is open, the program's keys are watched for a late Alt.
+  connect(Projet1, &QMenu::aboutToShow, this, [this] { qApp->installEventFilter(this); });
+  connect(Projet1, &QMenu::aboutToHide, this, [this] { qApp->removeEventFilter(this); });
 }
 
 void TForm1::openProjectMenu() {
@@ -235,30 +239,20 @@ void TForm1::openProjectMenu() {
   if (QMenu* submenu = first->menu()) submenu->hide();
 }
 
-void TForm1::releaseMenuAlt() {
-  if (!menuAltHeld_) return;
-  menuAltHeld_ = false;
-  qApp->removeEventFilter(this);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // With a screen reader, Qt's bridge to it hands the keys back only once
   // the reader has seen them, while the shortcut is matched at once: the
   // Alt of Alt+P can come after the menu opened, and a menu closes on Alt.
-  // Until that Alt is released, a press of it is that same key, late.
-  if (menuAltHeld_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-    if (type == QEvent::KeyPress) return true;
-    releaseMenuAlt();
-    return false;
-  }
+  // While the menu is open the keys go to its own window; an Alt for this
+  // one was pressed before it opened: that Alt, late.
+  if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
+      watched == windowHandle() && QApplication::activePopupWidget() == Projet1)
+    return true;
   if (watched == MainMenu1 && type == QEvent::Shortcut) {
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
     if (!shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(Projet1->title())) {
       openProjectMenu();
-      menuAltHeld_ = true;
-      qApp->installEventFilter(this);
       return true;
     }
   }

@@ -94,7 +94,8 @@ class TForm1 : public StepWindow {
   // Every close request is refused here and answered by the quit question,
   // asked once however many requests come while it is open (FormCloseQuery).
   void closeEvent(QCloseEvent* event) override;
-  // Alt+P, the Project menu's mnemonic, opens it as F10 does.
+  // Alt+P, the Project menu's mnemonic, opens it as F10 does; an Alt that
+  // comes late does not close it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -103,8 +104,6 @@ class TForm1 : public StepWindow {
   // The Project menu open with its first enabled item highlighted, the
   // keyboard left where it was.
   void openProjectMenu();
-  // The Alt of the Alt+P that opened the Project menu is released, or the menu closed.
-  void releaseMenuAlt();
 
   void Nouveau1Click();
   void Ouvrir1Click();
@@ -142,8 +141,6 @@ class TForm1 : public StepWindow {
   int subscription_ = 0;
   // The quit question is on its way or open: further close requests join it.
   bool quitAsked_ = false;
-  // Alt+P opened the Project menu and its Alt is still down.
-  bool menuAltHeld_ = false;
 };
 
 }  // namespace tavrune

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <optional>
 
@@ -205,33 +206,37 @@ class KeyboardTest : public QObject {
 
   // With a screen reader running, Qt's bridge to it hands each key back to
   // the program only once the reader has seen it, while Alt+P is matched at
-  // once: the Alt of Alt+P can reach the menu after it opened, and an Alt
-  // pressed in a menu closes it. That late Alt leaves the menu open, so
-  // Return runs its first item; an Alt pressed again, after the release,
-  // still closes it.
+  // once: the Alt of Alt+P can reach the program after the menu opened,
+  // before or after the Alt's release, posted to the window it was pressed
+  // in, and an Alt pressed in a menu closes it. That late Alt leaves the
+  // menu open, so Return runs its first item; an Alt pressed in the open
+  // menu, whose window then has the keys, still closes it.
   void theLateAltOfAltPLeavesTheMenuOpen_data() {
     QTest::addColumn<bool>("releasedFirst");
-    QTest::newRow("the Alt of Alt+P, late") << false;
-    QTest::newRow("Alt again, after the release") << true;
+    QTest::addColumn<bool>("late");
+    QTest::newRow("the Alt of Alt+P, late") << false << true;
+    QTest::newRow("the Alt of Alt+P, later than its release") << true << true;
+    QTest::newRow("Alt pressed in the open menu") << true << false;
   }
   void theLateAltOfAltPLeavesTheMenuOpen() {
     QFETCH(bool, releasedFirst);
+    QFETCH(bool, late);
     Program program;
     TForm1& form = program.form1();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyPress(&form, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(QApplication::activePopupWidget(), form.Projet1);
     if (releasedFirst) QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
-    // As the bridge gives it back: posted to the window it was pressed in.
-    QCoreApplication::postEvent(form.windowHandle(),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier));
+    QWindow* window = late ? form.windowHandle() : form.Projet1->windowHandle();
+    QVERIFY(window);
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier));
     QCoreApplication::processEvents();
-    if (releasedFirst) {
+    if (!late) {
       QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
       return;
     }
     QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
-    QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
+    if (!releasedFirst) QTest::keyRelease(form.Projet1, Qt::Key_P, Qt::AltModifier);
     QCOMPARE(QApplication::activePopupWidget(), form.Projet1);
     QTest::keyClick(form.Projet1, Qt::Key_Return);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
