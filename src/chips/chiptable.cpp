@@ -693,6 +693,11 @@ int Chip::registerAddress(std::string_view registerName) const {
   return -1;
 }
 
+std::string_view Chip::pinName(Field f) const {
+  const std::string_view label = pinLabel(f);
+  return label.substr(0, label.find('/'));
+}
+
 std::string_view Chip::pinLabel(Field f) const {
   const PortBit* b = portBit(f);
   return b ? b->label : tavrune::pinLabel(f);

@@ -216,6 +216,8 @@ struct Chip {
   int registerAddress(std::string_view name) const;
   // The pin's label as the source's comments name it.
   std::string_view pinLabel(Field directionOrLevel) const;
+  // The pin's own name, the label's first part: "RB3" of "RB3/PGM/CCP1".
+  std::string_view pinName(Field directionOrLevel) const;
 };
 
 const Chip& chipOf(ChipId id);

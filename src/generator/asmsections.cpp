@@ -241,12 +241,6 @@ bool peripheralsSetUp(const ProjectConfig& p) {
          comparatorsSetUp(p) || pie1(p) != 0 || set(p, Setting::AdcOn);
 }
 
-// "RB3" of "RB3/PGM/CCP1".
-std::string_view shortPin(const Chip& chip, Field direction) {
-  const std::string_view label = chip.pinLabel(direction);
-  return label.substr(0, label.find('/'));
-}
-
 // The USART's two pins in the mode chosen: RX or DT, then TX or CK.
 std::array<std::string_view, 2> usartPins(const ProjectConfig& p) {
   std::array<std::string_view, 2> pins{};
@@ -255,7 +249,7 @@ std::array<std::string_view, 2> usartPins(const ProjectConfig& p) {
     for (const PeripheralPin& pin : row->pins)
       if (n < pins.size() &&
           std::find(pin.values.begin(), pin.values.end(), set(p, Setting::UsartMode)) != pin.values.end())
-        pins[n++] = shortPin(p.chip(), pin.direction);
+        pins[n++] = p.chip().pinName(pin.direction);
   return pins;
 }
 
@@ -265,7 +259,7 @@ std::string_view ccp1Pin(const ProjectConfig& p) {
     for (const PeripheralPin& pin : row->pins)
       if (!pin.fuse ||
           std::find(pin.fuseItems.begin(), pin.fuseItems.end(), p.choice(*pin.fuse)) != pin.fuseItems.end())
-        return shortPin(p.chip(), pin.direction);
+        return p.chip().pinName(pin.direction);
   return {};
 }
 
@@ -473,7 +467,7 @@ void blockHead(const ProjectConfig& p, const InterruptSource& s, Lines& out) {
       out.add("\tincf TMR1H,f");
       out.add({"\tmovlw ", hexByte(reload->add >> 8)});
       out.add("\taddwf TMR1H,f");
-      const double clock = set(p, Setting::Frequency) / 4.0;
+      const double clock = timer1Clock(p);
       if (internal && clock > 0)
         out.add({"\tbsf T1CON,TMR1ON\t; ",
                  formatText(out.own("Source", "Timer1Restart"),
@@ -508,7 +502,7 @@ void timer1ReloadComment(const ProjectConfig& p, Lines& out) {
   blocks.setDispatch(true);
   Lines reload(out.language());
   blockHead(blocks, enabledInterruptSources(blocks).front(), reload);
-  const double clock = set(p, Setting::Frequency) / 4.0;
+  const double clock = timer1Clock(p);
   out.add(pieces(out.own("Source", "Timer1ReloadLines"),
                  {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), set(p, Setting::Timer1Start)),
                                out.language())}));
@@ -672,8 +666,7 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
     writeByte(out, "TMR1L", start & 0xFF);
     writeRegister(out, "T1CON", t1con(p),
                   {"", "", "T1CKPS1", "T1CKPS0", "T1OSCEN", "NOT_T1SYNC", "TMR1CS", "TMR1ON"});
-    const int mode = set(p, Setting::Timer1Mode);
-    const double clock = mode == timer1::Internal ? fosc / 4.0 : mode == timer1::Oscillator ? 32768.0 : 0.0;
+    const double clock = timer1Clock(p);
     if (clock > 0) {
       const int prescaler = set(p, Setting::Timer1Prescaler);
       const std::string period = formatPeriod(timer1PeriodOf(clock, prescaler, start), out.language());

@@ -184,9 +184,8 @@ std::string_view levelKey(PinLevel l) {
 std::string claimText(const ProjectConfig& project, const PinClaim& claim, UiLanguage language) {
   const std::string_view reason = TextCatalogue::text("Chip", claim.reason, TextKind::Caption, language);
   if (!claim.peripheral) return std::string(reason);
-  std::string_view pin = project.chip().pinLabel(claim.direction);
-  pin = pin.substr(0, pin.find('/'));
-  return formatText(TextCatalogue::text("Chip", "ClaimReason", TextKind::Caption, language), {pin, reason});
+  return formatText(TextCatalogue::text("Chip", "ClaimReason", TextKind::Caption, language),
+                    {project.chip().pinName(claim.direction), reason});
 }
 
 Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {

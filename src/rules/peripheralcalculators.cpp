@@ -91,6 +91,19 @@ bool timer1SuitsCcp(const ProjectConfig& project) {
                                       project.setting(Setting::Timer1Sync) == 1);
 }
 
+double timer1Clock(const ProjectConfig& project, double externalHz) {
+  switch (project.setting(Setting::Timer1Mode)) {
+    case timer1::Internal:
+      return project.setting(Setting::Frequency) / 4.0;
+    case timer1::Oscillator:
+      return 32768.0;
+    case timer1::External:
+      return externalHz > 0 ? externalHz : 0;
+    default:
+      return 0;
+  }
+}
+
 double timer1PeriodOf(double clock, int prescaler, int start) {
   return static_cast<double>((65536 - start) * (1 << prescaler)) / clock;
 }

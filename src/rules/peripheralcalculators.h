@@ -53,6 +53,9 @@ double timer1PeriodOf(double clock, int prescaler, int start);
 // Capture and compare read Timer1 in step with the chip: on Fosc/4, or on
 // an external clock or its own oscillator synchronised (T1SYNC = 0).
 bool timer1SuitsCcp(const ProjectConfig& project);
+// What Timer1 counts in Hz: Fosc/4, its 32.768 kHz crystal, or the external
+// clock given (which the project does not keep); 0 when off or unknown.
+double timer1Clock(const ProjectConfig& project, double externalHz = 0);
 
 // --- Timer2 ---
 struct Timer2Result {

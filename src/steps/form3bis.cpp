@@ -78,9 +78,8 @@ ReferenceNames referenceNames(const Chip& chip) {
   const PeripheralRow* row = chip.peripheral(Peripheral::Vref);
   if (!row || row->registers.empty() || row->pins.empty()) return {"VREF", "VRCON", "VR", "RA2"};
   const std::string reg(row->registers.front());
-  std::string_view pin = chip.pinLabel(row->pins.front().direction);
   return {std::string(row->name), reg, reg.substr(0, reg.rfind("CON")),
-          std::string(pin.substr(0, pin.find('/')))};
+          std::string(chip.pinName(row->pins.front().direction))};
 }
 
 QStringList texts(const std::vector<std::string_view>& items) {
@@ -478,19 +477,8 @@ void TForm3bis::showUsart() {
 }
 
 double TForm3bis::timer1Clock() const {
-  switch (context_.project.setting(Setting::Timer1Mode)) {
-    case timer1::Internal:
-      return fosc() / 4;
-    case timer1::Oscillator:
-      return 32768;
-    case timer1::External: {
-      const std::optional<double> hz =
-          readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
-      return hz && *hz > 0 ? *hz : 0;
-    }
-    default:
-      return 0;
-  }
+  const std::optional<double> hz = readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
+  return tavrune::timer1Clock(context_.project, hz.value_or(0));
 }
 
 void TForm3bis::showTimer1() {
@@ -591,10 +579,8 @@ void TForm3bis::showComparators() {
   CheckBoxVroe->setEnabled(on && (!holder || output));
   QString why;
   if (holder) {
-    std::string_view pin = project.chip().pinLabel(holder->direction);
-    why = filled("VrefPinTaken",
-                 {pin.substr(0, pin.find('/')),
-                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
+    why = filled("VrefPinTaken", {project.chip().pinName(holder->direction),
+                                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
   }
   LabelVroeNote->setText(why);
   CheckBoxVroe->setToolTip(why);

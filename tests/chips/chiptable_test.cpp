@@ -212,3 +212,22 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// A pin's own name is its label's first part, on every chip that has the pin.
+TEST(ChipTableTest, APinsNameIsItsLabelsFirstPart) {
+  struct Row {
+    ChipId chip;
+    Field pin;
+    std::string_view name;
+  };
+  for (const Row& row : {Row{ChipId::PIC16F84A, Field::TRISA_RA4, "RA4"}, Row{ChipId::PIC16F628A, Field::TRISB_RB3, "RB3"},
+                         Row{ChipId::PIC16F88, Field::TRISA_RA2, "RA2"}, Row{ChipId::PIC16F88, Field::PORTB_RB6, "RB6"},
+                         Row{ChipId::PIC16F84A, Field::TRISB_RB5, "RB5"}})
+    EXPECT_EQ(chipOf(row.chip).pinName(row.pin), row.name) << chipOf(row.chip).pinLabel(row.pin);
+}
+
+}  // namespace
+}  // namespace tavrune

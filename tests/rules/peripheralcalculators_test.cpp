@@ -405,3 +405,26 @@ TEST(AdcClockTest, AForcedClockKeepsItsCodeAndSaysWhenTadIsTooShort) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// What Timer1 counts in each mode; the external clock only as the window gives it.
+TEST(Timer1ClockTest, EachModeItsClock) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F628A);
+  p.assign(Field::OSC, 1);  // HS
+  ASSERT_TRUE(p.setSetting(Setting::Frequency, 20'000'000));
+  EXPECT_EQ(timer1Clock(p), 0);
+  ASSERT_TRUE(p.setSetting(Setting::Timer1Mode, timer1::Internal));
+  EXPECT_EQ(timer1Clock(p, 1000), 5e6);
+  ASSERT_TRUE(p.setSetting(Setting::Timer1Mode, timer1::Oscillator));
+  EXPECT_EQ(timer1Clock(p), 32768);
+  ASSERT_TRUE(p.setSetting(Setting::Timer1Mode, timer1::External));
+  EXPECT_EQ(timer1Clock(p), 0);
+  EXPECT_EQ(timer1Clock(p, 1e6), 1e6);
+  EXPECT_EQ(timer1Clock(p, -3), 0);
+}
+
+}  // namespace
+}  // namespace tavrune
