@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/projectconfig.h"
+#include "model/uilanguage.h"
 
 namespace tavrune {
 

@@ -13,10 +13,9 @@
 
 #include "chips/chiptable.h"
 #include "chips/field.h"
+#include "model/uilanguage.h"
 
 namespace tavrune {
-
-enum class UiLanguage { French, English };
 
 enum class TextField { ProjectName, Author, Date };
 
