@@ -218,8 +218,11 @@ RoutinePlaces routinePlaces(const std::vector<Line>& lines, std::size_t afterSav
   // The lines of the chip with the most: those of another chip are a part of them.
   const Chip& paged = chipOf(ChipId::PIC16F648A);
   std::size_t from = afterSave;
-  for (const std::string& line : saveContinuedLines(paged, language))
-    if (from < restore && same(from, line)) ++from;
+  // A prefix of them only: a line of the user's that happens to equal a later one stays the user's.
+  for (const std::string& line : saveContinuedLines(paged, language)) {
+    if (from >= restore || !same(from, line)) break;
+    ++from;
+  }
   std::size_t to = restore;
   const std::vector<std::string> restoreLines = restorePclathLines(paged, language);
   if (to >= from + restoreLines.size() &&

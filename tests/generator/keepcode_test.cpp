@@ -294,6 +294,17 @@ TEST(KeepCodeBlocksTest, AnEarlierRoutineGetsTheBankLineOnce) {
   }
 }
 
+// The routine's own lines are a prefix: the user's first line, even one the
+// routine writes on another chip, stays the user's.
+TEST(KeepCodeBlocksTest, TheUsersFirstLineIsNeverTakenForTheRoutines) {
+  const std::vector<std::string> code{"\tbcf STATUS,RP0", "\tmovwf PCLATH_TEMP", "\tincf counter,f"};
+  const std::string source = withUserCode(sourceOf(withoutBlocks(), kEn), kEn, code, userMain(kEn));
+  const KeptCode kept = keepUserCode(source, withoutBlocks());
+  ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+  EXPECT_EQ(joinAsmLines(kept.lines), source);
+  EXPECT_EQ(linesOf(kept, kept.interruptLines), code);
+}
+
 TEST(KeepCodeBlocksTest, AnUntouchedSourceOfBlocksComesBackByteForByte) {
   for (UiLanguage l : {kFr, kEn}) {
     const KeptCode kept = keepUserCode(sourceOf(blocksProject(), l), withoutReception());
