@@ -522,11 +522,7 @@ void dispatchRoutine(const ProjectConfig& p, Lines& out) {
   for (const InterruptSource& s : sources) {
     out.add({blockLabel(s.flag, out.language()), "\t; ", out.own("Source", "Block" + std::string(s.flag))});
     blockHead(p, s, out);
-    out.add("");
-    out.add({"\t; ", formatText(out.own("Source", "BlockCode"), {s.flag})});
-    out.add("");
-    out.add({"\tgoto ", end});
-    out.add("");
+    for (std::string& line : blockPlaceLines(s.flag, out.language())) out.add(std::move(line));
   }
   out.add(end);
 }

@@ -81,6 +81,11 @@ std::string_view interruptEndLabel(UiLanguage language) {
   return language == UiLanguage::French ? "fin_interruption" : "end_interrupt";
 }
 
+std::vector<std::string> blockPlaceLines(std::string_view flag, UiLanguage language) {
+  const std::string_view code = TextCatalogue::text("Source", "BlockCode", TextKind::Caption, language);
+  return {"", "\t; " + formatText(code, {flag}), "", "\tgoto " + std::string(interruptEndLabel(language)), ""};
+}
+
 bool savesPclath(const Chip& chip) { return chip.programPages() > 1; }
 
 std::vector<std::string> saveContinuedLines(const Chip& chip, UiLanguage language) {

@@ -36,6 +36,10 @@ std::span<const std::string_view> allInterruptFlags();
 std::string blockLabel(std::string_view flag, UiLanguage language);
 std::string_view interruptEndLabel(UiLanguage language);
 
+// A block's place for the user's code as the generator writes it, after the
+// block's head: the placeholder comment and the jump to the routine's end.
+std::vector<std::string> blockPlaceLines(std::string_view flag, UiLanguage language);
+
 // The program memory has more than one page of 2K words: the routine saves
 // PCLATH in PCLATH_TEMP and runs in page 0. PCLATH_TEMP lies at 0xA0 in
 // bank 1, which the variables of step 9 never reach on these chips: the

@@ -376,21 +376,17 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   // What a plain generation writes in a place the project no longer has: code
   // of the user's is what differs from it.
   const auto placeholder = [&](const std::string& place) {
-    ProjectConfig other = project;
-    other.setDispatch(!place.empty());
-    const AsmSections otherSections = buildAsmSections(other, language);
+    if (!place.empty()) return blockPlaceLines(place, language);
+    ProjectConfig single = project;
+    single.setDispatch(false);
+    const AsmSections singleSections = buildAsmSections(single, language);
     std::vector<std::string> lines;
-    for (const auto& s : otherSections) lines.insert(lines.end(), s.begin(), s.end());
+    for (const auto& s : singleSections) lines.insert(lines.end(), s.begin(), s.end());
     const std::size_t save = indexOf(lines, interruptStart, "\tmovwf STATUS_TEMP");
     const RoutinePlaces places =
         routinePlaces(lines, save + 1, indexOf(lines, save, asmtext::in(asmtext::kRestore, language)), language);
-    std::vector<std::string> text;
-    if (place.empty() && places.routine) text.assign(at(lines, places.routine->first), at(lines, places.routine->last));
-    if (!place.empty()) {
-      text = {"", "\t; " + formatText(TextCatalogue::text("Source", "BlockCode", TextKind::Caption, language), {place}),
-              "", "\tgoto " + std::string(interruptEndLabel(language)), ""};
-    }
-    return text;
+    return places.routine ? std::vector<std::string>(at(lines, places.routine->first), at(lines, places.routine->last))
+                          : std::vector<std::string>{};
   };
   const auto equalLines = [](const Lines& a, auto first, auto last) {
     return std::equal(a.begin(), a.end(), first, last,

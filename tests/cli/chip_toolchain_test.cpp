@@ -151,7 +151,6 @@ PortBits portBits(const ProjectConfig& p, const Port& port) {
   return bits;
 }
 
-
 struct RandomRow {
   ChipId chip;
   unsigned seed;
@@ -780,12 +779,7 @@ TEST_P(BaudTimingTest, AByteTakesTenBitTimes) {
   commands << std::hex << "break e 0x" << *sent << "\nbreak e 0x" << *done
            << "\nrun\ncycles\nrun\ncycles\nquit\n";
   const std::string sim = simulate(dir, p.chip(), commands.str());
-  std::vector<long> cycles;
-  const std::regex cycleLine("^(\\d+) = 0x[0-9a-fA-F]+$");
-  for (const std::string& line : linesOf(sim)) {
-    std::smatch m;
-    if (std::regex_search(line, m, cycleLine)) cycles.push_back(std::stol(m[1]));
-  }
+  const std::vector<long> cycles = cyclesOf(sim);
   ASSERT_EQ(cycles.size(), 2u) << sim;
   // A bit lasts Fosc / rate oscillator periods, a quarter as many cycles;
   // the polling loop takes three, the write and nop two.

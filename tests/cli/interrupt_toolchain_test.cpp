@@ -287,12 +287,7 @@ TEST_P(Timer1PeriodTest, TheBlockMakesThePeriodRepeat) {
   for (int i = 0; i < 11; ++i) commands << "run\ncycles\n";
   commands << "quit\n";
   const std::string sim = simulate(dir, p.chip(), commands.str());
-  std::vector<long> cycles;
-  const std::regex cycleLine("^(\\d+) = 0x[0-9a-fA-F]+$");
-  for (const std::string& line : linesOf(sim)) {
-    std::smatch m;
-    if (std::regex_search(line, m, cycleLine)) cycles.push_back(std::stol(m[1]));
-  }
+  const std::vector<long> cycles = cyclesOf(sim);
   ASSERT_EQ(cycles.size(), 11u) << sim.substr(0, 3000);
   const int prescale = 1 << row.prescaler;
   const long wanted = static_cast<long>(65536 - row.start) * prescale;

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ inline std::string simulatedProcessor(const Chip& chip) {
   std::string name = "p" + std::string(chip.name);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
+}
+
+// The instruction cycles gpsim printed, one for each "cycles" command.
+inline std::vector<long> cyclesOf(const std::string& sim) {
+  std::vector<long> cycles;
+  const std::regex cycleLine("^(\\d+) = 0x[0-9a-fA-F]+$");
+  for (const std::string& line : testing_support::linesOf(sim)) {
+    std::smatch m;
+    if (std::regex_search(line, m, cycleLine)) cycles.push_back(std::stol(m[1]));
+  }
+  return cycles;
 }
 
 class ChipToolchain : public testing::Test {
