@@ -97,7 +97,7 @@ struct PeripheralPin {
   std::string_view role;  // catalogue key of window "Chip" naming what the pin is for
   // The interrupt enables of what happens on the pin, for the pin view.
   std::span<const Setting> interrupts = {};
-  int bit = -1;           // >= 0: the bit of the setting that takes the pin; values are not read
+  int bit = -1;  // >= 0: the bit of the setting that takes the pin; values are not read
   std::optional<Field> fuse = std::nullopt;
   std::span<const int> fuseItems = {};
 };
@@ -140,34 +140,34 @@ struct VariableBlock {
 };
 
 struct Chip {
-  ChipId id;
-  std::string_view name;         // "16F628A": [0.5] of the file, messages
-  std::string_view displayName;  // "PIC 16F628A", the list of step 1
-  std::string_view processor;    // "16F628A", the List p= line
-  std::string_view include;      // "p16F628A.inc"
-  int programWords;
-  int banks;
+  ChipId id = ChipId::PIC16F84A;
+  std::string_view name = {};         // "16F628A": [0.5] of the file, messages
+  std::string_view displayName = {};  // "PIC 16F628A", the list of step 1
+  std::string_view processor = {};    // "16F628A", the List p= line
+  std::string_view include = {};      // "p16F628A.inc"
+  int programWords = 0;
+  int banks = 0;
   // The fields the project file stores, section by section from section 2
   // (fuses) to section 8 (INTCON), in file order.
-  std::span<const std::span<const Field>> sections;
-  std::span<const ConfigWord> configWords;
-  int oscillatorModes;
-  std::span<const Port> ports;  // A, B
-  std::span<const PinTaker> takers;
-  std::span<const ChipPin> pins;  // pin 1 to 18
-  std::span<const ChipRegister> registers;
+  std::span<const std::span<const Field>> sections = {};
+  std::span<const ConfigWord> configWords = {};
+  int oscillatorModes = 0;
+  std::span<const Port> ports = {};  // A, B
+  std::span<const PinTaker> takers = {};
+  std::span<const ChipPin> pins = {};  // pin 1 to 18
+  std::span<const ChipRegister> registers = {};
   // CMCON and its value turning the comparators off; empty on a chip without them.
-  std::string_view comparatorRegister;
-  int comparatorsOff;
-  std::span<const VariableBlock> variables;
-  int variableRows;
-  int eepromBytes;
+  std::string_view comparatorRegister = {};
+  int comparatorsOff = 0;
+  std::span<const VariableBlock> variables = {};
+  int variableRows = 0;
+  int eepromBytes = 0;
   // In claim order; empty on a chip without peripherals, which has no settings either.
-  std::span<const PeripheralRow> peripherals;
-  std::span<const PeripheralInterrupt> peripheralInterrupts;  // PIE1, highest bit first
-  double supplyMin;                                           // volts, the data sheet's range
-  double supplyMax;
-  std::string_view intconBit6;  // "EEIE" or "PEIE"
+  std::span<const PeripheralRow> peripherals = {};
+  std::span<const PeripheralInterrupt> peripheralInterrupts = {};  // PIE1, highest bit first
+  double supplyMin = 0;                                            // volts, the data sheet's range
+  double supplyMax = 0;
+  std::string_view intconBit6 = {};  // "EEIE" or "PEIE"
   // The help pictures of steps 4, 6 and 8 show this chip; for another one
   // steps 4 and 6 open the pin view instead, and step 8 has no picture.
   bool pictures = false;
