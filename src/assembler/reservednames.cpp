@@ -37,16 +37,16 @@ constexpr std::string_view kOperators[] = {"HIGH", "LOW", "UPPER"};
 // With the routine of one block per source: its end and a block per flag,
 // and PCLATH's save where the program has pages.
 constexpr std::string_view kLabels[] = {
-    "initialisation",       "initialization",      "debut_programme",    "main_program",
-    "fin_interruption",     "end_interrupt",       "PCLATH_TEMP",        "interruption_T0IF",
-    "interrupt_T0IF",       "interruption_TMR0IF", "interrupt_TMR0IF", "interruption_INTF",   "interrupt_INTF",     "interruption_RBIF",
-    "interrupt_RBIF",       "interruption_EEIF",   "interrupt_EEIF",     "interruption_CMIF",
-    "interrupt_CMIF",       "interruption_RCIF",   "interrupt_RCIF",     "interruption_TXIF",
-    "interrupt_TXIF",       "interruption_CCP1IF", "interrupt_CCP1IF",   "interruption_TMR2IF",
-    "interrupt_TMR2IF",     "interruption_TMR1IF", "interrupt_TMR1IF",   "interruption_ADIF",
-    "interrupt_ADIF",       "interruption_PSPIF",  "interrupt_PSPIF",    "interruption_SSPIF",
-    "interrupt_SSPIF",      "interruption_BCLIF",  "interrupt_BCLIF",    "interruption_CCP2IF",
-    "interrupt_CCP2IF"};
+    "initialisation", "initialization", "debut_programme", "main_program", "fin_interruption",
+    "end_interrupt", "PCLATH_TEMP", "interruption_T0IF", "interrupt_T0IF", "interruption_TMR0IF",
+    "interrupt_TMR0IF", "interruption_INTF", "interrupt_INTF", "interruption_RBIF", "interrupt_RBIF",
+    "interruption_EEIF", "interrupt_EEIF", "interruption_CMIF", "interrupt_CMIF", "interruption_RCIF",
+    "interrupt_RCIF", "interruption_TXIF", "interrupt_TXIF", "interruption_CCP1IF", "interrupt_CCP1IF",
+    "interruption_TMR2IF", "interrupt_TMR2IF", "interruption_TMR1IF", "interrupt_TMR1IF", "interruption_ADIF",
+    "interrupt_ADIF", "interruption_PSPIF", "interrupt_PSPIF", "interruption_SSPIF", "interrupt_SSPIF",
+    "interruption_BCLIF", "interrupt_BCLIF", "interruption_CCP2IF", "interrupt_CCP2IF",
+    // The delay routines' counters.
+    "DELAY_C1", "DELAY_C2", "DELAY_C3"};
 constexpr std::string_view kMacros[] = {"bank0", "bank1"};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -662,6 +662,12 @@ int Chip::variableRow(int address) const {
   return -1;
 }
 
+bool Chip::variableBlockShared(int address) const {
+  for (const VariableBlock& block : variables)
+    if (address >= block.first && address < block.first + block.count) return block.shared;
+  return false;
+}
+
 const PeripheralRow* Chip::peripheral(Peripheral which) const {
   for (const PeripheralRow& row : peripherals)
     if (row.id == which) return &row;

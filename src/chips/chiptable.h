@@ -199,6 +199,8 @@ struct Chip {
   // The register address of a table row (0-based), and the row of an address (-1 if none).
   int variableAddress(int row) const;
   int variableRow(int address) const;
+  // Whether the variable register at address is seen in every bank.
+  bool variableBlockShared(int address) const;
   bool hasPeripherals() const { return !peripherals.empty(); }
   // Pages of 2K words of program memory, which a goto or call leaves by PCLATH.
   int programPages() const { return (programWords + 2047) / 2048; }

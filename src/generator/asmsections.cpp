@@ -9,7 +9,9 @@
 #include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
 #include "generator/asmtexts.h"
+#include "generator/delayroutines.h"
 #include "generator/interruptsources.h"
+#include "rules/delayrules.h"
 #include "rules/peripheralcalculators.h"
 
 namespace tavrune {
@@ -101,7 +103,8 @@ class Lines {
   }
 
   // Rule, title, rule, empty line.
-  void banner(int xCount, const Phrase& title) {
+  void banner(int xCount, const Phrase& title) { bannerOf(xCount, std::string(in(title))); }
+  void bannerOf(int xCount, std::string title) {
     const std::string rule = bannerRule(xCount);
     add(rule);
     add(title);
@@ -376,16 +379,25 @@ void pclathDeclaration(const Chip& chip, Lines& out) {
 
 void variableDeclarations(const ProjectConfig& p, Lines& out) {
   out.banner(27, asmtext::kVariablesTitle);
+  // The delays' counters take the rows after the user's variables.
+  const std::vector<int> counters = delayCounterAddresses(p);
+  const int rows = p.nbVariables() + static_cast<int>(counters.size());
   // One block per run of registers; a block no variable reaches is left out,
   // but the first one is always there.
   int row = 0;
   for (const VariableBlock& block : p.chip().variables) {
-    if (row > 0 && row >= p.nbVariables()) break;
+    if (row > 0 && row >= rows) break;
     std::string head = "\tCBLOCK " + hexByte(block.first);
     if (!block.note.empty()) head.append("\t; ").append(out.own("Source", block.note));
     out.add(std::move(head));
     out.add("");
-    for (int r = row; r < std::min(row + block.count, p.nbVariables()); ++r) {
+    for (int r = row; r < std::min(row + block.count, rows); ++r) {
+      if (r >= p.nbVariables()) {
+        const std::size_t k = static_cast<std::size_t>(r - p.nbVariables());
+        out.add({"\t", kDelayCounterNames[k], " : 1 ", out.in(asmtext::kAddress), hex2(counters[k]), " ; ",
+                 out.own("Source", "DelayCounters")});
+        continue;
+      }
       const GprRow& gpr = p.gpr()[static_cast<std::size_t>(r)];
       out.add({"\t", copied(gpr.name), " : 1 ", out.in(asmtext::kAddress), gpr.address});
     }
@@ -503,9 +515,10 @@ void timer1ReloadComment(const ProjectConfig& p, Lines& out) {
   Lines reload(out.language());
   blockHead(blocks, enabledInterruptSources(blocks).front(), reload);
   const double clock = timer1Clock(p);
-  out.add(pieces(out.own("Source", "Timer1ReloadLines"),
-                 {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), set(p, Setting::Timer1Start)),
-                               out.language())}));
+  out.add(pieces(
+      out.own("Source", "Timer1ReloadLines"),
+      {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), set(p, Setting::Timer1Start)),
+                    out.language())}));
   for (const std::string& line : reload.take()) out.add("	;" + line.substr(0, line.find("	;")));
 }
 
@@ -669,7 +682,8 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
       const std::string full = formatPeriod(timer1PeriodOf(clock, prescaler, 0), out.language());
       // Nothing reloads Timer1 but the block of one block per source.
       if (set(p, Setting::Tmr1ie) == 1 && p.dispatch())
-        out.add(pieces(out.own("Source", "Timer1OverflowBlock"), {period, blockLabel("TMR1IF", out.language())}));
+        out.add(
+            pieces(out.own("Source", "Timer1OverflowBlock"), {period, blockLabel("TMR1IF", out.language())}));
       else if (set(p, Setting::Tmr1ie) == 1)
         out.add(pieces(out.own("Source", "Timer1OverflowOnce"), {period, full}));
       else if (start != 0)
@@ -781,8 +795,9 @@ void comparators(const ProjectConfig& p, Lines& out) {
     writeRegister(out, chip.comparatorRegister, cmcon(p),
                   {"", "", "C2INV", "C1INV", "CIS", "CM2", "CM1", "CM0"});
     const int mode = set(p, Setting::ComparatorMode);
-    out.add("\t; " + std::string(out.own("Source", "ComparatorMode" + std::to_string(mode) +
-                                                       (mode == 6 && !chip.openDrain(Field::TRISA_RA4) ? "PushPull" : ""))));
+    out.add("\t; " + std::string(out.own(
+                         "Source", "ComparatorMode" + std::to_string(mode) +
+                                       (mode == 6 && !chip.openDrain(Field::TRISA_RA4) ? "PushPull" : ""))));
   } else if (!chip.comparatorRegister.empty()) {
     out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
     out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});
@@ -898,7 +913,7 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   out.add("");
 }
 
-void mainProgram(Lines& out) {
+void mainProgram(const ProjectConfig& p, Lines& out) {
   out.banner(20, asmtext::kMainTitle);
   out.add(asmtext::kMainLabel);
   out.add("");
@@ -906,6 +921,11 @@ void mainProgram(Lines& out) {
   out.add("");
   out.add({"\tgoto ", out.in(asmtext::kMainLabel)});
   out.add("");
+  // After the user's main program, outside it: keep-code writes them anew.
+  if (!p.delays().empty()) {
+    out.bannerOf(20, "; " + std::string(out.own("Source", "DelaysTitle")));
+    for (std::string& line : delaySectionLines(p, out.language())) out.add(std::move(line));
+  }
   out.add("\tEND");
 }
 
@@ -930,7 +950,7 @@ AsmSections buildAsmSections(const ProjectConfig& p, UiLanguage language) {
       section(language, [&](Lines& o) { interruptRoutine(p, o); }),
       section(language, [&](Lines& o) { initialisation(p, o); }),
       section(language, [&](Lines& o) { initialisationContinued(p, o); }),
-      section(language, [](Lines& o) { mainProgram(o); }),
+      section(language, [&](Lines& o) { mainProgram(p, o); }),
   };
 }
 

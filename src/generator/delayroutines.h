@@ -8,15 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "model/projectconfig.h"
 #include "rules/delayplan.h"
 
 namespace tavrune {
 
-// The loop's label: the routine's name and this.
-inline constexpr std::string_view kDelayLoopSuffix = "_loop";
-
 // The lines of the routine, label first; counters has at least plan.counters names.
 std::vector<std::string> delayRoutineLines(std::string_view name, const DelayPlan& plan,
                                            std::span<const std::string_view> counters);
+
+// Every delay of the project that can be written, each with its comment
+// lines and a blank line after it; a delay with a fault is left out (the
+// project is incomplete while it has one).
+std::vector<std::string> delaySectionLines(const ProjectConfig& project, UiLanguage language);
 
 }  // namespace tavrune

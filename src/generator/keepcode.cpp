@@ -91,6 +91,21 @@ constexpr std::string_view kEndAnchor = "END";
 
 constexpr std::size_t kInterruptSection = 7;  // in file order, from 0
 
+// The first line of the delays' banner (its rule, before the title) between
+// from and to, or to when the source has none.
+template <typename Line>
+std::size_t delaysBannerAt(const std::vector<Line>& lines, std::size_t from, std::size_t to,
+                           UiLanguage language) {
+  const std::string title =
+      "; " + std::string(TextCatalogue::text("Source", "DelaysTitle", TextKind::Caption, language));
+  for (std::size_t i = to; i > from + 1; --i) {
+    const std::size_t t = i - 1;
+    if (withoutTrailingBlanks(lines[t]) == title && std::string_view(lines[t - 1]).rfind(";xxx", 0) == 0)
+      return t - 1;
+  }
+  return to;
+}
+
 std::string_view ownText(std::string_view control, UiLanguage language) {
   return TextCatalogue::text("FormRegenerer", control, TextKind::Caption, language);
 }
@@ -139,7 +154,6 @@ std::optional<KeptCode> notUnique(const std::vector<std::size_t>& found, CodePla
   return anchorFault(found.empty() ? KeepCodeFault::AnchorMissing : KeepCodeFault::AnchorRepeated, place,
                      std::string(anchor), found.size());
 }
-
 
 // The first line from `from` on that is exactly line; the generator wrote it.
 std::size_t indexOf(const std::vector<std::string>& lines, std::size_t from, std::string_view line) {
@@ -226,8 +240,11 @@ RoutinePlaces routinePlaces(const std::vector<Line>& lines, std::size_t afterSav
   std::size_t to = restore;
   const std::vector<std::string> restoreLines = restorePclathLines(paged, language);
   if (to >= from + restoreLines.size() &&
-      std::equal(restoreLines.begin(), restoreLines.end(), lines.begin() + static_cast<std::ptrdiff_t>(to - restoreLines.size()),
-                 [](const std::string& a, const auto& b) { return withoutTrailingBlanks(a) == withoutTrailingBlanks(b); }))
+      std::equal(restoreLines.begin(), restoreLines.end(),
+                 lines.begin() + static_cast<std::ptrdiff_t>(to - restoreLines.size()),
+                 [](const std::string& a, const auto& b) {
+                   return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+                 }))
     to -= restoreLines.size();
 
   RoutinePlaces places;
@@ -252,9 +269,7 @@ RoutinePlaces routinePlaces(const std::vector<Line>& lines, std::size_t afterSav
   return places;
 }
 
-std::string_view routinePlaceName(UiLanguage language) {
-  return ownText("SetAsideRoutine", language);
-}
+std::string_view routinePlaceName(UiLanguage language) { return ownText("SetAsideRoutine", language); }
 
 }  // namespace
 
@@ -263,7 +278,9 @@ std::string setAsideLine(std::string_view place, UiLanguage language) {
          (place.empty() ? std::string(routinePlaceName(language)) : blockLabel(place, language));
 }
 
-std::string setAsideEndLine(UiLanguage language) { return "; " + std::string(ownText("SetAsideEnd", language)); }
+std::string setAsideEndLine(UiLanguage language) {
+  return "; " + std::string(ownText("SetAsideEnd", language));
+}
 
 std::optional<std::string> setAsidePlace(std::string_view line, UiLanguage language) {
   line = withoutTrailingBlanks(line);
@@ -331,14 +348,18 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   std::size_t oldEnd = old.size();
   const std::vector<std::size_t> ends = find(old, labelAt + 1, old.size(), kEndAnchor, isInstruction);
   if (!ends.empty()) oldEnd = ends.back();
+  // The delay routines after the main program are the generator's, written anew.
+  const std::size_t oldMainEnd = delaysBannerAt(old, labelAt + 1, oldEnd, language);
 
   // The old places by name: "" the routine without blocks, a flag for a
   // block, from the source itself and from what an earlier run set aside.
   using Lines = std::vector<std::string_view>;
   std::vector<std::pair<std::string, Lines>> oldPlaces;
   const RoutinePlaces oldRoutine = routinePlaces(old, saves.front() + 1, restores.front(), language);
-  const auto slice = [&](LineRange r) { return Lines(old.begin() + static_cast<std::ptrdiff_t>(r.first),
-                                                     old.begin() + static_cast<std::ptrdiff_t>(r.last)); };
+  const auto slice = [&](LineRange r) {
+    return Lines(old.begin() + static_cast<std::ptrdiff_t>(r.first),
+                 old.begin() + static_cast<std::ptrdiff_t>(r.last));
+  };
   if (oldRoutine.routine) oldPlaces.emplace_back("", slice(*oldRoutine.routine));
   for (const auto& [flag, range] : oldRoutine.blocks) oldPlaces.emplace_back(flag, slice(range));
   // Each set-aside place runs from the line naming it to its end line; the
@@ -371,7 +392,9 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
   const std::size_t newRestore = indexOf(generated, newSave, asmtext::in(asmtext::kRestore, language));
   const RoutinePlaces newRoutine = routinePlaces(generated, newSave + 1, newRestore, language);
   const std::size_t newMain = indexOf(generated, mainStart, label) + 1;
-  const auto at = [](const auto& lines, std::size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
+  const auto at = [](const auto& lines, std::size_t i) {
+    return lines.begin() + static_cast<std::ptrdiff_t>(i);
+  };
 
   // What a plain generation writes in a place the project no longer has: code
   // of the user's is what differs from it.
@@ -383,10 +406,11 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
     std::vector<std::string> lines;
     for (const auto& s : singleSections) lines.insert(lines.end(), s.begin(), s.end());
     const std::size_t save = indexOf(lines, interruptStart, "\tmovwf STATUS_TEMP");
-    const RoutinePlaces places =
-        routinePlaces(lines, save + 1, indexOf(lines, save, asmtext::in(asmtext::kRestore, language)), language);
-    return places.routine ? std::vector<std::string>(at(lines, places.routine->first), at(lines, places.routine->last))
-                          : std::vector<std::string>{};
+    const RoutinePlaces places = routinePlaces(
+        lines, save + 1, indexOf(lines, save, asmtext::in(asmtext::kRestore, language)), language);
+    return places.routine
+               ? std::vector<std::string>(at(lines, places.routine->first), at(lines, places.routine->last))
+               : std::vector<std::string>{};
   };
   const auto equalLines = [](const Lines& a, auto first, auto last) {
     return std::equal(a.begin(), a.end(), first, last,
@@ -451,12 +475,14 @@ KeptCode keepUserCode(std::string_view existing, const ProjectConfig& project,
     const std::size_t first = result.blocks.empty() ? merged.size() : result.blocks.front().lines.first;
     result.interruptLines = {first, first};
   }
+  const std::size_t newMainEnd = delaysBannerAt(generated, newMain, generated.size() - 1, language);
   result.mainLines.first = merged.size();
-  take(at(old, labelAt + 1), at(old, oldEnd));
+  take(at(old, labelAt + 1), at(old, oldMainEnd));
   result.mainLines.last = merged.size();
-  result.mainWritten = !equalLines(Lines(at(old, labelAt + 1), at(old, oldEnd)), at(generated, newMain),
-                                   at(generated, generated.size() - 1));
-  merged.push_back(generated.back());  // END
+  result.mainWritten = !equalLines(Lines(at(old, labelAt + 1), at(old, oldMainEnd)), at(generated, newMain),
+                                   at(generated, newMainEnd));
+  take(at(generated, newMainEnd), at(generated, generated.size() - 1));  // the delays
+  merged.push_back(generated.back());                                    // END
 
   // After END: the user's own lines, then the code of places the project no
   // longer has, each under the line that names it.

@@ -60,7 +60,8 @@ ProjectConfig::ProjectConfig(const ProjectConfig& other)
       nbVariables_(other.nbVariables_),
       dispatch_(other.dispatch_),
       gpr_(other.gpr_),
-      eeprom_(other.eeprom_) {}
+      eeprom_(other.eeprom_),
+      delays_(other.delays_) {}
 
 ProjectConfig& ProjectConfig::operator=(const ProjectConfig& other) {
   // Listeners stay with this object; everything they show is announced, at once.
@@ -74,6 +75,7 @@ ProjectConfig& ProjectConfig::operator=(const ProjectConfig& other) {
   dispatch_ = other.dispatch_;
   gpr_ = other.gpr_;
   eeprom_ = other.eeprom_;
+  delays_ = other.delays_;
   if (chipChanged) notify({Change::Kind::Chip});
   notify({Change::Kind::Whole});
   return *this;
@@ -89,7 +91,8 @@ bool ProjectConfig::operator==(const ProjectConfig& o) const {
   return chip_ == o.chip_ && texts_ == o.texts_ && choices_ == o.choices_ && enabled_ == o.enabled_ &&
          settings_ == o.settings_ && nbVariables_ == o.nbVariables_ && dispatch_ == o.dispatch_ &&
          std::equal(gpr_.begin(), gpr_.end(), o.gpr_.begin(), o.gpr_.end(), gprEq) &&
-         std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), o.eeprom_.end(), eeEq);
+         std::equal(eeprom_.begin(), eeprom_.end(), o.eeprom_.begin(), o.eeprom_.end(), eeEq) &&
+         delays_ == o.delays_;
 }
 
 std::optional<PinClaim> ProjectConfig::pinClaim(Field direction) const {
@@ -493,6 +496,13 @@ void ProjectConfig::chooseChip(ChipId id) {
   const bool crossesThe84A = (chip_->id == ChipId::PIC16F84A) != (id == ChipId::PIC16F84A);
   setChip(id);
   if (crossesThe84A) setDispatch(id != ChipId::PIC16F84A);
+}
+
+void ProjectConfig::setDelays(std::vector<DelayRow> delays) {
+  if (delays.size() > static_cast<std::size_t>(kMostDelays)) delays.resize(static_cast<std::size_t>(kMostDelays));
+  if (delays == delays_) return;
+  delays_ = std::move(delays);
+  notify({Change::Kind::Delays});
 }
 
 void ProjectConfig::setDispatch(bool on) {

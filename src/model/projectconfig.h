@@ -33,6 +33,15 @@ struct GprRow {
   std::string value;  // two hex digits or "XX"
 };
 
+// A delay routine of the source: its name and how long it lasts.
+struct DelayRow {
+  std::string name;
+  std::int64_t microseconds = 0;
+  bool operator==(const DelayRow&) const = default;
+};
+inline constexpr int kMostDelays = 8;
+inline constexpr std::int64_t kMostDelayMicroseconds = 60'000'000;  // 60 s
+
 struct EepromRow {
   std::string address;  // "00" .. "3F" on the 16F84A, fixed by the chip
   std::string value;
@@ -44,7 +53,8 @@ struct Change {
   // view shows all it shows again. Chip: the project's chip changed, and with
   // it what a view lays out; it comes before the Whole of the same change.
   // Option: how the source is written (one block per interrupt source).
-  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Setting, Chip, Option, Whole };
+  // Delays: the table of delay routines.
+  enum class Kind { Choice, Enabled, Text, Variables, Eeprom, Setting, Chip, Option, Delays, Whole };
   Kind kind;
   Field field = Field::CP;  // Choice, Enabled (a level, or a pin a fuse or peripheral takes or frees)
   TextField text = TextField::ProjectName;                 // Text
@@ -164,6 +174,11 @@ class ProjectConfig {
   bool dispatch() const { return dispatch_; }
   void setDispatch(bool on);
 
+  // The delay routines the source defines, at most kMostDelays; what they
+  // hold is checked by the rules (rules/delayrules.h), not here.
+  const std::vector<DelayRow>& delays() const { return delays_; }
+  void setDelays(std::vector<DelayRow> delays);
+
   const std::string& text(TextField t) const { return texts_[static_cast<std::size_t>(t)]; }
   void setText(TextField t, std::string value);
 
@@ -224,6 +239,7 @@ class ProjectConfig {
   bool dispatch_ = false;
   std::vector<GprRow> gpr_;
   std::vector<EepromRow> eeprom_;
+  std::vector<DelayRow> delays_;
 
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;

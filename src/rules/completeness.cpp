@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "catalogue/textcatalogue.h"
+#include "rules/delayrules.h"
 #include "rules/eepromrules.h"
 #include "rules/peripheralcalculators.h"
 #include "rules/variablerules.h"
@@ -115,6 +116,11 @@ std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage 
     }
   peripheralContradictions(project, language, missing);
   tableCells(project, language, missing);
+  for (int r = 0; r < static_cast<int>(project.delays().size()); ++r)
+    if (const DelayFault fault = delayFault(project, r); fault != DelayFault::None)
+      missing.push_back(formatText(word("Delay", language),
+                                   {std::to_string(r + 1), project.delays()[static_cast<std::size_t>(r)].name,
+                                    delayFaultText(fault, language)}));
   return missing;
 }
 

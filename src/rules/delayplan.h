@@ -24,6 +24,8 @@ namespace tavrune {
 inline constexpr std::int64_t kDelayMinCycles = 4;                    // the call and the return
 inline constexpr std::int64_t kDelayMaxNanoseconds = 60'000'000'000;  // 60 s
 inline constexpr int kDelayMaxCounters = 3;
+// The loop's label in the source: the routine's name and this.
+inline constexpr std::string_view kDelayLoopSuffix = "_loop";
 
 // What typing a duration can give.
 enum class DurationError { Empty, NotANumber, NoUnit, UnknownUnit, Zero, TooLong };

@@ -6,6 +6,7 @@
 
 #include "assembler/reservednames.h"
 #include "catalogue/textcatalogue.h"
+#include "rules/delayplan.h"
 #include "rules/textchecks.h"
 
 namespace tavrune {
@@ -232,6 +233,9 @@ int variableNameFault(const ProjectConfig& project, std::string_view name, int s
     if (!isLetter(name[i]) && !isDigit(name[i]) && name[i] != '_') return 3;
   for (int r = 0; r < project.nbVariables(); ++r)
     if (r != skipRow && project.gpr()[static_cast<std::size_t>(r)].name == name) return 4;
+  // A delay routine's label, or its loop's, is taken as well.
+  for (const DelayRow& delay : project.delays())
+    if (delay.name == name || delay.name + std::string(kDelayLoopSuffix) == name) return 4;
   if (reservedKind(name, project.chip().processor)) return kReservedFault;
   return 0;
 }

@@ -50,8 +50,8 @@ inline std::string crLfLines(const std::vector<std::string>& lines) {
 
 // A generated source (CR LF line ends) with the user's lines in place of the
 // placeholder of each place: the routine's comment line with what follows it
-// up to the restore (the flags' comments), and everything between the main
-// label and END.
+// up to the restore (the flags' comments), and the main program's lines
+// after its label.
 inline std::string withUserCode(const std::string& source, UiLanguage l,
                                 const std::vector<std::string>& interrupt,
                                 const std::vector<std::string>& main) {
@@ -69,9 +69,10 @@ inline std::string withUserCode(const std::string& source, UiLanguage l,
     const std::size_t restore = std::min(pclath, s.find("\r\n\tswapf STATUS_TEMP,W", from));
     s.replace(from + 2, restore + 2 - (from + 2), crLfLines(interrupt));
   }
+  // What follows the main program (the delay routines, END) stays.
   const std::string label = mainLabel(l);
-  return replaceOnce(s, label + "\r\n\r\n" + mainComment + "\r\n\r\n\tgoto " + label + "\r\n\r\n\tEND",
-                     label + "\r\n" + crLfLines(main) + "\tEND");
+  return replaceOnce(s, label + "\r\n\r\n" + mainComment + "\r\n\r\n\tgoto " + label + "\r\n\r\n",
+                     label + "\r\n" + crLfLines(main));
 }
 
 // A source with one block per interrupt source, with the user's lines in
