@@ -11,7 +11,7 @@ std::vector<CatalogueRow> delayTable() {
     {"Source", "DelayInterrupts", TextKind::Caption, 0, {"une interruption prise pendant la temporisation l'allonge ; elle modifie W"}, {"an interrupt taken meanwhile lengthens it; it changes W"}},
     {"Source", "DelayWatchdog", TextKind::Caption, 0, {"le chien de garde est actif : la boucle l'efface (clrwdt) \xE0 chaque tour"}, {"the watchdog runs: the loop clears it (clrwdt) on every pass"}},
     {"Source", "DelayBankZero", TextKind::Caption, 0, {"%1 sont en banque 0 : appelez-la en banque 0"}, {"%1 lie in bank 0: call it with bank 0 selected"}},
-    {"Source", "DelayCounters", TextKind::Caption, 0, {"compteurs des temporisations"}, {"counters of the delays"}},
+    {"Source", "DelayCounter", TextKind::Caption, 0, {"compteur des temporisations"}, {"counter of the delays"}},
     {"Delays", "NameEmpty", TextKind::Caption, 0, {"le nom est vide"}, {"the name is empty"}},
     {"Delays", "NameFirstCharacter", TextKind::Caption, 0, {"le nom doit commencer par une lettre ou _"}, {"the name must begin with a letter or _"}},
     {"Delays", "NameCharacter", TextKind::Caption, 0, {"le nom ne peut contenir que des lettres, des chiffres et _"}, {"the name may hold only letters, digits and _"}},

@@ -394,8 +394,8 @@ void variableDeclarations(const ProjectConfig& p, Lines& out) {
     for (int r = row; r < std::min(row + block.count, rows); ++r) {
       if (r >= p.nbVariables()) {
         const std::size_t k = static_cast<std::size_t>(r - p.nbVariables());
-        out.add({"\t", kDelayCounterNames[k], " : 1 ", out.in(asmtext::kAddress), hex2(counters[k]), " ; ",
-                 out.own("Source", "DelayCounters")});
+        out.add({"\t", kDelayCounterNames[k], " : 1 ", out.in(asmtext::kAddress), hex2(counters[k]), ", ",
+                 out.own("Source", "DelayCounter")});
         continue;
       }
       const GprRow& gpr = p.gpr()[static_cast<std::size_t>(r)];

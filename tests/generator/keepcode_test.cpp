@@ -201,8 +201,8 @@ ProjectConfig withoutBlocks() {
   return p;
 }
 
-const std::vector<std::string> kTimer1Code{"	incf ticks,f	; the user's", "	btfsc STATUS,Z", "	goto end_interrupt",
-                                           "	bsf PORTB,0"};
+const std::vector<std::string> kTimer1Code{"	incf ticks,f	; the user's", "	btfsc STATUS,Z",
+                                           "	goto end_interrupt", "	bsf PORTB,0"};
 const std::vector<std::string> kReceptionCode{"	movf RCREG,W", "	movwf received"};
 
 std::string blocksSource(const ProjectConfig& p) {
@@ -254,7 +254,8 @@ TEST(KeepCodeBlocksTest, ABlockWhoseSourceIsOffWaitsAfterEndAndComesBack) {
   EXPECT_EQ(linesOf(off, off.trailingLines), aside);
   EXPECT_EQ(off.lines[off.trailingLines.first - 1], "	END");
   EXPECT_EQ(keptPlacesSummary(off, kEn),
-            "Your code is kept in the blocks TMR1IF. The code of RCIF, whose source is off, is set aside after END.");
+            "Your code is kept in the blocks TMR1IF. The code of RCIF, whose source is off, is set aside "
+            "after END.");
 
   // Regenerated again without it, the code stays where it waits.
   const KeptCode still = keepUserCode(joinAsmLines(off.lines), withoutReception());
@@ -269,7 +270,8 @@ TEST(KeepCodeBlocksTest, ABlockWhoseSourceIsOffWaitsAfterEndAndComesBack) {
 }
 
 TEST(KeepCodeBlocksTest, TheRoutineWithoutBlocksAndTheBlocksSetEachOtherAside) {
-  const std::string single = withUserCode(sourceOf(withoutBlocks(), kEn), kEn, userInterrupt(), userMain(kEn));
+  const std::string single =
+      withUserCode(sourceOf(withoutBlocks(), kEn), kEn, userInterrupt(), userMain(kEn));
   const KeptCode blocks = keepUserCode(single, blocksProject());
   ASSERT_EQ(blocks.fault, KeepCodeFault::None) << blocks.message;
   EXPECT_EQ(blocks.newlySetAside, (std::vector<std::string>{""}));
@@ -285,8 +287,9 @@ TEST(KeepCodeBlocksTest, TheRoutineWithoutBlocksAndTheBlocksSetEachOtherAside) {
 TEST(KeepCodeBlocksTest, AnEarlierRoutineGetsTheBankLineOnce) {
   for (UiLanguage l : {kFr, kEn}) {
     const std::string now = withUserCode(sourceOf(withoutBlocks(), l), l, userInterrupt(), userMain(l));
-    const std::string bankLine = l == kFr ? "\tclrf STATUS\t; banque 0, quelle que soit celle du programme principal\r\n"
-                                          : "\tclrf STATUS\t; bank 0, whatever bank the main program had selected\r\n";
+    const std::string bankLine =
+        l == kFr ? "\tclrf STATUS\t; banque 0, quelle que soit celle du programme principal\r\n"
+                 : "\tclrf STATUS\t; bank 0, whatever bank the main program had selected\r\n";
     const std::string earlier = replaceOnce(now, bankLine, "");
     const KeptCode kept = keepUserCode(earlier, withoutBlocks());
     ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
@@ -500,6 +503,67 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageRow{"LanguageLineOnly", "; Language : Assembler\r\n", std::nullopt},
         LanguageRow{"Empty", "", std::nullopt}),
     testing_support::RowName{});
+
+}  // namespace
+}  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// --- The delay routines: the generator's, after the user's main program -----------------------------
+
+ProjectConfig delaysProject(int hz, std::vector<DelayRow> delays) {
+  ProjectConfig p = testing_support::exampleProject();
+  p.chooseChip(ChipId::PIC16F628A);
+  EXPECT_TRUE(p.setSetting(Setting::Frequency, hz));
+  p.setDelays(std::move(delays));
+  return p;
+}
+
+struct DelayKeepRow {
+  std::string name;
+  UiLanguage language;
+  ProjectConfig before;
+  ProjectConfig after;
+};
+
+void PrintTo(const DelayKeepRow& row, std::ostream* os) { *os << row.name; }
+
+class KeepCodeDelaysTest : public testing::TestWithParam<DelayKeepRow> {};
+
+TEST_P(KeepCodeDelaysTest, RoutinesAreWrittenAnewAndTheMainProgramKept) {
+  const DelayKeepRow& row = GetParam();
+  const std::string existing =
+      withUserCode(sourceOf(row.before, row.language), row.language, {}, userMain(row.language));
+  const KeptCode kept = keepUserCode(existing, row.after, row.language);
+  ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+  EXPECT_EQ(joinAsmLines(kept.lines),
+            withUserCode(sourceOf(row.after, row.language), row.language, {}, userMain(row.language)));
+  EXPECT_TRUE(kept.mainWritten);
+  EXPECT_TRUE(kept.setAside.empty());
+  EXPECT_EQ(kept.trailingLines.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeepCodeDelaysTest,
+    testing::Values(DelayKeepRow{"ClockChanged", kEn,
+                                 delaysProject(4'000'000, {{"lcd", 37}, {"wait", 500'000}}),
+                                 delaysProject(20'000'000, {{"lcd", 37}, {"wait", 500'000}})},
+                    DelayKeepRow{"DurationChangedInFrench", kFr, delaysProject(4'000'000, {{"lcd", 37}}),
+                                 delaysProject(4'000'000, {{"lcd", 1'500}})},
+                    DelayKeepRow{"DelaysAdded", kEn, delaysProject(4'000'000, {}),
+                                 delaysProject(4'000'000, {{"minute", 60'000'000}})},
+                    DelayKeepRow{"DelaysRemoved", kFr, delaysProject(4'000'000, {{"minute", 60'000'000}}),
+                                 delaysProject(4'000'000, {})}),
+    testing_support::RowName{});
+
+TEST(KeepCodeDelaysAlone, AnUntouchedSourceWithDelaysComesBackByteForByte) {
+  const ProjectConfig p = delaysProject(8'000'000, {{"lcd", 37}, {"wait", 500'000}});
+  const KeptCode kept = keepUserCode(sourceOf(p, kEn), p, kEn);
+  ASSERT_EQ(kept.fault, KeepCodeFault::None) << kept.message;
+  EXPECT_EQ(joinAsmLines(kept.lines), sourceOf(p, kEn));
+  EXPECT_FALSE(kept.mainWritten);
+}
 
 }  // namespace
 }  // namespace tavrune
