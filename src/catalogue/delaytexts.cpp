@@ -41,6 +41,7 @@ std::vector<CatalogueRow> delayTable() {
     {"Form9bis", "DurationUnknownUnit", TextKind::Caption, 0, {"unit\xE9 inconnue : s, ms, \xB5s ou us"}, {"unknown unit: s, ms, \xB5s or us"}},
     {"Form9bis", "DurationZero", TextKind::Caption, 0, {"la dur\xE9" "e doit d\xE9passer 0"}, {"the duration must be above 0"}},
     {"Form9bis", "DurationTooLong", TextKind::Caption, 0, {"60 s au plus"}, {"60 s at most"}},
+    {"Form9", "DelayCounter", TextKind::Caption, 0, {"(tempo.)"}, {"(delays)"}},
     {"Missing", "Delay", TextKind::Caption, 0, {"temporisation %1 (%2) : %3"}, {"delay %1 (%2): %3"}},
   };
 }

@@ -6,7 +6,7 @@
 
 #include "assembler/reservednames.h"
 #include "catalogue/textcatalogue.h"
-#include "rules/delayplan.h"
+#include "rules/delayrules.h"
 #include "rules/textchecks.h"
 
 namespace tavrune {
@@ -171,7 +171,8 @@ VariableResult createVariable(ProjectConfig& project, const VariableFields& type
   VariableFields fields = typed;
   const int n = project.nbVariables();
   const Chip& chip = project.chip();
-  if (n >= chip.variableRows) {
+  // The delays' counters hold the rows after the variables.
+  if (n + delayCounterCount(project) >= chip.variableRows) {
     // "Adress > 4F !" on the 16F84A: the top of the chip's variable registers.
     int top = 0;
     for (const VariableBlock& block : chip.variables) top = std::max(top, block.first + block.count - 1);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "catalogue/textcatalogue.h"
+#include "rules/delayrules.h"
 #include "rules/variablerules.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
@@ -83,7 +84,11 @@ TForm9::TForm9(AppContext& context, QWidget* parent) : StepWindow(9, parent), co
   showTable();
   subscription_ = context_.project.subscribe([this](const Change& change) {
     if (change.kind == Change::Kind::Chip) showRange(context_.language);
-    if (change.kind == Change::Kind::Variables || change.kind == Change::Kind::Whole) showTable();
+    // The clock and the watchdog decide how many counters the delays take.
+    const bool counters = change.kind == Change::Kind::Delays ||
+                          (change.kind == Change::Kind::Setting && change.setting == Setting::Frequency) ||
+                          (change.kind == Change::Kind::Choice && change.field == Field::WDT);
+    if (change.kind == Change::Kind::Variables || change.kind == Change::Kind::Whole || counters) showTable();
   });
 }
 
@@ -114,6 +119,15 @@ void TForm9::showTable() {
     StringGrid1->setCell(row, 0, toQString(cells.address));
     StringGrid1->setCell(row, 1, toQString(cells.name));
     StringGrid1->setCell(row, 2, toQString(cells.value));
+  }
+  // The rows the delays' counters take, after the variables.
+  const std::vector<int> counters = delayCounterAddresses(context_.project);
+  for (std::size_t k = 0; k < counters.size(); ++k) {
+    const int row = context_.project.nbVariables() + static_cast<int>(k);
+    StringGrid1->setCell(row, 1, toQString(kDelayCounterNames[k]));
+    StringGrid1->setCell(
+        row, 2,
+        toQString(TextCatalogue::text("Form9", "DelayCounter", TextKind::Caption, context_.language)));
   }
   EditNbVariables->setText(QString::number(context_.project.nbVariables()));
 }

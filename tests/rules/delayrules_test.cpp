@@ -104,6 +104,19 @@ TEST(DelayCounters, TakeTheRowsAfterTheUserVariables) {
   EXPECT_EQ(delayFault(p, 1), DelayFault::None);
 }
 
+TEST(DelayCounters, CountAgainstTheRowsOfTheVariables) {
+  ProjectConfig p = projectAt(ChipId::PIC16F628A, 20'000'000);
+  p.setNbVariables(93);
+  p.setDelays({{"minute", 60'000'000}});  // three counters: rows 94 to 96
+  const VariableResult full = createVariable(p, {"", "x", "00"}, UiLanguage::English);
+  ASSERT_TRUE(full.error);
+  EXPECT_EQ(full.error->number, "9.0");
+  p.setDelays({{"lcd", 37}});  // one counter: room for two more variables
+  EXPECT_FALSE(createVariable(p, {"", "x", "00"}, UiLanguage::English).error);
+  EXPECT_FALSE(createVariable(p, {"", "y", "00"}, UiLanguage::English).error);
+  EXPECT_TRUE(createVariable(p, {"", "z", "00"}, UiLanguage::English).error);
+}
+
 TEST(DelayCompleteness, NamesEachDelayThatCannotBeWritten) {
   ProjectConfig p = projectAt(ChipId::PIC16F628A, 4'000'000);
   p.setDelays({{"ok", 1000}, {"PORTB", 1000}, {"quick", 2}});

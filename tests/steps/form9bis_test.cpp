@@ -9,7 +9,9 @@
 
 #include "rules/completeness.h"
 #include "stepharness.h"
+#include "steps/form9.h"
 #include "steps/form9bis.h"
+#include "widgets/textgrid.h"
 
 namespace tavrune {
 
@@ -65,7 +67,8 @@ class Form9bisTest : public QObject {
     typeRow(0, "i2c", "4.7 us");
     QCOMPARE(project().delays(), (std::vector<DelayRow>{{"i2c", 5}}));
     QCOMPARE(form_->EditDuree[0]->text(), QStringLiteral("4.7 us"));
-    QCOMPARE(result(0), QString::fromUtf8("5 \u00B5s = 25 cycles \u00E0 20 MHz, exacte (arrondie \u00E0 5 \u00B5s)"));
+    QCOMPARE(result(0),
+             QString::fromUtf8("5 \u00B5s = 25 cycles \u00E0 20 MHz, exacte (arrondie \u00E0 5 \u00B5s)"));
   }
 
   void wrongInputIsRefusedWithItsReason() {
@@ -84,9 +87,11 @@ class Form9bisTest : public QObject {
     QVERIFY(project().setSetting(Setting::Frequency, 0));
     QCOMPARE(result(0), QString::fromUtf8("la dur\u00E9e commence par un nombre"));
     typeRow(0, "tempo", "1 ms");
-    QCOMPARE(result(0), QString::fromUtf8("la fr\u00E9quence de l'oscillateur n'est pas connue (\u00E9tape 2)"));
+    QCOMPARE(result(0),
+             QString::fromUtf8("la fr\u00E9quence de l'oscillateur n'est pas connue (\u00E9tape 2)"));
     QCOMPARE(form_->LabelHorloge->text(),
-             QString::fromUtf8("Horloge inconnue : donnez la fr\u00E9quence de l'oscillateur \u00E0 l'\u00E9tape 2"));
+             QString::fromUtf8(
+                 "Horloge inconnue : donnez la fr\u00E9quence de l'oscillateur \u00E0 l'\u00E9tape 2"));
   }
 
   void anEmptiedRowIsRemovedAndTheLaterOnesMoveUp() {
@@ -137,6 +142,20 @@ class Form9bisTest : public QObject {
     QCOMPARE(project().delays(), (std::vector<DelayRow>{{"tempo", 2'000}}));
   }
 
+  // Step 9 lists the counters in the rows they take, after the variables.
+  void stepNineShowsTheCountersAsTaken() {
+    TForm9 nine(step_->context);
+    const int first = project().nbVariables();
+    QVERIFY(nine.StringGrid1->cell(first, 1).isEmpty());
+    typeRow(0, "minute", "60 s");
+    QCOMPARE(nine.StringGrid1->cell(first, 1), QStringLiteral("DELAY_C1"));
+    QCOMPARE(nine.StringGrid1->cell(first + 2, 1), QStringLiteral("DELAY_C3"));
+    QCOMPARE(nine.StringGrid1->cell(first + 2, 2), QStringLiteral("(tempo.)"));
+    typeRow(0, "minute", "30 us");
+    QCOMPARE(nine.StringGrid1->cell(first, 1), QStringLiteral("DELAY_C1"));
+    QVERIFY(nine.StringGrid1->cell(first + 1, 1).isEmpty());
+  }
+
   void textsFitInBothLanguages() {
     project().setDelays({{"a", 4}, {"b", 1}});
     QVERIFY(project().setSetting(Setting::Frequency, 32'768));
@@ -146,8 +165,8 @@ class Form9bisTest : public QObject {
       for (QLabel* label : form_->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
         const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, label->width(), 1000), (label->wordWrap() ? Qt::TextWordWrap : 0) | label->alignment(),
-            label->text());
+            QRect(0, 0, label->width(), 1000),
+            (label->wordWrap() ? Qt::TextWordWrap : 0) | label->alignment(), label->text());
         QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                  qPrintable(label->objectName() + ": " + label->text()));
       }
