@@ -68,8 +68,6 @@ std::vector<CatalogueRow> mainMenuRows() {
 // and a switch replaces them.
 std::vector<CatalogueRow> stepRows() {
   // Lists that several radio groups share.
-  const std::vector<std::string_view> kDirectionFrench = {"sortie", "entr\xE9" "e", "X"};
-  const std::vector<std::string_view> kDirectionEnglish = {"output", "input", "X"};
   const std::vector<std::string_view> kEnableFrench = {"Interdiction", "Autorisation"};
   const std::vector<std::string_view> kEnableEnglish = {"Disable", "Enable"};
   return {
@@ -164,16 +162,6 @@ std::vector<CatalogueRow> stepRows() {
     {"Form4", "Label1", TextKind::Caption, 0,
      {"X = broche non connect\xE9" "e (par d\xE9" "faut, configuration en entr\xE9" "e)"},
      {"X = not connected (by default, pin is configured as an input)"}},
-    {"Form4", "RadioGroup1RA4", TextKind::Caption, 0, {"Broche RA4/T0CKI"}, {"RA4/T0CKI pin"}},
-    {"Form4", "RadioGroup1RA4", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form4", "RadioGroup1RA3", TextKind::Caption, 0, {"Broche RA3"}, {"RA3 pin"}},
-    {"Form4", "RadioGroup1RA3", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form4", "RadioGroup1RA2", TextKind::Caption, 0, {"Broche RA2"}, {"RA2 pin"}},
-    {"Form4", "RadioGroup1RA2", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form4", "RadioGroup1RA1", TextKind::Caption, 0, {"Broche RA1"}, {"RA1 pin"}},
-    {"Form4", "RadioGroup1RA1", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form4", "RadioGroup1RA0", TextKind::Caption, 0, {"Broche RA0"}, {"RA0 pin"}},
-    {"Form4", "RadioGroup1RA0", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
 
     // Step 5
     {"Form5", "Form5", TextKind::Title, 0,
@@ -185,11 +173,6 @@ std::vector<CatalogueRow> stepRows() {
     {"Form5", "LabelRA4drainouvert", TextKind::Caption, 0,
      {"N.B. La sortie RA4 est \xE0" " drain ouvert."},
      {"Note : RA4 output is open drain type."}},
-    {"Form5", "RadioGroup1RA4", TextKind::Caption, 0, {"Broche RA4"}, {"RA4 pin"}},
-    {"Form5", "RadioGroup1RA3", TextKind::Caption, 0, {"Broche RA3"}, {"RA3 pin"}},
-    {"Form5", "RadioGroup1RA2", TextKind::Caption, 0, {"Broche RA2"}, {"RA2 pin"}},
-    {"Form5", "RadioGroup1RA1", TextKind::Caption, 0, {"Broche RA1"}, {"RA1 pin"}},
-    {"Form5", "RadioGroup1RA0", TextKind::Caption, 0, {"Broche RA0"}, {"RA0 pin"}},
 
     // Step 6
     {"Form6", "Form6", TextKind::Title, 0, {"Etape 6 -> TRISB"}, {"Step 6 -> TRISB"}},
@@ -200,22 +183,6 @@ std::vector<CatalogueRow> stepRows() {
     {"Form6", "Label1", TextKind::Caption, 0,
      {"X = broche non connect\xE9" "e (par d\xE9" "faut, configuration en entr\xE9" "e)"},
      {"X = not connected (by default, pin is configured as an input)"}},
-    {"Form6", "RadioGroupRB7", TextKind::Caption, 0, {"Broche RB7"}, {"RB7 pin"}},
-    {"Form6", "RadioGroupRB7", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroupRB6", TextKind::Caption, 0, {"Broche RB6"}, {"RB6 pin"}},
-    {"Form6", "RadioGroupRB6", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroupRB5", TextKind::Caption, 0, {"Broche RB5"}, {"RB5 pin"}},
-    {"Form6", "RadioGroupRB5", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroup1RB4", TextKind::Caption, 0, {"Broche RB4"}, {"RB4 pin"}},
-    {"Form6", "RadioGroup1RB4", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroupRB3", TextKind::Caption, 0, {"Broche RB3"}, {"RB3 pin"}},
-    {"Form6", "RadioGroupRB3", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroupRB2", TextKind::Caption, 0, {"Broche RB2"}, {"RB2 pin"}},
-    {"Form6", "RadioGroupRB2", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroupRB1", TextKind::Caption, 0, {"Broche RB1"}, {"RB1 pin"}},
-    {"Form6", "RadioGroupRB1", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
-    {"Form6", "RadioGroupRB0", TextKind::Caption, 0, {"Broche RB0/INT"}, {"RB0/INT pin"}},
-    {"Form6", "RadioGroupRB0", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
 
     // Step 7
     {"Form7", "Form7", TextKind::Title, 0,
@@ -224,14 +191,6 @@ std::vector<CatalogueRow> stepRows() {
     {"Form7", "GroupBoxPORTB", TextKind::Caption, 0,
      {"Registre PORTB (banque 0)"},
      {"PORTB register (bank 0)"}},
-    {"Form7", "RadioGroupRB7", TextKind::Caption, 0, {"Broche RB7"}, {"RB7 pin"}},
-    {"Form7", "RadioGroupRB6", TextKind::Caption, 0, {"Broche RB6"}, {"RB6 pin"}},
-    {"Form7", "RadioGroupRB5", TextKind::Caption, 0, {"Broche RB5"}, {"RB5 pin"}},
-    {"Form7", "RadioGroupRB4", TextKind::Caption, 0, {"Broche RB4"}, {"RB4 pin"}},
-    {"Form7", "RadioGroupRB3", TextKind::Caption, 0, {"Broche RB3"}, {"RB3 pin"}},
-    {"Form7", "RadioGroupRB2", TextKind::Caption, 0, {"Broche RB2"}, {"RB2 pin"}},
-    {"Form7", "RadioGroupRB1", TextKind::Caption, 0, {"Broche RB1"}, {"RB1 pin"}},
-    {"Form7", "RadioGroupRB0", TextKind::Caption, 0, {"Broche RB0"}, {"RB0 pin"}},
 
     // Step 8
     {"Form8", "Form8", TextKind::Title, 0, {"Etape 8 -> Interruptions"}, {"Step 8 -> Interrupts"}},
@@ -285,6 +244,21 @@ std::vector<CatalogueRow> stepRows() {
      {"Sauvegarder le projet (.mcq)"},
      {"Save project (.mcq)"}},
     {"Form11", "ButtonQuitter", TextKind::Caption, 0, {"Quitter"}, {"Exit"}},
+  };
+}
+
+// The pins of steps 4 to 7, one row each for all the pins of a window: the
+// caption of a pin's group, %1 its name, and a direction's items.
+std::vector<CatalogueRow> portStepRows() {
+  const std::vector<std::string_view> kDirectionFrench = {"sortie", "entr\xE9" "e", "X"};
+  const std::vector<std::string_view> kDirectionEnglish = {"output", "input", "X"};
+  return {
+    {"Form4", "PinCaption", TextKind::Caption, 0, {"Broche %1"}, {"%1 pin"}},
+    {"Form4", "PinItems", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
+    {"Form5", "PinCaption", TextKind::Caption, 0, {"Broche %1"}, {"%1 pin"}},
+    {"Form6", "PinCaption", TextKind::Caption, 0, {"Broche %1"}, {"%1 pin"}},
+    {"Form6", "PinItems", TextKind::Items, 0, kDirectionFrench, kDirectionEnglish},
+    {"Form7", "PinCaption", TextKind::Caption, 0, {"Broche %1"}, {"%1 pin"}},
   };
 }
 
@@ -564,13 +538,6 @@ std::vector<CatalogueRow> ownTextRows() {
     {"Form2", "TabSheetOscillateur", TextKind::Caption, 0,
      {"Oscillateur et DEBUG"},
      {"Oscillator and DEBUG"}},
-    // Steps 4 and 5: the pins of port A that only the family has.
-    {"Form4", "RadioGroup1RA7", TextKind::Caption, 0, {"Broche RA7"}, {"RA7 pin"}},
-    {"Form4", "RadioGroup1RA6", TextKind::Caption, 0, {"Broche RA6"}, {"RA6 pin"}},
-    {"Form4", "RadioGroup1RA5", TextKind::Caption, 0, {"Broche RA5/MCLR"}, {"RA5/MCLR pin"}},
-    {"Form5", "RadioGroup1RA7", TextKind::Caption, 0, {"Broche RA7"}, {"RA7 pin"}},
-    {"Form5", "RadioGroup1RA6", TextKind::Caption, 0, {"Broche RA6"}, {"RA6 pin"}},
-    {"Form5", "RadioGroup1RA5", TextKind::Caption, 0, {"Broche RA5"}, {"RA5 pin"}},
     // Step 9's box names the chip's variable registers where they are not
     // the 16F84A's (%1: the blocks, joined by ", "; %1 and %2 of a block: its
     // first and last address).
@@ -882,6 +849,8 @@ const Catalogue& catalogue() {
     c.menuEnd = c.rows.size();
     append(stepRows());
     c.own = ownTextRows();
+    std::vector<CatalogueRow> pins = portStepRows();
+    std::move(pins.begin(), pins.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> chips = f87f88Table();
     std::move(chips.begin(), chips.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> interrupts = interruptTable();

@@ -169,6 +169,37 @@ class PortWindowsTest : public QObject {
     QCOMPARE(pin->geometry(), place);
   }
 
+  // The windows are made once for every chip: each chip's pins have their
+  // group, at the place of their bit, shown exactly on the chip.
+  void everyChipsPinsHaveTheirGroups() {
+    for (const Chip& chip : allChips()) {
+      project().setChip(chip.id);
+      for (const Port& port : chip.ports) {
+        int shownPins = 0;
+        for (const PortBit& bit : port.bits) {
+          const bool portA = port.letter == "A";
+          const std::pair<PortStep*, Field> places[] = {
+              {portA ? static_cast<PortStep*>(form4_.get()) : form6_.get(), bit.direction},
+              {portA ? static_cast<PortStep*>(form5_.get()) : form7_.get(), bit.level}};
+          for (auto [form, field] : places) {
+            RadioGroup* group = form->groupOf(field);
+            QVERIFY2(group, chip.name.data());
+            QVERIFY(group->isVisibleTo(form));
+            QCOMPARE(group->x(), 8 + 128 * ((7 - bit.bit) % 4));
+            ++shownPins;
+          }
+        }
+        const std::array<PortStep*, 2> forms = port.letter == "A"
+                                                   ? std::array<PortStep*, 2>{form4_.get(), form5_.get()}
+                                                   : std::array<PortStep*, 2>{form6_.get(), form7_.get()};
+        int visible = 0;
+        for (PortStep* form : forms)
+          for (RadioGroup* group : form->pinGroups()) visible += group->isVisibleTo(form) ? 1 : 0;
+        QCOMPARE(visible, shownPins);
+      }
+    }
+  }
+
   void portAHasNothingLeftOfRa4() {
     for (StepWindow* form :
          {static_cast<StepWindow*>(form4_.get()), static_cast<StepWindow*>(form5_.get())}) {
