@@ -5,7 +5,9 @@
 #include "catalogue/peripheralsteptexts.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <unordered_map>
 
 namespace tavrune {
 
@@ -829,12 +831,36 @@ std::vector<CatalogueRow> ownTextRows() {
 
 // clang-format on
 
+// What a lookup gives; the column counts for header cells only.
+struct RowKey {
+  std::string_view window;
+  std::string_view control;
+  TextKind kind;
+  int column;
+  bool operator==(const RowKey&) const = default;
+};
+
+struct RowKeyHash {
+  std::size_t operator()(const RowKey& key) const {
+    const std::hash<std::string_view> hash;
+    return hash(key.window) ^ (hash(key.control) * 31) ^ (static_cast<std::size_t>(key.kind) << 8) ^
+           static_cast<std::size_t>(key.column);
+  }
+};
+
+RowKey keyOf(std::string_view window, std::string_view control, TextKind kind, int column) {
+  return {window, control, kind, kind == TextKind::Header ? column : 0};
+}
+
 struct Catalogue {
   std::vector<CatalogueRow> rows;
   std::size_t menuBegin = 0;
   std::size_t menuEnd = 0;
   std::vector<CatalogueRow> own;
   std::size_t peripheralBegin = 0;
+  // Every lookup of a window asks here, a chip or language switch some
+  // hundreds of times: the first row of each key, the switched rows first.
+  std::unordered_map<RowKey, const CatalogueRow*, RowKeyHash> index;
 };
 
 const Catalogue& catalogue() {
@@ -858,20 +884,18 @@ const Catalogue& catalogue() {
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));
+    for (const auto* table : {&c.rows, &c.own})
+      for (const CatalogueRow& row : *table)
+        c.index.try_emplace(keyOf(row.window, row.control, row.kind, row.column), &row);
     return c;
   }();
   return kCatalogue;
 }
 
 const CatalogueRow* find(std::string_view window, std::string_view control, TextKind kind, int column) {
-  for (const auto* table : {&catalogue().rows, &catalogue().own}) {
-    for (const CatalogueRow& row : *table) {
-      if (row.window == window && row.control == control && row.kind == kind &&
-          (kind != TextKind::Header || row.column == column))
-        return &row;
-    }
-  }
-  return nullptr;
+  const auto& index = catalogue().index;
+  const auto found = index.find(keyOf(window, control, kind, column));
+  return found == index.end() ? nullptr : found->second;
 }
 
 }  // namespace
