@@ -112,6 +112,15 @@ TEST(TextCatalogueTest, OwnTextsAreFoundAndStayOutOfTheSwitchedRows) {
   }
 }
 
+// A lookup gives the first row of its key: a second one would never be seen.
+TEST(TextCatalogueTest, EveryKeyStandsOnce) {
+  std::set<std::tuple<std::string_view, std::string_view, TextKind, int>> keys;
+  for (const CatalogueRow& row : everyRow())
+    EXPECT_TRUE(keys.emplace(row.window, row.control, row.kind, row.column).second)
+        << row.window << " " << row.control;
+  EXPECT_EQ(keys.size(), TextCatalogue::rows().size() + TextCatalogue::ownRows().size());
+}
+
 struct FormatRow {
   std::string name;
   std::string text;
