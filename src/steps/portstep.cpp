@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <utility>
 
 #include "catalogue/textcatalogue.h"
