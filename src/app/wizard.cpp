@@ -58,7 +58,7 @@ class ExposeWatch : public QObject {
 
 // A window that was never shown is in no assistive tool's tree, yet Qt
 // reports every caption and state set while it is built. Built right after
-// step 1 came on screen, the sixteen windows sent a screen reader some 300
+// step 1 came on screen, the other windows sent a screen reader some 300
 // such reports at once, and Orca 43 then dropped the focus changes that
 // followed (the field after the new-project command went unannounced).
 class AccessibilityReportsHeld {
@@ -146,6 +146,14 @@ void Wizard::start(FirstShown first) {
 
   steps_ = {form1_.get(), form2_.get(), form3_.get(), form4_.get(),  form5_.get(), form6_.get(),
             form7_.get(), form8_.get(), form9_.get(), form10_.get(), form11_.get()};
+  // A step every chip has, and one that needs the chip's peripherals.
+  constexpr auto always = [](const Chip&) { return true; };
+  constexpr auto peripherals = [](const Chip& chip) { return chip.hasPeripherals(); };
+  route_.clear();
+  for (StepWindow* step : steps_) {
+    route_.push_back({step, always});
+    if (step == form3_.get()) route_.push_back({form3bis_.get(), peripherals});
+  }
 
   form2_->setOscillatorPictures(formOscRC_.get(), formOscExt_.get(), formOscQuartz_.get());
   form4_->setPinDiagram(formBrochage_.get());
@@ -153,8 +161,7 @@ void Wizard::start(FirstShown first) {
   form8_->setInterruptLogic(formLogicInterrupt_.get());
   // A project file dropped on any step opens; Qt offers a drop only to a
   // window that takes drops, and eventFilter decides which.
-  for (StepWindow* step : steps_) step->setAcceptDrops(true);
-  form3bis_->setAcceptDrops(true);
+  for (const StepEntry& entry : route_) entry.window->setAcceptDrops(true);
 
   form1_->setAboutWindow(formAPropos_.get());
   form1_->setRecentProjects(recent_.get());
@@ -194,30 +201,38 @@ StepWindow* Wizard::step(int number) const {
   return steps_[static_cast<std::size_t>(number - 1)];
 }
 
-StepWindow* Wizard::after(int number) const {
-  if (number == 3 && context_.project.chip().hasPeripherals()) return form3bis_.get();
-  return step(number + 1);
+std::size_t Wizard::placeOf(const StepWindow* window) const {
+  return static_cast<std::size_t>(std::find_if(route_.begin(), route_.end(),
+                                               [window](const StepEntry& e) { return e.window == window; }) -
+                                  route_.begin());
 }
 
-StepWindow* Wizard::before(int number) const {
-  if (number == 4 && context_.project.chip().hasPeripherals()) return form3bis_.get();
-  return step(number - 1);
+StepWindow* Wizard::after(const StepWindow* from) const {
+  const Chip& chip = context_.project.chip();
+  for (std::size_t i = placeOf(from) + 1; i < route_.size(); ++i)
+    if (route_[i].onChip(chip)) return route_[i].window;
+  return nullptr;
+}
+
+StepWindow* Wizard::before(const StepWindow* from) const {
+  const Chip& chip = context_.project.chip();
+  for (std::size_t i = placeOf(from); i-- > 0;)
+    if (route_[i].onChip(chip)) return route_[i].window;
+  return nullptr;
 }
 
 void Wizard::connectSteps() {
-  for (int number = 1; number <= kStepCount; ++number) {
-    StepWindow* window = step(number);
-    if (number < kStepCount) {
-      connect(window, &StepWindow::nextClicked, this,
-              [this, number] { moveTo(step(number), after(number)); });
-    }
-    if (number > 1) {
-      connect(window, &StepWindow::previousClicked, this,
-              [this, number] { moveTo(step(number), before(number)); });
-    }
+  // A step shown on a chip that lacks it (a file opened meanwhile) still
+  // leads to its neighbours in the list.
+  for (const StepEntry& entry : route_) {
+    StepWindow* window = entry.window;
+    connect(window, &StepWindow::nextClicked, this, [this, window] {
+      if (StepWindow* next = after(window)) moveTo(window, next);
+    });
+    connect(window, &StepWindow::previousClicked, this, [this, window] {
+      if (StepWindow* previous = before(window)) moveTo(window, previous);
+    });
   }
-  connect(form3bis_.get(), &StepWindow::nextClicked, this, [this] { moveTo(form3bis_.get(), step(4)); });
-  connect(form3bis_.get(), &StepWindow::previousClicked, this, [this] { moveTo(form3bis_.get(), step(3)); });
   connect(form11_.get(), &TForm11::quitRequested, form1_.get(), [this] { form1_->close(); });
   connect(form1_.get(), &TForm1::languageChosen, this,
           [this](UiLanguage language) { ApplyLanguage(language); });
@@ -260,7 +275,7 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
 
 bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
   const QWidget* window = target->window();
-  if (std::find(steps_.begin(), steps_.end(), window) == steps_.end() && window != form3bis_.get())
+  if (std::none_of(route_.begin(), route_.end(), [window](const StepEntry& e) { return e.window == window; }))
     return false;
   // The file is only read: a drag that offers only to move it (the source
   // would then delete it) is refused too.

@@ -1,10 +1,12 @@
 #pragma once
-// The eighteen windows of the program and the moves between them. The wizard
-// creates every window once at start, all but step 1 hidden; ">>" and "<<"
-// only hide one step and show its neighbour, so nothing is lost by going back
-// and forth. Step 3 bis, the peripherals, stands between steps 3 and 4 on the
-// chips that have peripherals and is passed over on the others. The language
-// switch lives here too, since it reaches every window.
+// The eighteen windows of the program (the twelve steps, five pictures and
+// the About window) and the moves between them. The wizard creates every
+// window once at start, all but step 1 hidden. The steps stand in one ordered
+// list, each with what the chip needs for it; ">>" and "<<" only hide one step
+// and show its neighbour in the list among those the project's chip has, so
+// nothing is lost by going back and forth. Step 3 bis, the peripherals, is
+// the entry between steps 3 and 4 that needs peripherals. The language switch
+// lives here too, since it reaches every window.
 
 #include "steps/appcontext.h"
 
@@ -92,12 +94,19 @@ class Wizard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A step of the list, and whether the chip has it.
+  struct StepEntry {
+    StepWindow* window;
+    bool (*onChip)(const Chip& chip);
+  };
+
   void connectSteps();
   void moveTo(StepWindow* from, StepWindow* to);
-  // Where ">>" of a step and "<<" of the next one lead: through step 3 bis
-  // between steps 3 and 4 when the project's chip has peripherals.
-  StepWindow* after(int number) const;
-  StepWindow* before(int number) const;
+  // Where ">>" and "<<" of a step lead: the next and the previous entry of the
+  // list that the project's chip has; nullptr at either end.
+  StepWindow* after(const StepWindow* from) const;
+  StepWindow* before(const StepWindow* from) const;
+  std::size_t placeOf(const StepWindow* window) const;
   // Qt's own words (file dialogs, context menus) in the interface language:
   // Qt's French translation installed for French, none for English.
   void useQtWords(UiLanguage language);
@@ -135,7 +144,10 @@ class Wizard : public QObject {
   bool qtFrenchInstalled_ = false;
 
   std::vector<QWidget*> windows_;
+  // Steps 1 to 11 by their numbers.
   std::vector<StepWindow*> steps_;
+  // Every step in the order of the moves, step 3 bis among them.
+  std::vector<StepEntry> route_;
   // The steps, the pictures and the pin view: where Ctrl+F, Ctrl+E, F2 and F3 act.
   std::vector<QWidget*> shortcutWindows_;
 };

@@ -52,8 +52,9 @@ class TextCatalogue {
   // its menu item and the words of the pin table (window "Pinout"), the
   // source preview and its menu item, the regenerate window (made in the
   // current language when shown), why a variable's name is reserved (window
-  // "ReservedName") and what a project misses (window "Missing"). Not among
-  // rows(); text() finds them too.
+  // "ReservedName"), what a project misses (window "Missing") and the one
+  // caption and item list that steps 4 to 7 fill for each pin ("PinCaption",
+  // "PinItems"). Not among rows(); text() finds them too.
   static std::span<const CatalogueRow> ownRows();
   // The rows of the peripheral step (window "Form3bis"), its title first;
   // among ownRows(), at their end.

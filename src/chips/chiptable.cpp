@@ -328,7 +328,8 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               .supplyMax = 5.5,
               .intconBit6 = "PEIE",
               .settings = kFamilySettings,
-              .internalFrequencies = kFamilyInternal};
+              .internalFrequencies = kFamilyInternal,
+              .oscillatorItems = "RadioGroup1OSCFamily"};
 }
 
 // --- 16F87, 16F88 ---------------------------------------------------------------------------------------
@@ -572,7 +573,8 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               .internalFrequencies = k88Internal,
               .analogRegister = analogRegister,
               .analogPins = analogPins,
-              .tmr0Bits = true};
+              .tmr0Bits = true,
+              .oscillatorItems = "RadioGroup1OSCNamed"};
 }
 
 constexpr std::array<Chip, 6> kChips{{
@@ -595,7 +597,8 @@ constexpr std::array<Chip, 6> kChips{{
      .supplyMin = 2.0,
      .supplyMax = 5.5,
      .intconBit6 = "EEIE",
-     .pictures = true},
+     .pictures = true,
+     .pinPicture = true},
     family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),

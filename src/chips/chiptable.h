@@ -168,8 +168,8 @@ struct Chip {
   double supplyMin = 0;                                            // volts, the data sheet's range
   double supplyMax = 0;
   std::string_view intconBit6 = {};  // "EEIE" or "PEIE"
-  // The help pictures of steps 4, 6 and 8 show this chip; for another one
-  // steps 4 and 6 open the pin view instead, and step 8 has no picture.
+  // Step 8's picture of the interrupt logic shows this chip; for another one
+  // step 8 has no picture.
   bool pictures = false;
   // The settings section 12 of the file stores, in its order; a chip without
   // peripherals has none.
@@ -184,6 +184,11 @@ struct Chip {
   // Timer0's bits of INTCON as the header names them: TMR0IE and TMR0IF on
   // the 16F87 and 16F88, T0IE and T0IF elsewhere.
   bool tmr0Bits = false;
+  // The pin diagram that "Brochage" of steps 4 and 6 opens shows this chip;
+  // for another one they open the pin view.
+  bool pinPicture = false;
+  // Step 2's list of the oscillator modes (window "Form2" of the catalogue).
+  std::string_view oscillatorItems = "RadioGroup1OSC";
 
   // Whether the chip has the field at all.
   bool has(Field f) const;

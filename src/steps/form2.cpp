@@ -174,15 +174,9 @@ void TForm2::takeInternalClock() {
 
 void TForm2::showChip(UiLanguage language) {
   const Chip& chip = context_.project.chip();
-  // The 16F84A's four modes come from its own rows, the family's eight from
-  // theirs; where OSCCON sets the internal oscillator's speed, the modes
-  // carry the header's names and no fixed "4 MHz".
-  const bool speeds = chip.internalFrequencies.size() > 1;
   QStringList items;
-  const std::string_view list = chip.itemCount(Field::OSC) <= 4 ? "RadioGroup1OSC"
-                                : speeds                        ? "RadioGroup1OSCNamed"
-                                                                : "RadioGroup1OSCFamily";
-  for (std::string_view item : TextCatalogue::items("Form2", list, language)) items.append(toQString(item));
+  for (std::string_view item : TextCatalogue::items("Form2", chip.oscillatorItems, language))
+    items.append(toQString(item));
   if (RadioGroup1OSC->items() != items) oscillator_->replaceItems(items);
 
   QStringList frequencies;

@@ -2,28 +2,15 @@
 // Step 5: the initial level of each output pin of port A. A group is enabled
 // exactly while the model's flag says its pin is an output.
 
-#include <vector>
-
-#include "steps/appcontext.h"
-#include "widgets/stepwindow.h"
-
-class QGroupBox;
-class QLabel;
+#include "steps/portstep.h"
 
 namespace tavrune {
 
-class ChoiceBinding;
-class PortPins;
-class RadioGroup;
-
-class TForm5 : public StepWindow {
+class TForm5 : public PortStep {
   Q_OBJECT
 
  public:
   explicit TForm5(AppContext& context, QWidget* parent = nullptr);
-  ~TForm5() override;
-
-  void retranslate(UiLanguage language);
 
   QGroupBox* GroupBoxPORTA;
   // RA7 to RA5: on the chips that have them.
@@ -36,11 +23,6 @@ class TForm5 : public StepWindow {
   RadioGroup* RadioGroup1RA1;
   RadioGroup* RadioGroup1RA0;
   QLabel* LabelRA4drainouvert;
-
- private:
-  AppContext& context_;
-  std::vector<ChoiceBinding*> bindings_;
-  PortPins* pins_ = nullptr;
 };
 
 }  // namespace tavrune

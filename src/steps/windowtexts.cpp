@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -36,6 +37,16 @@ void setCaption(QWidget* control, const QString& text) {
   }
 }
 
+// The controls by name, the one findChild would give for each: a parent's
+// own children first, then each child's in turn. Made once per window instead
+// of one search of the whole window per row.
+void addByName(const QObject& parent, QHash<QString, QWidget*>& controls) {
+  for (QObject* child : parent.children())
+    if (child->isWidgetType() && !controls.contains(child->objectName()))
+      controls.insert(child->objectName(), static_cast<QWidget*>(child));
+  for (QObject* child : parent.children()) addByName(*child, controls);
+}
+
 }  // namespace
 
 void applyWindowTexts(QWidget& window, std::string_view windowName, UiLanguage language,
@@ -45,6 +56,10 @@ void applyWindowTexts(QWidget& window, std::string_view windowName, UiLanguage l
 
 void applyWindowTexts(QWidget& window, std::span<const CatalogueRow> rows, UiLanguage language,
                       const std::vector<ChoiceBinding*>& bindings, ItemReplacement replacement) {
+  QHash<QString, QWidget*> controls;
+  bool controlsFound = false;
+  QHash<QString, std::vector<ChoiceBinding*>> groups;
+  for (ChoiceBinding* binding : bindings) groups[binding->group()->objectName()].push_back(binding);
   for (const CatalogueRow& row : rows) {
     const auto& texts = language == UiLanguage::French ? row.french : row.english;
     if (texts.empty()) continue;
@@ -56,8 +71,7 @@ void applyWindowTexts(QWidget& window, std::span<const CatalogueRow> rows, UiLan
     if (row.kind == TextKind::Items) {
       QStringList items;
       for (std::string_view item : texts) items.append(toQString(item));
-      for (ChoiceBinding* binding : bindings) {
-        if (binding->group()->objectName() != control) continue;
+      for (ChoiceBinding* binding : groups.value(control)) {
         if (replacement == ItemReplacement::ThroughModel) {
           binding->replaceItems(items);
         } else {
@@ -72,7 +86,11 @@ void applyWindowTexts(QWidget& window, std::span<const CatalogueRow> rows, UiLan
         grid->setHeaderText(row.column, toQString(texts.front()));
       continue;
     }
-    if (auto* widget = window.findChild<QWidget*>(control)) setCaption(widget, toQString(texts.front()));
+    if (!controlsFound) {
+      addByName(window, controls);
+      controlsFound = true;
+    }
+    if (QWidget* widget = controls.value(control)) setCaption(widget, toQString(texts.front()));
   }
 }
 

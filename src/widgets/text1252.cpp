@@ -9,8 +9,11 @@ namespace {
 constexpr const char* kCodec = "windows-1252";
 }
 
+// Made once per thread: finding the codec by its name costs more than
+// converting a caption, and a chip or language switch converts hundreds.
+// One byte is one character, so no state passes from one text to the next.
 QString toQString(std::string_view bytes) {
-  QStringDecoder decoder(kCodec);
+  thread_local QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
   return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 

@@ -102,6 +102,79 @@ QString startupText(const CatalogueRow& row) {
   return text;
 }
 
+// The pins of steps 4 to 7, whose captions the windows make from one row
+// each: the group, then its caption in French and in English.
+struct PinText {
+  const char* window;
+  const char* group;
+  const char* french;
+  const char* english;
+};
+
+// clang-format off
+constexpr PinText kPinTexts[] = {
+    {"Form4", "RadioGroup1RA7", "Broche RA7", "RA7 pin"},
+    {"Form4", "RadioGroup1RA6", "Broche RA6", "RA6 pin"},
+    {"Form4", "RadioGroup1RA5", "Broche RA5/MCLR", "RA5/MCLR pin"},
+    {"Form4", "RadioGroup1RA4", "Broche RA4/T0CKI", "RA4/T0CKI pin"},
+    {"Form4", "RadioGroup1RA3", "Broche RA3", "RA3 pin"},
+    {"Form4", "RadioGroup1RA2", "Broche RA2", "RA2 pin"},
+    {"Form4", "RadioGroup1RA1", "Broche RA1", "RA1 pin"},
+    {"Form4", "RadioGroup1RA0", "Broche RA0", "RA0 pin"},
+    {"Form5", "RadioGroup1RA7", "Broche RA7", "RA7 pin"},
+    {"Form5", "RadioGroup1RA6", "Broche RA6", "RA6 pin"},
+    {"Form5", "RadioGroup1RA5", "Broche RA5", "RA5 pin"},
+    {"Form5", "RadioGroup1RA4", "Broche RA4", "RA4 pin"},
+    {"Form5", "RadioGroup1RA3", "Broche RA3", "RA3 pin"},
+    {"Form5", "RadioGroup1RA2", "Broche RA2", "RA2 pin"},
+    {"Form5", "RadioGroup1RA1", "Broche RA1", "RA1 pin"},
+    {"Form5", "RadioGroup1RA0", "Broche RA0", "RA0 pin"},
+    {"Form6", "RadioGroupRB7", "Broche RB7", "RB7 pin"},
+    {"Form6", "RadioGroupRB6", "Broche RB6", "RB6 pin"},
+    {"Form6", "RadioGroupRB5", "Broche RB5", "RB5 pin"},
+    {"Form6", "RadioGroup1RB4", "Broche RB4", "RB4 pin"},
+    {"Form6", "RadioGroupRB3", "Broche RB3", "RB3 pin"},
+    {"Form6", "RadioGroupRB2", "Broche RB2", "RB2 pin"},
+    {"Form6", "RadioGroupRB1", "Broche RB1", "RB1 pin"},
+    {"Form6", "RadioGroupRB0", "Broche RB0/INT", "RB0/INT pin"},
+    {"Form7", "RadioGroupRB7", "Broche RB7", "RB7 pin"},
+    {"Form7", "RadioGroupRB6", "Broche RB6", "RB6 pin"},
+    {"Form7", "RadioGroupRB5", "Broche RB5", "RB5 pin"},
+    {"Form7", "RadioGroupRB4", "Broche RB4", "RB4 pin"},
+    {"Form7", "RadioGroupRB3", "Broche RB3", "RB3 pin"},
+    {"Form7", "RadioGroupRB2", "Broche RB2", "RB2 pin"},
+    {"Form7", "RadioGroupRB1", "Broche RB1", "RB1 pin"},
+    {"Form7", "RadioGroupRB0", "Broche RB0", "RB0 pin"},
+};
+// clang-format on
+
+// What differs from the table: each pin group shows its caption, and a
+// direction its items, in the language.
+QStringList pinTextsAmiss(const Program& program, UiLanguage language) {
+  const bool french = language == UiLanguage::French;
+  const QStringList directions =
+      french ? QStringList{QStringLiteral("sortie"), QString::fromUtf8("entr\u00e9e"), QStringLiteral("X")}
+             : QStringList{QStringLiteral("output"), QStringLiteral("input"), QStringLiteral("X")};
+  const QStringList levels{QStringLiteral("0 (L)"), QStringLiteral("1 (H)")};
+  QStringList amiss;
+  for (const PinText& pin : kPinTexts) {
+    const QString where = QString::fromLatin1(pin.window) + QLatin1Char(' ') + QString::fromLatin1(pin.group);
+    QWidget* window = windowNamed(program, pin.window);
+    const QList<RadioGroup*> found =
+        window ? window->findChildren<RadioGroup*>(QString::fromLatin1(pin.group)) : QList<RadioGroup*>{};
+    if (found.size() != 1) {
+      amiss << where;
+      continue;
+    }
+    const bool direction = std::string_view(pin.window) == "Form4" || std::string_view(pin.window) == "Form6";
+    if (found.front()->title() != QString::fromUtf8(french ? pin.french : pin.english) ||
+        found.front()->items() != (direction ? directions : levels))
+      amiss << where + QStringLiteral(": ") + found.front()->title() + QLatin1Char('|') +
+                   found.front()->items().join(QLatin1Char('|'));
+  }
+  return amiss;
+}
+
 // The selection of every radio group of steps 2 to 8, by step and name.
 std::map<QString, int> selections(const Program& program) {
   std::map<QString, int> shown;
@@ -175,6 +248,9 @@ class LanguageSwitchTest : public QObject {
       ++checked;
     }
     QCOMPARE(checked, static_cast<int>(TextCatalogue::rows().size()));
+    const QStringList pinsAmiss = pinTextsAmiss(program, UiLanguage::French);
+    QVERIFY2(pinsAmiss.isEmpty(), qPrintable(pinsAmiss.join(QLatin1Char('\n'))));
+    checked += static_cast<int>(std::size(kPinTexts));
     QVERIFY(checked > 100);
   }
 
@@ -200,6 +276,8 @@ class LanguageSwitchTest : public QObject {
       QVERIFY2(shown, where.c_str());
       QCOMPARE(*shown, catalogueText(row, language));
     }
+    const QStringList pinsAmiss = pinTextsAmiss(program, language);
+    QVERIFY2(pinsAmiss.isEmpty(), qPrintable(pinsAmiss.join(QLatin1Char('\n'))));
     // Exactly one mark; the texts outside the catalogue stay.
     QCOMPARE(program.form1().Francais->isChecked(), language == UiLanguage::French);
     QCOMPARE(program.form1().English->isChecked(), language == UiLanguage::English);

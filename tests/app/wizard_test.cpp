@@ -205,6 +205,29 @@ class WizardTest : public QObject {
     QVERIFY(!extra->isVisible());
   }
 
+  // A file dropped on step 3 bis may open a chip without peripherals: the
+  // step, still shown, leads to its neighbours all the same.
+  void thePeripheralStepLeadsOnAfterItsChipWent_data() {
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<int>("step");
+    QTest::newRow(">>") << true << 4;
+    QTest::newRow("<<") << false << 3;
+  }
+  void thePeripheralStepLeadsOnAfterItsChipWent() {
+    QFETCH(bool, next);
+    QFETCH(int, step);
+    Program program;
+    program.form1().Nouveau1->trigger();
+    program.form1().ComboMicro->setCurrentIndex(2);  // 16F628A
+    for (int n = 1; n <= 3; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    StepWindow* peripherals = program.wizard->peripheralStep();
+    QVERIFY(peripherals->isVisible());
+    program.context.project.setChip(ChipId::PIC16F84A);
+    QTest::mouseClick(next ? peripherals->Button1suivant : peripherals->Button2precedant, Qt::LeftButton);
+    QVERIFY(!peripherals->isVisible());
+    QCOMPARE(program.visibleSteps(), std::vector<int>{step});
+  }
+
   void forwardToStepElevenAndBackWithoutChoosingAnything() {
     Program program;
     program.form1().Nouveau1->trigger();

@@ -39,9 +39,9 @@ TEST(TextCatalogueTest, HoldsEveryTextOfEachKind) {
   EXPECT_EQ(countKind(rows, TextKind::Title), 17u);
   EXPECT_EQ(countKind(menu, TextKind::Caption), 6u);
   EXPECT_EQ(menu.size(), 6u);
-  EXPECT_EQ(countKind(rows, TextKind::Caption) - menu.size(), 73u);
-  EXPECT_EQ(countKind(rows, TextKind::Items), 25u);
-  EXPECT_EQ(itemCount(rows), 82u);
+  EXPECT_EQ(countKind(rows, TextKind::Caption) - menu.size(), 47u);
+  EXPECT_EQ(countKind(rows, TextKind::Items), 12u);
+  EXPECT_EQ(itemCount(rows), 43u);
   EXPECT_EQ(countKind(rows, TextKind::Header), 5u);
 }
 
@@ -110,6 +110,15 @@ TEST(TextCatalogueTest, OwnTextsAreFoundAndStayOutOfTheSwitchedRows) {
     EXPECT_NE(row.window, "FormPinView");
     EXPECT_NE(row.window, "FormRegenerer");
   }
+}
+
+// A lookup gives the first row of its key: a second one would never be seen.
+TEST(TextCatalogueTest, EveryKeyStandsOnce) {
+  std::set<std::tuple<std::string_view, std::string_view, TextKind, int>> keys;
+  for (const CatalogueRow& row : everyRow())
+    EXPECT_TRUE(keys.emplace(row.window, row.control, row.kind, row.column).second)
+        << row.window << " " << row.control;
+  EXPECT_EQ(keys.size(), TextCatalogue::rows().size() + TextCatalogue::ownRows().size());
 }
 
 struct FormatRow {
@@ -199,18 +208,30 @@ TEST(TextCatalogueTest, EveryTextIsPrintableWindows1252WithoutOuterBlanks) {
   }
 }
 
-TEST(TextCatalogueTest, SharedPinListsAreTheDirectionItems) {
+TEST(TextCatalogueTest, PinRowsServeEveryPinOfTheirWindow) {
   const std::string kInput =
       "entr\xE9"
       "e";
-  std::size_t pinLists = 0;
-  for (const CatalogueRow& row : TextCatalogue::rows()) {
-    if (row.kind != TextKind::Items || (row.window != "Form4" && row.window != "Form6")) continue;
-    ++pinLists;
-    EXPECT_THAT(row.french, ElementsAre("sortie", kInput, "X")) << row.control;
-    EXPECT_THAT(row.english, ElementsAre("output", "input", "X")) << row.control;
+  std::vector<std::string_view> lists;
+  std::vector<std::string_view> captions;
+  for (const CatalogueRow& row : TextCatalogue::ownRows()) {
+    if (row.control == "PinItems") {
+      lists.push_back(row.window);
+      EXPECT_THAT(row.french, ElementsAre("sortie", kInput, "X")) << row.window;
+      EXPECT_THAT(row.english, ElementsAre("output", "input", "X")) << row.window;
+    }
+    if (row.control == "PinCaption") {
+      captions.push_back(row.window);
+      EXPECT_THAT(row.french, ElementsAre("Broche %1")) << row.window;
+      EXPECT_THAT(row.english, ElementsAre("%1 pin")) << row.window;
+    }
   }
-  EXPECT_EQ(pinLists, 13u);
+  // Levels have their fixed items; the switched rows name no pin.
+  EXPECT_THAT(lists, ElementsAre("Form4", "Form6"));
+  EXPECT_THAT(captions, ElementsAre("Form4", "Form5", "Form6", "Form7"));
+  for (std::string_view window : {"Form4", "Form5", "Form6", "Form7"})
+    for (const CatalogueRow& row : TextCatalogue::windowRows(window))
+      EXPECT_FALSE(row.control.starts_with("RadioGroup")) << row.window << " " << row.control;
 }
 
 // How many rows of each kind a window has.
@@ -240,18 +261,19 @@ TEST_P(WindowSplitTest, HasItsRowsOfEachKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowSplitTest,
-    testing::Values(
-        WindowCase{"FormBrochage", "FormBrochage", 1, 0, 0, 0, 0},
-        WindowCase{"FormLogicInterrupt", "FormLogicInterrupt", 1, 0, 0, 0, 0},
-        WindowCase{"FormOscExt", "FormOscExt", 1, 0, 0, 0, 0},
-        WindowCase{"FormOscQuartz", "FormOscQuartz", 1, 0, 0, 0, 0},
-        WindowCase{"FormOscRC", "FormOscRC", 1, 0, 0, 0, 0},
-        WindowCase{"FormAPropos", "FormAPropos", 1, 7, 0, 0, 0}, WindowCase{"Form1", "Form1", 1, 3, 0, 0, 0},
-        WindowCase{"Form2", "Form2", 1, 7, 1, 4, 0}, WindowCase{"Form3", "Form3", 1, 4, 6, 29, 0},
-        WindowCase{"Form4", "Form4", 1, 8, 5, 15, 0}, WindowCase{"Form5", "Form5", 1, 7, 0, 0, 0},
-        WindowCase{"Form6", "Form6", 1, 11, 8, 24, 0}, WindowCase{"Form7", "Form7", 1, 9, 0, 0, 0},
-        WindowCase{"Form8", "Form8", 1, 2, 5, 10, 0}, WindowCase{"Form9", "Form9", 1, 9, 0, 0, 3},
-        WindowCase{"Form10", "Form10", 1, 3, 0, 0, 2}, WindowCase{"Form11", "Form11", 1, 3, 0, 0, 0}),
+    testing::Values(WindowCase{"FormBrochage", "FormBrochage", 1, 0, 0, 0, 0},
+                    WindowCase{"FormLogicInterrupt", "FormLogicInterrupt", 1, 0, 0, 0, 0},
+                    WindowCase{"FormOscExt", "FormOscExt", 1, 0, 0, 0, 0},
+                    WindowCase{"FormOscQuartz", "FormOscQuartz", 1, 0, 0, 0, 0},
+                    WindowCase{"FormOscRC", "FormOscRC", 1, 0, 0, 0, 0},
+                    WindowCase{"FormAPropos", "FormAPropos", 1, 7, 0, 0, 0},
+                    WindowCase{"Form1", "Form1", 1, 3, 0, 0, 0}, WindowCase{"Form2", "Form2", 1, 7, 1, 4, 0},
+                    WindowCase{"Form3", "Form3", 1, 4, 6, 29, 0}, WindowCase{"Form4", "Form4", 1, 3, 0, 0, 0},
+                    WindowCase{"Form5", "Form5", 1, 2, 0, 0, 0}, WindowCase{"Form6", "Form6", 1, 3, 0, 0, 0},
+                    WindowCase{"Form7", "Form7", 1, 1, 0, 0, 0}, WindowCase{"Form8", "Form8", 1, 2, 5, 10, 0},
+                    WindowCase{"Form9", "Form9", 1, 9, 0, 0, 3},
+                    WindowCase{"Form10", "Form10", 1, 3, 0, 0, 2},
+                    WindowCase{"Form11", "Form11", 1, 3, 0, 0, 0}),
     testing_support::RowName{});
 
 // One text looked up by window, control, kind and column.
@@ -309,11 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Les d\xE9" "veloppeurs de Tavrune"},
         TextCase{"AboutVersionEnglish", "FormAPropos", "Label1", TextKind::Caption, 0, kEn,
                  "Tavrune 1.0.4 for PIC 16F84A"},
-        TextCase{"Step4PinCaptionNamesT0CKI", "Form4", "RadioGroup1RA4", TextKind::Caption, 0, kFr,
-                 "Broche RA4/T0CKI"},
-        TextCase{"Step5PinCaptionDoesNot", "Form5", "RadioGroup1RA4", TextKind::Caption, 0, kFr, "Broche RA4"},
-        TextCase{"Step6RB4HasItsOwnName", "Form6", "RadioGroup1RB4", TextKind::Caption, 0, kEn, "RB4 pin"},
-        TextCase{"Step7RB4", "Form7", "RadioGroupRB4", TextKind::Caption, 0, kFr, "Broche RB4"},
+        TextCase{"Step4PinCaptionFrench", "Form4", "PinCaption", TextKind::Caption, 0, kFr, "Broche %1"},
+        TextCase{"Step5PinCaptionEnglish", "Form5", "PinCaption", TextKind::Caption, 0, kEn, "%1 pin"},
+        TextCase{"Step6PinHasNoRowOfItsOwn", "Form6", "RadioGroup1RB4", TextKind::Caption, 0, kEn, ""},
+        TextCase{"Step7PinHasNoRowOfItsOwn", "Form7", "RadioGroupRB4", TextKind::Caption, 0, kFr, ""},
         TextCase{"PrescalerCaption", "Form3", "RadioGroup1prescalerTmr0", TextKind::Caption, 0, kEn,
                  "Timer0 Prescaler"},
         TextCase{"CalculateButtonEnglish", "Form2", "Button1", TextKind::Caption, 0, kEn, "Done"},
@@ -370,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemsCase{"OscillatorEnglish", "Form2", "RadioGroup1OSC", kEn,
                   {"RC Resistor/Capacitor", "HS High Speed Crystal/Resonator", "XT Crystal/Resonator",
                    "LP Low Power Crystal"}},
-        ItemsCase{"PinRB0English", "Form6", "RadioGroupRB0", kEn, {"output", "input", "X"}},
-        ItemsCase{"LevelItemsAreNotSwitched", "Form5", "RadioGroup1RA4", kFr, {}},
+        ItemsCase{"PinsOfStep6English", "Form6", "PinItems", kEn, {"output", "input", "X"}},
+        ItemsCase{"LevelItemsAreNotSwitched", "Form5", "PinItems", kFr, {}},
         ItemsCase{"FuseItemsAreNotSwitched", "Form2", "RadioGroup1WDT", kEn, {}},
         ItemsCase{"WrongWindow", "Form4", "RadioGroupRB0", kFr, {}}),
     testing_support::RowName{});

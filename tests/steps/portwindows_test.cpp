@@ -8,6 +8,7 @@
 #include "steps/form5.h"
 #include "steps/form6.h"
 #include "steps/form7.h"
+#include "steps/portstep.h"
 
 namespace tavrune {
 
@@ -167,6 +168,37 @@ class PortWindowsTest : public QObject {
     auto* pin = registerBox->findChild<RadioGroup*>(group);
     QVERIFY(pin);
     QCOMPARE(pin->geometry(), place);
+  }
+
+  // The windows are made once for every chip: each chip's pins have their
+  // group, at the place of their bit, shown exactly on the chip.
+  void everyChipsPinsHaveTheirGroups() {
+    for (const Chip& chip : allChips()) {
+      project().setChip(chip.id);
+      for (const Port& port : chip.ports) {
+        int shownPins = 0;
+        for (const PortBit& bit : port.bits) {
+          const bool portA = port.letter == "A";
+          const std::pair<PortStep*, Field> places[] = {
+              {portA ? static_cast<PortStep*>(form4_.get()) : form6_.get(), bit.direction},
+              {portA ? static_cast<PortStep*>(form5_.get()) : form7_.get(), bit.level}};
+          for (auto [form, field] : places) {
+            RadioGroup* group = form->groupOf(field);
+            QVERIFY2(group, chip.name.data());
+            QVERIFY(group->isVisibleTo(form));
+            QCOMPARE(group->x(), 8 + 128 * ((7 - bit.bit) % 4));
+            ++shownPins;
+          }
+        }
+        const std::array<PortStep*, 2> forms = port.letter == "A"
+                                                   ? std::array<PortStep*, 2>{form4_.get(), form5_.get()}
+                                                   : std::array<PortStep*, 2>{form6_.get(), form7_.get()};
+        int visible = 0;
+        for (PortStep* form : forms)
+          for (RadioGroup* group : form->pinGroups()) visible += group->isVisibleTo(form) ? 1 : 0;
+        QCOMPARE(visible, shownPins);
+      }
+    }
   }
 
   void portAHasNothingLeftOfRa4() {
@@ -490,6 +522,33 @@ class PortWindowsTest : public QObject {
     QVERIFY(!form4_->LabelRA4note->isVisibleTo(form4_.get()));
     QVERIFY(form6_->RadioGroup1RB4->isEnabled());
     QVERIFY(form6_->RadioGroup1RB4->toolTip().isEmpty());
+  }
+
+  // A port no chip has yet is only data: its window names its groups and
+  // captions after its pins, with no class of its own.
+  void aLaterPortNeedsNoWindowClass() {
+    static constexpr PortBit kBits[] = {
+        {1, Field::TRISB_RB1, Field::PORTB_RB1, "RC1/T1OSI/CCP2"},
+        {0, Field::TRISB_RB0, Field::PORTB_RB0, "RC0/T1OSO/T1CKI"},
+    };
+    const Port portC{"C", "PORTC", "TRISC", kBits};
+    PortStep tris(6, step_->context, portC, PortRegister::Tris);
+    PortStep levels(7, step_->context, portC, PortRegister::Port);
+    QVERIFY(tris.findChild<QGroupBox*>(QStringLiteral("GroupBox1TRISC")));
+    QVERIFY(levels.findChild<QGroupBox*>(QStringLiteral("GroupBoxPORTC")));
+    QCOMPARE(tris.pinGroups().size(), std::size_t{2});
+    RadioGroup* rc0 = tris.findChild<RadioGroup*>(QStringLiteral("RadioGroupRC0"));
+    QVERIFY(rc0);
+    QCOMPARE(rc0, tris.pinGroup("RC0"));
+    QCOMPARE(rc0->title(), QStringLiteral("Broche RC0"));
+    QCOMPARE(rc0->items(),
+             (QStringList{QStringLiteral("sortie"), QStringLiteral("entr\u00E9e"), QStringLiteral("X")}));
+    QCOMPARE(rc0->geometry(), QRect(392, 104, 121, 73));
+    RadioGroup* rc1 = levels.findChild<RadioGroup*>(QStringLiteral("RadioGroupRC1"));
+    QVERIFY(rc1);
+    QCOMPARE(rc1->items(), (QStringList{QStringLiteral("0 (L)"), QStringLiteral("1 (H)")}));
+    tris.retranslate(UiLanguage::English);
+    QCOMPARE(rc0->title(), QStringLiteral("RC0 pin"));
   }
 
   void noteLabels() {

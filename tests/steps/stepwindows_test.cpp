@@ -314,8 +314,7 @@ class StepWindowsTest : public QObject {
     QCOMPARE(form2_->windowTitle(), QStringLiteral("Step 2 -> Fuses"));
     QCOMPARE(form2_->RadioGroup1OSC->button(2)->text(), QStringLiteral("XT Crystal/Resonator"));
     QCOMPARE(form4_->RadioGroup1RA4->title(), QStringLiteral("RA4/T0CKI pin"));
-    QCOMPARE(form6_->RadioGroupRB3->items(),
-             testing_support::catalogueItems("Form6", "RadioGroupRB3", UiLanguage::English));
+    QCOMPARE(form6_->RadioGroupRB3->items(), (QStringList{"output", "input", "X"}));
     QCOMPARE(form7_->GroupBoxPORTB->title(),
              testing_support::caption("Form7", "GroupBoxPORTB", UiLanguage::English));
     QCOMPARE(form8_->RadioGroupT0IE->items(), (QStringList{"Disable", "Enable"}));

@@ -1,9 +1,9 @@
-#include "catalogue/f87f88texts.h"
+#include "catalogue/analogclocktexts.h"
 
 namespace tavrune {
 
 // clang-format off
-std::vector<CatalogueRow> f87f88Table() {
+std::vector<CatalogueRow> analogAndClockRows() {
   return {
     // Window "Chip": the pins of the 16F87 and 16F88.
     {"Chip", "TakenByDebug", TextKind::Caption, 0,
