@@ -15,6 +15,7 @@
 #include "steps/form7.h"
 #include "steps/form8.h"
 #include "steps/form9.h"
+#include "steps/form9bis.h"
 #include "ui/aboutwindow.h"
 #include "ui/picturewindows.h"
 
@@ -140,6 +141,7 @@ void Wizard::start(FirstShown first) {
   create(formOscRC_, windows_);
   create(formOscQuartz_, windows_);
   create(form9_, windows_, context_);
+  create(form9bis_, windows_, context_);
   create(form10_, windows_, context_);
   create(form11_, windows_, context_);
   create(formAPropos_, windows_);
@@ -153,6 +155,7 @@ void Wizard::start(FirstShown first) {
   for (StepWindow* step : steps_) {
     route_.push_back({step, always});
     if (step == form3_.get()) route_.push_back({form3bis_.get(), peripherals});
+    if (step == form9_.get()) route_.push_back({form9bis_.get(), always});
   }
 
   form2_->setOscillatorPictures(formOscRC_.get(), formOscExt_.get(), formOscQuartz_.get());
@@ -308,7 +311,9 @@ bool Wizard::filterDrop(QWidget* target, QDropEvent* event) {
 const QWidget* Wizard::visibleStep() const {
   for (const StepWindow* window : steps_)
     if (window->isVisible()) return window;
-  return form3bis_->isVisible() ? form3bis_.get() : nullptr;
+  for (const StepEntry& entry : route_)
+    if (entry.window->isVisible()) return entry.window;
+  return nullptr;
 }
 
 void Wizard::showPinView() {
@@ -360,6 +365,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   form7_->retranslate(language);
   form8_->retranslate(language);
   form9_->retranslate(language);
+  form9bis_->retranslate(language);
   form10_->retranslate(language);
   form11_->retranslate(language);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The eighteen windows of the program (the twelve steps, five pictures and
+// The nineteen windows of the program (the thirteen steps, five pictures and
 // the About window) and the moves between them. The wizard creates every
 // window once at start, all but step 1 hidden. The steps stand in one ordered
 // list, each with what the chip needs for it; ">>" and "<<" only hide one step
 // and show its neighbour in the list among those the project's chip has, so
 // nothing is lost by going back and forth. Step 3 bis, the peripherals, is
-// the entry between steps 3 and 4 that needs peripherals. The language switch
+// the entry between steps 3 and 4 that needs peripherals; step 9 bis, the
+// delay routines, stands between steps 9 and 10 for every chip. The language switch
 // lives here too, since it reaches every window.
 
 #include "steps/appcontext.h"
@@ -33,6 +34,7 @@ class TForm6;
 class TForm7;
 class TForm8;
 class TForm9;
+class TForm9bis;
 class TForm10;
 class TForm11;
 class TFormAPropos;
@@ -57,7 +59,7 @@ class Wizard : public QObject {
   explicit Wizard(AppContext& context, QObject* parent = nullptr);
   ~Wizard() override;
 
-  // Creates the eighteen windows and shows step 1. With StepOne, step 1 is
+  // Creates the nineteen windows and shows step 1. With StepOne, step 1 is
   // shown and painted first and the others are created right after, with any
   // input that arrives meanwhile held back until they all exist. Every window
   // exists when this returns.
@@ -68,16 +70,18 @@ class Wizard : public QObject {
   // which runs the selection rules again as a click would.
   void ApplyLanguage(UiLanguage language);
 
-  // The eighteen windows in the order they were created.
+  // The nineteen windows in the order they were created.
   const std::vector<QWidget*>& windows() const { return windows_; }
   // The window of step 1 to 11.
   StepWindow* step(int number) const;
   // Step 3 bis, the peripherals; shown only for a chip that has them.
   TForm3bis* peripheralStep() const { return form3bis_.get(); }
+  // Step 9 bis, the delay routines, which every chip has.
+  TForm9bis* delayStep() const { return form9bis_.get(); }
   TForm1* form1() const { return form1_.get(); }
   TForm11* form11() const { return form11_.get(); }
   TFormAPropos* about() const { return formAPropos_.get(); }
-  // The pin view, beside the eighteen: made when first asked for, then kept.
+  // The pin view, beside the nineteen: made when first asked for, then kept.
   TFormPinView* pinView() const { return pinView_.get(); }
   // The projects opened or saved last, read when the windows are made.
   RecentProjectList* recentProjects() const { return recent_.get(); }
@@ -133,6 +137,7 @@ class Wizard : public QObject {
   std::unique_ptr<TFormOscRC> formOscRC_;
   std::unique_ptr<TFormOscQuartz> formOscQuartz_;
   std::unique_ptr<TForm9> form9_;
+  std::unique_ptr<TForm9bis> form9bis_;
   std::unique_ptr<TForm10> form10_;
   std::unique_ptr<TForm11> form11_;
   std::unique_ptr<TFormAPropos> formAPropos_;

@@ -55,6 +55,16 @@ struct Program {
   TForm11& form11() const { return *wizard->form11(); }
   StepWindow& step(int number) const { return *wizard->step(number); }
 
+  // From the step on screen to step number by its ">>", through the steps
+  // between (3 bis, 9 bis) that the chip has, as a person goes.
+  void walkToStep(int number) const {
+    for (int moves = 0; moves < 20 && !step(number).isVisible(); ++moves) {
+      const QWidget* shown = wizard->visibleStep();
+      if (!shown) return;
+      QTest::mouseClick(static_cast<const StepWindow*>(shown)->Button1suivant, Qt::LeftButton);
+    }
+  }
+
   // The numbers of the step windows on screen.
   std::vector<int> visibleSteps() const {
     std::vector<int> shown;

@@ -8,6 +8,7 @@
 #include "app/sourcepreviewwindow.h"
 
 #include "projectfile/projectfile.h"
+#include "steps/form9bis.h"
 #include "ui/aboutwindow.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/radiogroup.h"
@@ -80,7 +81,7 @@ class KeyboardTest : public QObject {
 
   // The step on screen and holding the keyboard.
   static void goTo(Program& program, int step) {
-    for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    program.walkToStep(step);
     QCOMPARE(program.visibleSteps(), std::vector<int>{step});
     QVERIFY(QTest::qWaitForWindowActive(&program.step(step)));
   }
@@ -329,8 +330,11 @@ class KeyboardTest : public QObject {
     // Back and forth: the step takes the keyboard again each time it appears.
     if (step > 1) {
       QTest::mouseClick(program.step(step).Button2precedant, Qt::LeftButton);
-      QTRY_COMPARE(QApplication::activeWindow(), &program.step(step - 1));
-      QTest::mouseClick(program.step(step - 1).Button1suivant, Qt::LeftButton);
+      // Before step 10 comes step 9 bis, the delays.
+      StepWindow* before =
+          step == 10 ? static_cast<StepWindow*>(program.wizard->delayStep()) : &program.step(step - 1);
+      QTRY_COMPARE(QApplication::activeWindow(), before);
+      QTest::mouseClick(before->Button1suivant, Qt::LeftButton);
       QTRY_COMPARE(QApplication::activeWindow(), &program.step(step));
       QCOMPARE(controlName(focused()), first);
     }
@@ -514,8 +518,13 @@ class KeyboardTest : public QObject {
     QCOMPARE(focused(), form1.Button1suivant);
     press(Qt::Key_Space);
 
+    std::vector<StepWindow*> route;
     for (int step = 2; step <= 10; ++step) {
-      StepWindow& window = program.step(step);
+      route.push_back(&program.step(step));
+      if (step == 9) route.push_back(program.wizard->delayStep());
+    }
+    for (StepWindow* shown : route) {
+      StepWindow& window = *shown;
       QTRY_COMPARE(QApplication::activeWindow(), &window);
       for (int i = 0; i < 40 && focused() != window.Button1suivant; ++i) {
         auto* group = qobject_cast<RadioGroup*>(focused()->parentWidget());

@@ -454,7 +454,7 @@ class LanguageSwitchTest : public QObject {
     QFETCH(QString, field);
     Program program;
     program.form1().Nouveau1->trigger();
-    for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    program.walkToStep(step);
     StepWindow& window = program.step(step);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -65,7 +65,7 @@ void click(RadioGroup* group, int item) { QTest::mouseClick(group->button(item),
 // A new project, then ">>" up to the step.
 void goToStep(Program& program, int step) {
   program.form1().Nouveau1->trigger();
-  for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+  program.walkToStep(step);
 }
 
 }  // namespace
@@ -253,8 +253,9 @@ class PinViewTest : public QObject {
     QTest::newRow("16F88 AN5") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::Ansel), 0x20}} << 12
                                << QString::fromUtf8("||entrée analogique AN5")
                                << QStringLiteral("||analog input AN5") << ChipId::PIC16F88;
-    QTest::newRow("16F88 VREF+") << Settings{{int(Setting::AdcOn), 1}, {int(Setting::AdcReferences), vcfg::kVrefPlus}} << 2
-                                 << QString::fromUtf8("||référence VREF+ du convertisseur A/N")
+    QTest::newRow("16F88 VREF+") << Settings{{int(Setting::AdcOn), 1},
+                                             {int(Setting::AdcReferences), vcfg::kVrefPlus}}
+                                 << 2 << QString::fromUtf8("||référence VREF+ du convertisseur A/N")
                                  << QStringLiteral("||the ADC's VREF+ reference") << ChipId::PIC16F88;
   }
 

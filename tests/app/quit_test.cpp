@@ -166,7 +166,7 @@ class QuitTest : public QObject {
     program.wizard->ApplyLanguage(language);
     program.form1().Nouveau1->trigger();
     QTest::keyClicks(program.form1().EditNom, QStringLiteral("unsaved"));
-    for (int n = 1; n < step; ++n) program.step(n).Button1suivant->click();
+    program.walkToStep(step);
     QCOMPARE(program.visibleSteps(), std::vector<int>{step});
 
     // Every question the program might ask gets the same answer, so that a

@@ -325,9 +325,11 @@ class RegenerateTest : public QObject {
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("aside");
     QTest::newRow("French") << kFr << QString::fromUtf8("Votre code est gardé dans les blocs TMR1IF.")
-                            << QString::fromUtf8("Le code de RCIF, dont la source est arrêtée, est mis de côté après END.");
+                            << QString::fromUtf8(
+                                   "Le code de RCIF, dont la source est arrêtée, est mis de côté après END.");
     QTest::newRow("English") << kEn << QStringLiteral("Your code is kept in the blocks TMR1IF.")
-                             << QStringLiteral("The code of RCIF, whose source is off, is set aside after END.");
+                             << QStringLiteral(
+                                    "The code of RCIF, whose source is off, is set aside after END.");
   }
   void theSummaryNamesTheBlocks() {
     QFETCH(UiLanguage, language);

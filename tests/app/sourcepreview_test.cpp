@@ -85,9 +85,7 @@ QStringList tavruneAsm(const QString& project, UiLanguage language) {
 }
 
 // A new project, then ">>" up to the step.
-void goToStep(Program& program, int step) {
-  for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
-}
+void goToStep(Program& program, int step) { program.walkToStep(step); }
 
 // On the round mark: a wide button with a short caption takes no click in its middle.
 void click(RadioGroup* group, int item) {

@@ -7,6 +7,7 @@
 
 #include "projectfile/projectfile.h"
 #include "steps/form3bis.h"
+#include "steps/form9bis.h"
 #include "support/exampleproject.h"
 
 #include <QComboBox>
@@ -72,14 +73,29 @@ class WizardTest : public QObject {
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
   }
 
-  void eighteenWindowsInTheOrderOfCreation() {
+  void nineteenWindowsInTheOrderOfCreation() {
     Program program;
     QStringList names;
     for (QWidget* window : program.wizard->windows()) names << window->objectName();
-    const QStringList expected = {
-        "Form1", "Form2",  "Form3",  "Form3bis",           "Form4",      "Form6",     "FormBrochage",
-        "Form5", "Form7",  "Form8",  "FormLogicInterrupt", "FormOscExt", "FormOscRC", "FormOscQuartz",
-        "Form9", "Form10", "Form11", "FormAPropos"};
+    const QStringList expected = {"Form1",
+                                  "Form2",
+                                  "Form3",
+                                  "Form3bis",
+                                  "Form4",
+                                  "Form6",
+                                  "FormBrochage",
+                                  "Form5",
+                                  "Form7",
+                                  "Form8",
+                                  "FormLogicInterrupt",
+                                  "FormOscExt",
+                                  "FormOscRC",
+                                  "FormOscQuartz",
+                                  "Form9",
+                                  "Form9bis",
+                                  "Form10",
+                                  "Form11",
+                                  "FormAPropos"};
     QCOMPARE(names, expected);
   }
 
@@ -181,6 +197,7 @@ class WizardTest : public QObject {
     for (int n = 1; n <= Wizard::kStepCount; ++n) {
       forward << QStringLiteral("Form%1").arg(n);
       if (n == 3 && peripherals) forward << QStringLiteral("Form3bis");
+      if (n == 9) forward << QStringLiteral("Form9bis");
     }
     QStringList visited{shownNames()};
     for (int moves = 0; moves < 20 && !program.step(Wizard::kStepCount).isVisible(); ++moves) {
@@ -231,15 +248,26 @@ class WizardTest : public QObject {
   void forwardToStepElevenAndBackWithoutChoosingAnything() {
     Program program;
     program.form1().Nouveau1->trigger();
+    // Step 9 bis, the delays, comes between steps 9 and 10 for every chip.
+    QWidget* delays = program.wizard->delayStep();
     for (int n = 1; n < Wizard::kStepCount; ++n) {
       QPushButton* next = program.step(n).Button1suivant;
       QVERIFY(next->isEnabled());
       QTest::mouseClick(next, Qt::LeftButton);
+      if (n == 9) {
+        QVERIFY(delays->isVisible());
+        QVERIFY(program.visibleSteps().empty());
+        QTest::mouseClick(program.wizard->delayStep()->Button1suivant, Qt::LeftButton);
+      }
       QCOMPARE(program.visibleSteps(), std::vector<int>{n + 1});
     }
     QVERIFY(!program.step(Wizard::kStepCount).Button1suivant);
     for (int n = Wizard::kStepCount; n > 1; --n) {
       QTest::mouseClick(program.step(n).Button2precedant, Qt::LeftButton);
+      if (n == 10) {
+        QVERIFY(delays->isVisible());
+        QTest::mouseClick(program.wizard->delayStep()->Button2precedant, Qt::LeftButton);
+      }
       QCOMPARE(program.visibleSteps(), std::vector<int>{n - 1});
     }
     // Leaving a step neither checks nor stores anything.
