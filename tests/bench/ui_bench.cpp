@@ -19,6 +19,7 @@
 #include "projectfile/projectfile.h"
 #include "steps/form2.h"
 #include "steps/form3bis.h"
+#include "steps/form9bis.h"
 #include "support/bigsource.h"
 #include "support/exampleproject.h"
 #include "ui/pindiagram.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,7 +109,7 @@ class UiBench : public QObject {
 
   // From step 1 to the given step by ">>", as a user goes.
   static void goTo(Program& program, int step) {
-    for (int n = 1; n < step; ++n) QTest::mouseClick(program.step(n).Button1suivant, Qt::LeftButton);
+    program.walkToStep(step);
     settle();
   }
 
@@ -326,6 +328,42 @@ class UiBench : public QObject {
       QCOMPARE(counter.paints, 0);
       QCOMPARE(preview.SourceText->document()->revision(), revision);
     }
+  }
+
+  // A duration changed in step 9 bis with eight delays: every routine
+  // planned again, the results, step 9's counters and the open preview's
+  // source regenerated, to the repaint.
+  void delayChangedWithThePreviewOpen() {
+    const std::unique_ptr<Program> program = std::make_unique<Program>();
+    program->form1().Nouveau1->trigger();
+    ProjectConfig& project = program->context.project;
+    project.chooseChip(ChipId::PIC16F628A);
+    QVERIFY(project.setSetting(Setting::Frequency, 20'000'000));
+    project.setDelays({{"d1", 37},
+                       {"d2", 500'000},
+                       {"d3", 5},
+                       {"d4", 60'000'000},
+                       {"d5", 15'000},
+                       {"d6", 1'000'000},
+                       {"d7", 100},
+                       {"d8", 2'500}});
+    program->form1().ApercuduSource1->trigger();
+    goTo(*program, 9);
+    QTest::mouseClick(program->step(9).Button1suivant, Qt::LeftButton);
+    TForm9bis& delays = *program->wizard->delayStep();
+    QVERIFY(delays.isVisible());
+    settle();
+    int runs = 0;
+    const double median = timeEach(
+        [] {},
+        [&] {
+          delays.EditDuree[1]->setText(runs % 2 ? QStringLiteral("500 ms") : QStringLiteral("250 ms"));
+          emit delays.EditDuree[1]->editingFinished();
+          settle();
+          ++runs;
+        });
+    QCOMPARE(project.delays()[1].microseconds, (runs - 1) % 2 ? 500'000 : 250'000);
+    QVERIFY2(median <= 16.0, qPrintable(QStringLiteral("median %1 ms").arg(median)));
   }
 
   void saveProject() {
