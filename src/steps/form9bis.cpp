@@ -42,14 +42,14 @@ std::string_view durationErrorKey(DurationError error) {
 std::int64_t storedMicroseconds(const Duration& d) { return d.error ? 0 : (d.nanoseconds + 500) / 1000; }
 
 constexpr int kTop = 44;
-constexpr int kRowStep = 36;
+constexpr int kRowStep = 32;
 
 }  // namespace
 
 TForm9bis::TForm9bis(AppContext& context, QWidget* parent) : StepWindow(9, parent), context_(context) {
   setObjectName(QStringLiteral("Form9bis"));
   GroupBox1 = named(new QGroupBox(body()), "GroupBox1");
-  GroupBox1->setGeometry(8, 8, 680, 348);
+  GroupBox1->setGeometry(8, 8, 680, 312);
   LabelNom = named(new QLabel(GroupBox1), "LabelNom");
   LabelDuree = named(new QLabel(GroupBox1), "LabelDuree");
   LabelResultat = named(new QLabel(GroupBox1), "LabelResultat");
@@ -66,7 +66,7 @@ TForm9bis::TForm9bis(AppContext& context, QWidget* parent) : StepWindow(9, paren
     EditDuree[k] = named(new QLineEdit(GroupBox1), ("EditDuree" + n).constData());
     EditDuree[k]->setGeometry(200, y, 110, 24);
     LabelResultatRow[k] = named(new QLabel(GroupBox1), ("LabelResultat" + n).constData());
-    LabelResultatRow[k]->setGeometry(320, y - 4, 352, 32);
+    LabelResultatRow[k]->setGeometry(320, y - 3, 352, 30);
     LabelResultatRow[k]->setWordWrap(true);
     for (QLineEdit* edit : {EditNom[k], EditDuree[k]}) {
       edit->setValidator(new Windows1252Validator(edit));
@@ -75,9 +75,9 @@ TForm9bis::TForm9bis(AppContext& context, QWidget* parent) : StepWindow(9, paren
     }
   }
   LabelHorloge = named(new QLabel(body()), "LabelHorloge");
-  LabelHorloge->setGeometry(8, 364, 680, 22);
+  LabelHorloge->setGeometry(8, 326, 680, 22);
   LabelAide = named(new QLabel(body()), "LabelAide");
-  LabelAide->setGeometry(8, 388, 680, 40);
+  LabelAide->setGeometry(8, 350, 680, 44);
   LabelAide->setWordWrap(true);
 
   retranslate(context_.language);
@@ -193,7 +193,8 @@ void TForm9bis::showResults() {
                             formatNanoseconds(timing->nanoseconds, language)});
     }
     // What was typed finer than the microsecond the project keeps.
-    if (!typed.error && typed.nanoseconds % 1000 != 0 && storedMicroseconds(typed) == delay.microseconds)
+    if (!typed.error && typed.nanoseconds % 1000 != 0 && delay.microseconds > 0 &&
+        storedMicroseconds(typed) == delay.microseconds)
       text +=
           " " + formatText(TextCatalogue::text(kWindow, "RoundedToMicrosecond", TextKind::Caption, language),
                            {formatNanoseconds(delay.microseconds * 1000, language)});

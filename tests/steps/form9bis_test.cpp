@@ -83,6 +83,9 @@ class Form9bisTest : public QObject {
     QCOMPARE(result(3), QStringLiteral("60 s au plus"));
     typeRow(4, "sans", "12");
     QCOMPARE(result(4), QString::fromUtf8("donnez l'unit\u00E9 : s, ms, \u00B5s ou us"));
+    typeRow(5, "court", "100 ns");  // under the microsecond the project keeps
+    QCOMPARE(result(5), QString::fromUtf8("la dur\u00E9e doit aller de 1 \u00B5s \u00E0 60 s"));
+
     QVERIFY(!isComplete(project()));
     QVERIFY(project().setSetting(Setting::Frequency, 0));
     QCOMPARE(result(0), QString::fromUtf8("la dur\u00E9e commence par un nombre"));
