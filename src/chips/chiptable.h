@@ -10,6 +10,7 @@
 // goes at the end of chips/field.h.
 
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -139,6 +140,28 @@ struct VariableBlock {
   std::string_view note;  // catalogue key of window "Source" for its CBLOCK line, or empty
 };
 
+// A record of the project file and its number within its section: "[3.2]"
+// is record 2 of section 3.
+struct FieldRecord {
+  int number = 0;
+  Field field = Field::CP;
+};
+struct SettingRecord {
+  int number = 0;
+  Setting setting = Setting::Frequency;
+};
+
+// A section of choices and its records. The file's sections by number:
+// 2 to 8 the chip's choices (fuses, OPTION_REG, TRISA, PORTA, TRISB, PORTB,
+// INTCON), 9 the variables, 10 the EEPROM, 11 the end mark, 12 the
+// peripheral settings, 13 the program's own (interrupt dispatch [13.1],
+// later delays); 14 to 19 are kept for the directions and levels of ports
+// C, D and E.
+struct ChoiceSection {
+  int number = 0;
+  std::span<const FieldRecord> records;
+};
+
 struct Chip {
   ChipId id = ChipId::PIC16F84A;
   std::string_view name = {};         // "16F628A": [0.5] of the file, messages
@@ -147,9 +170,9 @@ struct Chip {
   std::string_view include = {};      // "p16F628A.inc"
   int programWords = 0;
   int banks = 0;
-  // The fields the project file stores, section by section from section 2
-  // (fuses) to section 8 (INTCON), in file order.
-  std::span<const std::span<const Field>> sections = {};
+  // The choices the project file stores, section by section in file order;
+  // a field the chip lacks is in none of them.
+  std::span<const ChoiceSection> sections = {};
   std::span<const ConfigWord> configWords = {};
   int oscillatorModes = 0;
   std::span<const Port> ports = {};  // A, B
@@ -171,9 +194,9 @@ struct Chip {
   // The help pictures of steps 4, 6 and 8 show this chip; for another one
   // steps 4 and 6 open the pin view instead, and step 8 has no picture.
   bool pictures = false;
-  // The settings section 12 of the file stores, in its order; a chip without
-  // peripherals has none.
-  std::span<const Setting> settings = {};
+  // The settings section 12 of the file stores, in its order, each with its
+  // record number; a chip without peripherals has none.
+  std::span<const SettingRecord> settings = {};
   // The internal oscillator's frequencies in Hz: one where it is fixed, else
   // by OSCCON's IRCF (Setting::Ircf).
   std::span<const int> internalFrequencies = {};
@@ -191,8 +214,12 @@ struct Chip {
   int itemCount(Field f) const;
   // The name messages use: fieldName(), with PEIE for bit 6 of the family's INTCON.
   std::string_view fieldName(Field f) const;
-  // The fields in file order, sections 2 to 8 one after the other.
+  // The fields in file order, the sections one after the other.
   int fieldCount() const;
+  auto fields() const {
+    return sections | std::views::transform(&ChoiceSection::records) | std::views::join |
+           std::views::transform(&FieldRecord::field);
+  }
   // The port bit of a direction or level field; nullptr when the chip lacks it.
   const PortBit* portBit(Field directionOrLevel) const;
   bool openDrain(Field directionOrLevel) const;

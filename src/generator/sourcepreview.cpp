@@ -178,9 +178,8 @@ ProjectConfig withPowerOnValues(const ProjectConfig& project) {
   ProjectConfig filled = project;
   // File order: the fuses take their pins before the directions are seen,
   // PSA and PS2PS1PS0 come before the rates, a direction before its level.
-  for (std::span<const Field> section : filled.chip().sections)
-    for (Field f : section)
-      if (isMissing(filled, f)) setChoice(filled, f, powerOnValue(filled, f));
+  for (Field f : filled.chip().fields())
+    if (isMissing(filled, f)) setChoice(filled, f, powerOnValue(filled, f));
   return filled;
 }
 
@@ -212,15 +211,14 @@ SourcePreview buildSourcePreview(const ProjectConfig& project, UiLanguage langua
     variant.setText(text, "?");
     markAgainst(variant);
   }
-  for (std::span<const Field> section : project.chip().sections)
-    for (Field f : section) {
-      if (project.choice(f) != -1 || filled.choice(f) == -1) continue;
-      for (int other : otherValues(filled, f, filled.choice(f))) {
-        ProjectConfig variant = filled;
-        setChoice(variant, f, other);
-        markAgainst(variant);
-      }
+  for (Field f : project.chip().fields()) {
+    if (project.choice(f) != -1 || filled.choice(f) == -1) continue;
+    for (int other : otherValues(filled, f, filled.choice(f))) {
+      ProjectConfig variant = filled;
+      setChoice(variant, f, other);
+      markAgainst(variant);
     }
+  }
   return preview;
 }
 

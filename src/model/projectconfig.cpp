@@ -465,21 +465,19 @@ void ProjectConfig::setChip(ChipId id) {
     notify(c);
   }
   // Fuses first, then the rest in file order, so that the rules run as on opening a file.
-  for (std::span<const Field> section : next.sections)
-    for (Field f : section) {
-      const int was = old[slot(f)];
-      // An oscillator mode the chip lacks is not clamped onto another one.
-      if (was != -1 && !isLevel(f) && was < next.itemCount(f))
-        assign(f, was);
-      else
-        notify({Change::Kind::Choice, f});
-    }
-  for (std::span<const Field> section : next.sections)
-    for (Field f : section) {
-      const int was = old[slot(f)];
-      if (isLevel(f) && was != -1) assign(f, was);
-      if (isLevel(f) || isDirection(f)) notify({Change::Kind::Enabled, f});
-    }
+  for (Field f : next.fields()) {
+    const int was = old[slot(f)];
+    // An oscillator mode the chip lacks is not clamped onto another one.
+    if (was != -1 && !isLevel(f) && was < next.itemCount(f))
+      assign(f, was);
+    else
+      notify({Change::Kind::Choice, f});
+  }
+  for (Field f : next.fields()) {
+    const int was = old[slot(f)];
+    if (isLevel(f) && was != -1) assign(f, was);
+    if (isLevel(f) || isDirection(f)) notify({Change::Kind::Enabled, f});
+  }
   notify({Change::Kind::Variables});
   notify({Change::Kind::Eeprom});
   notify({Change::Kind::Option});

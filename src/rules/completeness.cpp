@@ -102,17 +102,16 @@ std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage 
         std::pair{TextField::Date, "Date"}})
     if (project.text(field).empty()) missing.emplace_back(word(key, language));
   const Chip& chip = project.chip();
-  for (std::span<const Field> section : chip.sections)
-    for (Field f : section) {
-      if (project.choice(f) != -1) continue;
-      if (isLevel(f)) {
-        if (project.levelEnabled(f))
-          missing.push_back(formatText(word("Level", language), {chip.fieldName(f)}));
-      } else if (!(isDirection(f) && project.pinClaim(f))) {
-        // A pin a fuse takes has no direction to choose.
-        missing.emplace_back(chip.fieldName(f));
-      }
+  for (Field f : chip.fields()) {
+    if (project.choice(f) != -1) continue;
+    if (isLevel(f)) {
+      if (project.levelEnabled(f))
+        missing.push_back(formatText(word("Level", language), {chip.fieldName(f)}));
+    } else if (!(isDirection(f) && project.pinClaim(f))) {
+      // A pin a fuse takes has no direction to choose.
+      missing.emplace_back(chip.fieldName(f));
     }
+  }
   peripheralContradictions(project, language, missing);
   tableCells(project, language, missing);
   return missing;
