@@ -1,5 +1,6 @@
 #include "catalogue/textcatalogue.h"
 
+#include "catalogue/ccptexts.h"
 #include "catalogue/f87f88texts.h"
 #include "catalogue/interrupttexts.h"
 #include "catalogue/peripheralsteptexts.h"
@@ -886,6 +887,8 @@ const Catalogue& catalogue() {
     std::move(chips.begin(), chips.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> interrupts = interruptTable();
     std::move(interrupts.begin(), interrupts.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> ccp = ccpModuleTable();
+    std::move(ccp.begin(), ccp.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));

@@ -280,6 +280,15 @@ constexpr std::string_view kUsartRegisters[] = {"SPBRG", "TXSTA", "RCSTA"};
 constexpr std::string_view kTimer1Registers[] = {"TMR1H", "TMR1L", "T1CON"};
 constexpr std::string_view kTimer2Registers[] = {"PR2", "T2CON"};
 constexpr std::string_view kCcp1Registers[] = {"CCPR1L", "CCPR1H", "CCP1CON"};
+constexpr CcpModule kCcp1[] = {{"CCP1",
+                                Peripheral::Ccp1,
+                                Setting::Ccp1Mode,
+                                Setting::Ccp1Value,
+                                Setting::Ccp1ie,
+                                "CCP1CON",
+                                "CCPR1L",
+                                "CCPR1H",
+                                {"", "", "CCP1X", "CCP1Y", "CCP1M3", "CCP1M2", "CCP1M1", "CCP1M0"}}};
 constexpr PeripheralRow kFamilyPeripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
      kComparatorRegisters, kComparatorPins},
@@ -345,7 +354,8 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               .supplyMax = 5.5,
               .intconBit6 = "PEIE",
               .settings = kFamilySettings,
-              .internalFrequencies = kFamilyInternal};
+              .internalFrequencies = kFamilyInternal,
+              .ccpModules = kCcp1};
 }
 
 // --- 16F87, 16F88 ---------------------------------------------------------------------------------------
@@ -588,7 +598,8 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               .internalFrequencies = k88Internal,
               .analogRegister = analogRegister,
               .analogPins = analogPins,
-              .tmr0Bits = true};
+              .tmr0Bits = true,
+              .ccpModules = kCcp1};
 }
 
 constexpr std::array<Chip, 6> kChips{{
@@ -682,6 +693,12 @@ int Chip::variableRow(int address) const {
 const PeripheralRow* Chip::peripheral(Peripheral which) const {
   for (const PeripheralRow& row : peripherals)
     if (row.id == which) return &row;
+  return nullptr;
+}
+
+const CcpModule* Chip::ccpOf(Setting s) const {
+  for (const CcpModule& m : ccpModules)
+    if (m.mode == s || m.value == s || m.interrupt == s) return &m;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 // ChipId, and list it in allChips(). A field it has that no chip had yet
 // goes at the end of chips/field.h.
 
+#include <array>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -125,6 +126,22 @@ struct PeripheralInterrupt {
   std::string_view flagRegister = "PIR1";
 };
 
+// A capture/compare/PWM module: CCP1 on today's chips, CCP2 beside it on the
+// 16F876A/877A. Each has its own settings and registers; capture and compare
+// count Timer1, PWM runs on Timer2, which the modules share. Texts about a
+// module take its name.
+struct CcpModule {
+  std::string_view name;                        // "CCP1"
+  Peripheral peripheral;                        // its row: on or off, its pins and registers
+  Setting mode;                                 // ccp1:: codes, the same on every module
+  Setting value;                                // the compare value, or the 10-bit PWM duty
+  Setting interrupt;                            // the enable of its flag (CCP1IE)
+  std::string_view control;                     // "CCP1CON"
+  std::string_view low;                         // "CCPR1L"
+  std::string_view high;                        // "CCPR1H"
+  std::array<std::string_view, 8> controlBits;  // the control register's, bit 7 first
+};
+
 // A register the generated source writes, and the bank it lies in.
 struct ChipRegister {
   std::string_view name;
@@ -207,6 +224,8 @@ struct Chip {
   // Timer0's bits of INTCON as the header names them: TMR0IE and TMR0IF on
   // the 16F87 and 16F88, T0IE and T0IF elsewhere.
   bool tmr0Bits = false;
+  // The CCP modules, in register order; empty on a chip without one.
+  std::span<const CcpModule> ccpModules = {};
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -235,6 +254,8 @@ struct Chip {
   int analogChannel(Field direction) const;
   // The row of the peripheral, or nullptr when the chip lacks it.
   const PeripheralRow* peripheral(Peripheral id) const;
+  // The CCP module whose mode, value or interrupt the setting is, or nullptr.
+  const CcpModule* ccpOf(Setting s) const;
   // The PIE1 (PIE2) bit of an enable setting, or nullptr.
   const PeripheralInterrupt* interrupt(Setting enable) const;
   // The register's bank, or -1.

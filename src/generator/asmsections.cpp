@@ -210,9 +210,9 @@ int t2con(const ProjectConfig& p) {
   return (set(p, Setting::Timer2Postscaler) << 3) | 0x04 | set(p, Setting::Timer2Prescaler);
 }
 
-int ccp1con(const ProjectConfig& p) {
-  const int mode = set(p, Setting::Ccp1Mode);
-  if (mode == ccp1::Pwm) return 0x0C | ((set(p, Setting::Ccp1Value) & 3) << 4);
+int ccpcon(const ProjectConfig& p, const CcpModule& m) {
+  const int mode = set(p, m.mode);
+  if (mode == ccp1::Pwm) return 0x0C | ((set(p, m.value) & 3) << 4);
   if (mode >= ccp1::CompareSet) return 0x08 + mode - ccp1::CompareSet;
   return 0x04 + mode - ccp1::CaptureFalling;
 }
@@ -234,11 +234,17 @@ int pie1(const ProjectConfig& p) {
   return value;
 }
 
+bool ccpSetUp(const ProjectConfig& p) {
+  const std::span<const CcpModule> modules = p.chip().ccpModules;
+  return std::any_of(modules.begin(), modules.end(),
+                     [&](const CcpModule& m) { return set(p, m.mode) != ccp1::Off; });
+}
+
 // Whether the source says anything of the peripherals beyond CMCON off.
 bool peripheralsSetUp(const ProjectConfig& p) {
   return set(p, Setting::UsartMode) != usart::Off || set(p, Setting::Timer1Mode) != timer1::Off ||
-         set(p, Setting::Timer2On) || set(p, Setting::Ccp1Mode) != ccp1::Off || set(p, Setting::VrefOn) ||
-         comparatorsSetUp(p) || pie1(p) != 0 || set(p, Setting::AdcOn);
+         set(p, Setting::Timer2On) || ccpSetUp(p) || set(p, Setting::VrefOn) || comparatorsSetUp(p) ||
+         pie1(p) != 0 || set(p, Setting::AdcOn);
 }
 
 // The USART's two pins in the mode chosen: RX or DT, then TX or CK.
@@ -253,9 +259,9 @@ std::array<std::string_view, 2> usartPins(const ProjectConfig& p) {
   return pins;
 }
 
-// CCP1's pin, where CCPMX puts it on a chip that moves it.
-std::string_view ccp1Pin(const ProjectConfig& p) {
-  if (const PeripheralRow* row = p.chip().peripheral(Peripheral::Ccp1))
+// A CCP module's pin, where CCPMX puts it on a chip that moves it.
+std::string_view ccpPin(const ProjectConfig& p, const CcpModule& m) {
+  if (const PeripheralRow* row = p.chip().peripheral(m.peripheral))
     for (const PeripheralPin& pin : row->pins)
       if (!pin.fuse ||
           std::find(pin.fuseItems.begin(), pin.fuseItems.end(), p.choice(*pin.fuse)) != pin.fuseItems.end())
@@ -503,9 +509,10 @@ void timer1ReloadComment(const ProjectConfig& p, Lines& out) {
   Lines reload(out.language());
   blockHead(blocks, enabledInterruptSources(blocks).front(), reload);
   const double clock = timer1Clock(p);
-  out.add(pieces(out.own("Source", "Timer1ReloadLines"),
-                 {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), set(p, Setting::Timer1Start)),
-                               out.language())}));
+  out.add(pieces(
+      out.own("Source", "Timer1ReloadLines"),
+      {formatPeriod(timer1PeriodOf(clock, set(p, Setting::Timer1Prescaler), set(p, Setting::Timer1Start)),
+                    out.language())}));
   for (const std::string& line : reload.take()) out.add("	;" + line.substr(0, line.find("	;")));
 }
 
@@ -649,7 +656,7 @@ void adcon0(const ProjectConfig& p, Lines& out) {
   out.add("");
 }
 
-// RCSTA, Timer1, CCP1 and Timer2's T2CON: bank 0, after the ports and variables.
+// RCSTA, Timer1, the CCP modules and Timer2's T2CON: bank 0, after the ports and variables.
 void bank0Peripherals(const ProjectConfig& p, Lines& out) {
   const int fosc = set(p, Setting::Frequency);
   if (set(p, Setting::UsartMode) != usart::Off) {
@@ -669,7 +676,8 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
       const std::string full = formatPeriod(timer1PeriodOf(clock, prescaler, 0), out.language());
       // Nothing reloads Timer1 but the block of one block per source.
       if (set(p, Setting::Tmr1ie) == 1 && p.dispatch())
-        out.add(pieces(out.own("Source", "Timer1OverflowBlock"), {period, blockLabel("TMR1IF", out.language())}));
+        out.add(
+            pieces(out.own("Source", "Timer1OverflowBlock"), {period, blockLabel("TMR1IF", out.language())}));
       else if (set(p, Setting::Tmr1ie) == 1)
         out.add(pieces(out.own("Source", "Timer1OverflowOnce"), {period, full}));
       else if (start != 0)
@@ -679,11 +687,11 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
     }
     out.add("");
   }
-  const int ccp = set(p, Setting::Ccp1Mode);
-  if (ccp != ccp1::Off) {
-    const int value = set(p, Setting::Ccp1Value);
+  for (const CcpModule& m : p.chip().ccpModules) {
+    const int ccp = set(p, m.mode);
+    const int value = set(p, m.value);
     if (ccp == ccp1::Pwm) {
-      writeByte(out, "CCPR1L", value >> 2);
+      writeByte(out, m.low, value >> 2);
       if (fosc > 0) {
         const int prescaler = set(p, Setting::Timer2Prescaler);
         const int pr2 = set(p, Setting::Pr2);
@@ -694,8 +702,8 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
                         formatDecimal(std::log2(steps), 1, out.language())}));
       }
     } else if (ccp >= ccp1::CompareSet) {
-      writeByte(out, "CCPR1L", value & 0xFF);
-      writeByte(out, "CCPR1H", value >> 8);
+      writeByte(out, m.low, value & 0xFF);
+      writeByte(out, m.high, value >> 8);
     }
   }
   if (set(p, Setting::Timer2On)) {
@@ -708,10 +716,11 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
                                    out.language())}));
     out.add("");
   }
-  if (ccp != ccp1::Off) {
-    writeRegister(out, "CCP1CON", ccp1con(p),
-                  {"", "", "CCP1X", "CCP1Y", "CCP1M3", "CCP1M2", "CCP1M1", "CCP1M0"});
-    out.add(pieces(out.own("Source", "Ccp1Mode" + std::to_string(ccp)), {ccp1Pin(p)}));
+  for (const CcpModule& m : p.chip().ccpModules) {
+    const int ccp = set(p, m.mode);
+    if (ccp == ccp1::Off) continue;
+    writeRegister(out, m.control, ccpcon(p, m), m.controlBits);
+    out.add(pieces(out.own("Source", "CcpMode" + std::to_string(ccp)), {m.name, ccpPin(p, m)}));
     out.add("");
   }
   if (set(p, Setting::AdcOn)) adcon0(p, out);
@@ -781,8 +790,9 @@ void comparators(const ProjectConfig& p, Lines& out) {
     writeRegister(out, chip.comparatorRegister, cmcon(p),
                   {"", "", "C2INV", "C1INV", "CIS", "CM2", "CM1", "CM0"});
     const int mode = set(p, Setting::ComparatorMode);
-    out.add("\t; " + std::string(out.own("Source", "ComparatorMode" + std::to_string(mode) +
-                                                       (mode == 6 && !chip.openDrain(Field::TRISA_RA4) ? "PushPull" : ""))));
+    out.add("\t; " + std::string(out.own(
+                         "Source", "ComparatorMode" + std::to_string(mode) +
+                                       (mode == 6 && !chip.openDrain(Field::TRISA_RA4) ? "PushPull" : ""))));
   } else if (!chip.comparatorRegister.empty()) {
     out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
     out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});

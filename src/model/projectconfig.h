@@ -142,7 +142,7 @@ class ProjectConfig {
   // value of a setting the chip lacks, and what the rules forbid: a
   // frequency other than the internal oscillator's while OSC is INTOSC, an
   // IRCF (-1 or not) that the oscillator mode contradicts,
-  // Timer2 off while CCP1 is in PWM, a PWM duty above 1023, a PIE1 enable
+  // Timer2 off while a CCP module is in PWM, a PWM duty above 1023, a PIE1 enable
   // while its peripheral is off, the VREF output while VREF is off, analog
   // pins or references while the ADC is off. An unchanged value does
   // nothing. Then the rules run: a peripheral turned on takes its pins
@@ -153,6 +153,8 @@ class ProjectConfig {
   // Every setting back to power-on, as for a new project; the pins the
   // peripherals held are given back unchosen.
   void resetSettings();
+  // Whether a CCP module runs a PWM, which keeps Timer2 on.
+  bool pwmOn() const;
   // Whether the peripheral is on (its mode is none of its off values).
   bool peripheralOn(tavrune::Peripheral id) const;
   // Whether a PIE1 enable may be set now: its peripheral is on.

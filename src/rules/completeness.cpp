@@ -68,15 +68,17 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
       missing.push_back(
           formatText(word("BaudRate", language), {std::to_string(wanted), std::to_string(frequency)}));
   }
-  const int ccp = project.setting(Setting::Ccp1Mode);
   // Mode 010 compares with the ladder, which the data sheet powers down while VREN is 0.
   if (project.setting(Setting::ComparatorMode) == 2 && project.setting(Setting::VrefOn) == 0) {
     const PeripheralRow* vref = project.chip().peripheral(Peripheral::Vref);
     const std::string_view reg = vref && !vref->registers.empty() ? vref->registers.front() : "VRCON";
     missing.push_back(formatText(word("ComparatorsWithoutVref", language), {reg}));
   }
-  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1SuitsCcp(project))
-    missing.emplace_back(word("Ccp1Timer1", language));
+  for (const CcpModule& m : project.chip().ccpModules) {
+    const int mode = project.setting(m.mode);
+    if (mode >= ccp1::CaptureFalling && mode <= ccp1::CompareSpecialEvent && !timer1SuitsCcp(project))
+      missing.push_back(formatText(word("CcpTimer1", language), {m.name}));
+  }
   // The ADC converts an analog input, with a TAD it can reach.
   if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
     const int channel = project.setting(Setting::AdcChannel);
