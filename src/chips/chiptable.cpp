@@ -527,6 +527,7 @@ constexpr PeripheralPin kAdcPins[] = {
     {Setting::Ansel, {}, Field::TRISB_RB6, false, "RoleAn5", {}, 5},
     {Setting::Ansel, {}, Field::TRISB_RB7, false, "RoleAn6", {}, 6},
 };
+// VREF+ shares RA3 with AN3, VREF- RA2 with AN2 (the data sheet's pin table).
 constexpr Field k88AnalogPins[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
                                    Field::TRISA_RA4, Field::TRISB_RB6, Field::TRISB_RB7};
 constexpr std::string_view kAdcRegisters[] = {"ANSEL", "ADCON1", "ADCON0"};
@@ -569,7 +570,8 @@ template <const PinNames& names>
 constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayName, std::string_view include,
                    std::span<const ChipRegister> registers, std::span<const PeripheralRow> peripherals,
                    std::span<const PeripheralInterrupt> interrupts, std::span<const SettingRecord> settings,
-                   std::string_view analogRegister, std::span<const Field> analogPins) {
+                   std::string_view analogRegister, std::span<const Field> analogPins, int vrefPlusChannel,
+                   int vrefMinusChannel) {
   return Chip{.id = id,
               .name = name,
               .displayName = displayName,
@@ -599,7 +601,9 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               .analogRegister = analogRegister,
               .analogPins = analogPins,
               .tmr0Bits = true,
-              .ccpModules = kCcp1};
+              .ccpModules = kCcp1,
+              .vrefPlusChannel = vrefPlusChannel,
+              .vrefMinusChannel = vrefMinusChannel};
 }
 
 constexpr std::array<Chip, 6> kChips{{
@@ -627,9 +631,9 @@ constexpr std::array<Chip, 6> kChips{{
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),
     f8x<k87Names>(ChipId::PIC16F87, "16F87", "PIC 16F87", "p16F87.inc", k87Registers, k87Peripherals,
-                  k87Interrupts, k87Settings, "", {}),
+                  k87Interrupts, k87Settings, "", {}, -1, -1),
     f8x<k88Names>(ChipId::PIC16F88, "16F88", "PIC 16F88", "p16F88.inc", k88Registers, k88Peripherals,
-                  k88Interrupts, k88Settings, "ANSEL", k88AnalogPins),
+                  k88Interrupts, k88Settings, "ANSEL", k88AnalogPins, 3, 2),
 }};
 
 }  // namespace

@@ -142,6 +142,15 @@ struct CcpModule {
   std::array<std::string_view, 8> controlBits;  // the control register's, bit 7 first
 };
 
+// A code of ADCON1's PCFG on a chip where one code picks the analog pins and
+// the references together (the 16F876A/877A), as the data sheet's table has it.
+struct PcfgCode {
+  int code;                // PCFG3:PCFG0
+  int analog;              // bit n: ANn analog
+  bool vrefPlus = false;   // VREF+ on its pin, else VDD
+  bool vrefMinus = false;  // VREF- on its pin, else VSS
+};
+
 // A register the generated source writes, and the bank it lies in.
 struct ChipRegister {
   std::string_view name;
@@ -226,6 +235,14 @@ struct Chip {
   bool tmr0Bits = false;
   // The CCP modules, in register order; empty on a chip without one.
   std::span<const CcpModule> ccpModules = {};
+  // The ANn channels whose pins the ADC's references take (VCFG1's VREF+,
+  // VCFG0's VREF-): the analog select makes them analog as well. -1 without.
+  int vrefPlusChannel = -1;
+  int vrefMinusChannel = -1;
+  // Where the analog select is ADCON1's PCFG: its codes, of which the
+  // project's analog pins and references choose one. Empty where
+  // analogRegister has a bit per pin.
+  std::span<const PcfgCode> pcfgCodes = {};
 
   // Whether the chip has the field at all.
   bool has(Field f) const;

@@ -272,9 +272,12 @@ std::string_view ccpPin(const ProjectConfig& p, const CcpModule& m) {
 // ANSEL: the analog inputs the ADC converts and the references it reads.
 int ansel(const ProjectConfig& p) {
   if (!set(p, Setting::AdcOn)) return 0;
+  const Chip& chip = p.chip();
   const int references = set(p, Setting::AdcReferences);
-  return set(p, Setting::Ansel) | ((references & vcfg::kVrefPlus) ? 1 << 3 : 0) |
-         ((references & vcfg::kVrefMinus) ? 1 << 2 : 0);
+  int value = set(p, Setting::Ansel);
+  if ((references & vcfg::kVrefPlus) && chip.vrefPlusChannel >= 0) value |= 1 << chip.vrefPlusChannel;
+  if ((references & vcfg::kVrefMinus) && chip.vrefMinusChannel >= 0) value |= 1 << chip.vrefMinusChannel;
+  return value;
 }
 
 std::string pieces(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -231,6 +231,28 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
 namespace tavrune {
 namespace {
 
+// The references' channels name the pins the ADC's rows give VREF+ and VREF-.
+TEST(ChipTableTest, ReferenceChannelsAreTheReferencePins) {
+  for (const Chip& chip : allChips()) {
+    SCOPED_TRACE(std::string(chip.name));
+    const PeripheralRow* adc = chip.peripheral(Peripheral::Adc);
+    if (!adc) {
+      EXPECT_EQ(chip.vrefPlusChannel, -1);
+      EXPECT_EQ(chip.vrefMinusChannel, -1);
+      continue;
+    }
+    for (const auto& [role, channel] : {std::pair{"RoleVrefPlus", chip.vrefPlusChannel},
+                                        std::pair{"RoleVrefMinus", chip.vrefMinusChannel}}) {
+      const auto pin = std::find_if(adc->pins.begin(), adc->pins.end(),
+                                    [role](const PeripheralPin& p) { return p.role == role; });
+      ASSERT_NE(pin, adc->pins.end()) << role;
+      ASSERT_GE(channel, 0) << role;
+      ASSERT_LT(channel, static_cast<int>(chip.analogPins.size())) << role;
+      EXPECT_EQ(chip.analogPins[static_cast<std::size_t>(channel)], pin->direction) << role;
+    }
+  }
+}
+
 // A pin's own name is its label's first part, on every chip that has the pin.
 TEST(ChipTableTest, APinsNameIsItsLabelsFirstPart) {
   struct Row {
