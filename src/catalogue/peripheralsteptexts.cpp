@@ -198,8 +198,8 @@ std::vector<CatalogueRow> peripheralStepTable() {
      {"%1 arr\xEA" "t\xE9" "e : le mode 010 des comparateurs n'a rien \xE0 quoi comparer. Mettez-la en marche ou choisissez un autre mode."},
      {"%1 off: comparator mode 010 has nothing to compare with. Turn it on or choose another mode."}},
     {"Form3bis", "VrefBadVoltage", TextKind::Caption, 0,
-     {"Tension non valide : un nombre de volts, VDD de 2 \xE0 5,5 V."},
-     {"Not a valid voltage: a number of volts, VDD 2 to 5.5 V."}},
+     {"Tension non valide : un nombre de volts, VDD de %1 \xE0 %2 V."},
+     {"Not a valid voltage: a number of volts, VDD %1 to %2 V."}},
     // %1 the output's pin, %2 what holds it (a role of window "Chip").
     {"Form3bis", "VrefPinTaken", TextKind::Caption, 0,
      {"%1 d\xE9" "j\xE0 prise : %2."},

@@ -324,6 +324,8 @@ constexpr std::array<SettingRecord, N> firstSettings() {
   return a;
 }
 constexpr auto kFamilySettings = firstSettings<index(Setting::Tmr1ie) + 1>();
+constexpr Field kComparatorInputs[] = {Field::TRISA_RA3, Field::TRISA_RA2, Field::TRISA_RA1,
+                                       Field::TRISA_RA0};
 // INTOSC is 4 MHz while PCON's OSCF keeps its reset value.
 constexpr int kFamilyInternal[] = {4'000'000};
 
@@ -355,7 +357,11 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               .intconBit6 = "PEIE",
               .settings = kFamilySettings,
               .internalFrequencies = kFamilyInternal,
-              .ccpModules = kCcp1};
+              .ccpModules = kCcp1,
+              .peie = true,
+              .vrefBitPrefix = "VR",
+              .supplyMinLf = 2.0,
+              .comparatorPins = kComparatorInputs};
 }
 
 // --- 16F87, 16F88 ---------------------------------------------------------------------------------------
@@ -603,7 +609,11 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               .tmr0Bits = true,
               .ccpModules = kCcp1,
               .vrefPlusChannel = vrefPlusChannel,
-              .vrefMinusChannel = vrefMinusChannel};
+              .vrefMinusChannel = vrefMinusChannel,
+              .peie = true,
+              .vrefBitPrefix = "CVR",
+              .supplyMinLf = 2.0,
+              .comparatorPins = kComparatorInputs};
 }
 
 constexpr std::array<Chip, 6> kChips{{
@@ -626,7 +636,9 @@ constexpr std::array<Chip, 6> kChips{{
      .supplyMin = 2.0,
      .supplyMax = 5.5,
      .intconBit6 = "EEIE",
-     .pictures = true},
+     .pictures = true,
+     .interruptLogicPicture = true,
+     .supplyMinLf = 2.0},
     family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),
@@ -698,6 +710,10 @@ const PeripheralRow* Chip::peripheral(Peripheral which) const {
   for (const PeripheralRow& row : peripherals)
     if (row.id == which) return &row;
   return nullptr;
+}
+
+bool Chip::comparatorPin(Field direction) const {
+  return std::find(comparatorPins.begin(), comparatorPins.end(), direction) != comparatorPins.end();
 }
 
 const CcpModule* Chip::ccpOf(Setting s) const {

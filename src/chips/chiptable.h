@@ -243,6 +243,20 @@ struct Chip {
   // project's analog pins and references choose one. Empty where
   // analogRegister has a bit per pin.
   std::span<const PcfgCode> pcfgCodes = {};
+  // INTCON's bit 6 is PEIE, which lets the PIE registers' enables through;
+  // else it is the 16F84A's EEIE, the EEPROM write's own enable, whose flag
+  // lies in EECON1. intconBit6 is its name.
+  bool peie = false;
+  // The voltage reference's bits begin with this: VREN, VROE, VRR, VR3:VR0
+  // on the 16F627A/628A/648A, CVREN... on the 16F87/88 (their headers).
+  std::string_view vrefBitPrefix = {};
+  // Step 8's picture of the interrupt logic shows this chip's INTCON.
+  bool interruptLogicPicture = false;
+  // The LF parts' lowest supply (the data sheets' 2.0 V): what step 3 bis
+  // takes as VDD for the voltage reference, up to supplyMax.
+  double supplyMinLf = 0;
+  // The pins a comparator mode may take, RA3 to RA0; empty without comparators.
+  std::span<const Field> comparatorPins = {};
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -271,6 +285,8 @@ struct Chip {
   int analogChannel(Field direction) const;
   // The row of the peripheral, or nullptr when the chip lacks it.
   const PeripheralRow* peripheral(Peripheral id) const;
+  // Whether a comparator mode may take the pin.
+  bool comparatorPin(Field direction) const;
   // The CCP module whose mode, value or interrupt the setting is, or nullptr.
   const CcpModule* ccpOf(Setting s) const;
   // The PIE1 (PIE2) bit of an enable setting, or nullptr.

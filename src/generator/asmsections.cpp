@@ -601,10 +601,12 @@ void bank1Peripherals(const ProjectConfig& p, Lines& out) {
     // VRCON, or the 16F88's CVRCON with the same bits named CVR...
     const PeripheralRow* row = p.chip().peripheral(Peripheral::Vref);
     const std::string_view name = row && !row->registers.empty() ? row->registers.front() : "VRCON";
-    if (name == "CVRCON")
-      writeRegister(out, name, vrcon(p), {"CVREN", "CVROE", "CVRR", "", "CVR3", "CVR2", "CVR1", "CVR0"});
-    else
-      writeRegister(out, name, vrcon(p), {"VREN", "VROE", "VRR", "", "VR3", "VR2", "VR1", "VR0"});
+    const std::string prefix(p.chip().vrefBitPrefix);
+    const std::array<std::string, 8> names{prefix + "EN", prefix + "OE", prefix + "R", "",
+                                           prefix + "3",  prefix + "2",  prefix + "1", prefix + "0"};
+    std::array<std::string_view, 8> bits{};
+    std::copy(names.begin(), names.end(), bits.begin());
+    writeRegister(out, name, vrcon(p), bits);
     const bool low = set(p, Setting::VrefLowRange) == 1;
     const double volts = vrefOf(kDefaultVdd, low, set(p, Setting::Vr));
     out.add(
@@ -899,7 +901,7 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   for (std::size_t i = 0; i < kEnables.size(); ++i) {
     const int choice = p.choice(kEnables[i]);
     // Bit 6 is PEIE where the chip says so.
-    if (kEnables[i] == Field::EEIE && p.chip().intconBit6 != "EEIE")
+    if (kEnables[i] == Field::EEIE && p.chip().peie)
       out.add(choice < 0 ? std::string("\t")
                          : "\t; " + std::string(out.own("Source", choice == 0 ? "Peie0" : "Peie1")));
     else

@@ -66,7 +66,7 @@ std::vector<InterruptSource> enabledInterruptSources(const ProjectConfig& p) {
     if (s.field == Field::T0IE && (s.source.flag == "TMR0IF") != chip.tmr0Bits) continue;
     sources.push_back(s.source);
   }
-  if (chip.intconBit6 == "EEIE" && p.choice(Field::EEIE) == 1) sources.push_back(kEepromOf84A);
+  if (!chip.peie && p.choice(Field::EEIE) == 1) sources.push_back(kEepromOf84A);
   for (const PeripheralInterrupt& i : chip.peripheralInterrupts)
     if (i.enable != Setting::Tmr1ie && enabled(p, i)) sources.push_back(peripheralSource(i));
   return sources;

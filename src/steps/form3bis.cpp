@@ -77,9 +77,16 @@ struct ReferenceNames {
 ReferenceNames referenceNames(const Chip& chip) {
   const PeripheralRow* row = chip.peripheral(Peripheral::Vref);
   if (!row || row->registers.empty() || row->pins.empty()) return {"VREF", "VRCON", "VR", "RA2"};
-  const std::string reg(row->registers.front());
-  return {std::string(row->name), reg, reg.substr(0, reg.rfind("CON")),
+  return {std::string(row->name), std::string(row->registers.front()), std::string(chip.vrefBitPrefix),
           std::string(chip.pinName(row->pins.front().direction))};
+}
+
+// The VDD step 3 bis takes for the voltage reference: the chip's range with
+// its LF parts, as the message gives it ("2", "5,5").
+bool inSupplyRange(const Chip& chip, double vdd) { return vdd >= chip.supplyMinLf && vdd <= chip.supplyMax; }
+
+std::string volts(double value, UiLanguage language) {
+  return formatDecimal(value, value == std::floor(value) ? 0 : 1, language);
 }
 
 QStringList texts(const std::vector<std::string_view>& items) {
@@ -412,6 +419,12 @@ void TForm3bis::showResults() {
   showReferenceNames();
 }
 
+QString TForm3bis::badVoltage() const {
+  const Chip& chip = context_.project.chip();
+  return filled("VrefBadVoltage",
+                {volts(chip.supplyMinLf, context_.language), volts(chip.supplyMax, context_.language)});
+}
+
 QString TForm3bis::filled(std::string_view key, std::initializer_list<std::string_view> values) const {
   return toQString(
       formatText(TextCatalogue::text(kWindow, key, TextKind::Caption, context_.language), values));
@@ -477,7 +490,8 @@ void TForm3bis::showUsart() {
 }
 
 double TForm3bis::timer1Clock() const {
-  const std::optional<double> hz = readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
+  const std::optional<double> hz =
+      readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
   return tavrune::timer1Clock(context_.project, hz.value_or(0));
 }
 
@@ -579,8 +593,9 @@ void TForm3bis::showComparators() {
   CheckBoxVroe->setEnabled(on && (!holder || output));
   QString why;
   if (holder) {
-    why = filled("VrefPinTaken", {project.chip().pinName(holder->direction),
-                                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
+    why = filled("VrefPinTaken",
+                 {project.chip().pinName(holder->direction),
+                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
   }
   LabelVroeNote->setText(why);
   CheckBoxVroe->setToolTip(why);
@@ -588,8 +603,8 @@ void TForm3bis::showComparators() {
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
     LabelVrefResult->setText(filled(mode == 2 ? "VrefOffForMode2" : "VrefOff", {reference}));
-  } else if (!vdd || *vdd < 2.0 || *vdd > 5.5) {
-    LabelVrefResult->setText(text("VrefBadVoltage"));
+  } else if (!vdd || !inSupplyRange(project.chip(), *vdd)) {
+    LabelVrefResult->setText(badVoltage());
   } else {
     const double volts =
         vrefOf(*vdd, project.setting(Setting::VrefLowRange) == 1, project.setting(Setting::Vr));
@@ -810,8 +825,8 @@ void TForm3bis::ButtonVrefCalcClick() {
   const char separator = separatorOf(context_.language);
   const std::optional<double> wanted = readDecimal(windows1252Text(EditVref), separator);
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separator);
-  if (!wanted || *wanted < 0 || !vdd || *vdd < 2.0 || *vdd > 5.5) {
-    LabelVrefResult->setText(text("VrefBadVoltage"));
+  if (!wanted || *wanted < 0 || !vdd || !inSupplyRange(context_.project.chip(), *vdd)) {
+    LabelVrefResult->setText(badVoltage());
     return;
   }
   const VrefResult result = vref(*wanted, *vdd);

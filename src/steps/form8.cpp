@@ -104,8 +104,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   CheckBoxDispatch = named(new QCheckBox(body()), "CheckBoxDispatch");
   CheckBoxDispatch->setGeometry(16, 376, 392, 21);
   // A click and an assistive tool's toggle both go through the model.
-  connect(CheckBoxDispatch, &QCheckBox::toggled, this,
-          [this](bool on) { context_.project.setDispatch(on); });
+  connect(CheckBoxDispatch, &QCheckBox::toggled, this, [this](bool on) { context_.project.setDispatch(on); });
 
   ButtonLogicinterrupt = named(new QPushButton(body()), "ButtonLogicinterrupt");
   ButtonLogicinterrupt->setGeometry(328, 408, 184, 25);
@@ -129,10 +128,9 @@ TForm8::~TForm8() { context_.project.unsubscribe(subscription_); }
 void TForm8::showChip() {
   const Chip& chip = context_.project.chip();
   // Bit 6 is EEIE on the 16F84A, PEIE on the family.
-  RadioGroupEEIE->setTitle(chip.intconBit6 == "PEIE"
-                               ? QStringLiteral("PEIE (peripheral interrupt enable bit)")
-                               : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
-  ButtonLogicinterrupt->setVisible(chip.pictures);
+  RadioGroupEEIE->setTitle(chip.peie ? QStringLiteral("PEIE (peripheral interrupt enable bit)")
+                                     : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
+  ButtonLogicinterrupt->setVisible(chip.interruptLogicPicture);
   GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
   // In the chip's order, PIE1's then PIE2's, closer where there are more.
   const int step = chip.peripheralInterrupts.size() > 7 ? 45 : 50;

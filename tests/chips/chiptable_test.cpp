@@ -190,6 +190,10 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
     for (int r = 0; r < chip.variableRows; ++r) EXPECT_EQ(chip.variableRow(chip.variableAddress(r)), r);
     EXPECT_EQ(chip.variableAddress(chip.variableRows), -1);
     EXPECT_TRUE(chip.variables.front().shared);
+    // Bit 6's name and what it does agree.
+    EXPECT_EQ(chip.intconBit6, chip.peie ? "PEIE" : "EEIE");
+    EXPECT_EQ(chip.peie, !chip.peripheralInterrupts.empty());
+    EXPECT_EQ(chip.comparatorPins.empty(), chip.comparatorRegister.empty());
     // Tags are never written twice: sections, and records within a section, count up.
     for (std::size_t i = 0; i < chip.sections.size(); ++i) {
       if (i > 0) {

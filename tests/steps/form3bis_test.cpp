@@ -22,6 +22,7 @@
 #include "stepharness.h"
 #include "steps/form2.h"
 
+Q_DECLARE_METATYPE(tavrune::ChipId)
 Q_DECLARE_METATYPE(tavrune::Setting)
 Q_DECLARE_METATYPE(tavrune::UiLanguage)
 
@@ -739,6 +740,43 @@ class Form3bisTest : public QObject {
     QVERIFY(form_->CheckBoxCis->isEnabled());
     setLanguage(UiLanguage::English);
     QVERIFY(form_->LabelCmDescription->text().startsWith(QStringLiteral("Analog inputs RA0 to RA3.")));
+  }
+
+  // The calculator takes VDD within the chip's range with its LF parts, and
+  // says that range; a VREF is computed only for a VDD it takes.
+  void vddOutsideTheSupplyIsRefused_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("vdd");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("taken");
+    const QString frenchRefusal = french("Tension non valide : un nombre de volts, VDD de 2 à 5,5 V.");
+    const QString englishRefusal = QStringLiteral("Not a valid voltage: a number of volts, VDD 2 to 5.5 V.");
+    QTest::newRow("628A below") << ChipId::PIC16F628A << UiLanguage::French << "1,9" << frenchRefusal
+                                << false;
+    QTest::newRow("628A lowest") << ChipId::PIC16F628A << UiLanguage::French << "2"
+                                 << QStringLiteral("VREF = 1,250 V pour VDD = 2,00 V") << true;
+    QTest::newRow("628A above") << ChipId::PIC16F628A << UiLanguage::English << "5.6" << englishRefusal
+                                << false;
+    QTest::newRow("88 highest") << ChipId::PIC16F88 << UiLanguage::English << "5.5"
+                                << QStringLiteral("CVREF = 2.406 V at VDD = 5.50 V") << true;
+    QTest::newRow("88 below") << ChipId::PIC16F88 << UiLanguage::English << "1.5" << englishRefusal << false;
+  }
+
+  void vddOutsideTheSupplyIsRefused() {
+    QFETCH(ChipId, chip);
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, vdd);
+    QFETCH(QString, result);
+    QFETCH(bool, taken);
+    project().setChip(chip);
+    setLanguage(language);
+    showPage(form_->TabSheetComparateurs);
+    type(form_->EditVdd, vdd);
+    type(form_->EditVref, language == UiLanguage::French ? QStringLiteral("1,25") : QStringLiteral("2.4"));
+    clickButton(form_->ButtonVrefCalc);
+    QCOMPARE(form_->LabelVrefResult->text(), result);
+    QCOMPARE(project().setting(Setting::VrefOn), taken ? 1 : 0);
   }
 
   // The voltage reference's controls name the chip's own register and bits,
