@@ -213,7 +213,7 @@ struct Chip {
   int eepromBytes = 0;
   // In claim order; empty on a chip without peripherals, which has no settings either.
   std::span<const PeripheralRow> peripherals = {};
-  std::span<const PeripheralInterrupt> peripheralInterrupts = {};  // PIE1, highest bit first
+  std::span<const PeripheralInterrupt> peripheralInterrupts = {};  // PIE1 then PIE2, highest bit first
   double supplyMin = 0;                                            // volts, the data sheet's range
   double supplyMax = 0;
   std::string_view intconBit6 = {};  // "EEIE" or "PEIE"

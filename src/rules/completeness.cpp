@@ -59,7 +59,7 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
   if (!project.chip().hasPeripherals()) return;
   const int frequency = project.setting(Setting::Frequency);
   const int usartMode = project.setting(Setting::UsartMode);
-  // A slave takes its clock from RB2: no rate to make.
+  // A slave takes its clock from the CK pin (RB2, RB5 on the 16F87/88): no rate to make.
   if (usartMode == usart::Asynchronous || usartMode == usart::SynchronousMaster) {
     const int wanted = project.setting(Setting::BaudWanted);
     if (frequency == 0)

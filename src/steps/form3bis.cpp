@@ -447,7 +447,7 @@ void TForm3bis::showUsart() {
   const int mode = project.setting(Setting::UsartMode);
   const int wanted = project.setting(Setting::BaudWanted);
   const bool synchronous = mode == usart::SynchronousMaster || mode == usart::SynchronousSlave;
-  // BRGH plays no part in synchronous mode, and the slave takes its clock from RB2.
+  // BRGH plays no part in synchronous mode, and the slave takes its clock from its CK pin.
   RadioGroupBrgh->setEnabled(!synchronous);
   ComboBaud->setEnabled(mode != usart::SynchronousSlave);
   if (!baudRefused_ && ComboBaud->lineEdit()->text() != QString::number(wanted))

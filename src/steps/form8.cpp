@@ -66,7 +66,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     y += 68;
   }
 
-  // PIE1 to the right of INTCON, as tall; its groups two items a row.
+  // PIE1 (and PIE2) to the right of INTCON, as tall; its groups two items a row.
   GroupBoxPIE1 = named(new QGroupBox(body()), "GroupBoxPIE1");
   GroupBoxPIE1->setGeometry(416, 8, 272, 384);
   struct PieEnable {
