@@ -10,6 +10,10 @@ std::vector<CatalogueRow> ccpModuleTable() {
      {"mode de %1 : la capture et la comparaison demandent le Timer1 sur son horloge interne ou sur une "
       "horloge externe synchronis\xE9" "e"},
      {"%1 mode: capture and compare need Timer1 on its internal clock or a synchronised external clock"}},
+    {"Form8", "CcpIE", TextKind::Caption, 0, {"%1IE (capture ou comparaison)"}, {"%1IE (capture or compare)"}},
+    {"Form8", "UnavailableCcpIE", TextKind::Caption, 0,
+     {"Disponible quand %1 est en marche (\xE9" "tape 3 bis)"},
+     {"Available while %1 is on (step 3b)"}},
     {"Source", "CcpMode1", TextKind::Caption, 0, {"%1 : capture \xE0 chaque front descendant sur %2"}, {"%1: capture on every falling edge on %2"}},
     {"Source", "CcpMode2", TextKind::Caption, 0, {"%1 : capture \xE0 chaque front montant sur %2"}, {"%1: capture on every rising edge on %2"}},
     {"Source", "CcpMode3", TextKind::Caption, 0, {"%1 : capture tous les 4 fronts montants sur %2"}, {"%1: capture on every 4th rising edge on %2"}},

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of a CCP module wherever one is named, in the source and in the
-// list of what is missing: %1 is the module's name (CCP1, CCP2), %2 in the
-// source its pin. The catalogue appends them to the program's own texts.
+// list of what is missing, and its enable in step 8: %1 is the module's name
+// (CCP1, CCP2), %2 in the source its pin. The catalogue appends them to the program's own texts.
 
 #include <vector>
 

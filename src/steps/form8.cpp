@@ -29,6 +29,19 @@ QString ownText(std::string_view key, UiLanguage language) {
   return toQString(TextCatalogue::text(kWindow, key, TextKind::Caption, language));
 }
 
+QString filledText(std::string_view key, std::string_view value, UiLanguage language) {
+  return toQString(formatText(TextCatalogue::text(kWindow, key, TextKind::Caption, language), {value}));
+}
+
+// The CCP module whose enable this is, on whichever chip has it: step 8
+// holds one group per module of every chip.
+const CcpModule* ccpModuleOf(Setting enable) {
+  for (const Chip& chip : allChips())
+    for (const CcpModule& m : chip.ccpModules)
+      if (m.interrupt == enable) return &m;
+  return nullptr;
+}
+
 // The enable's bit as the chip table names it: "RCIE".
 std::string_view bitOf(const ProjectConfig& project, Setting enable) {
   const PeripheralInterrupt* i = project.chip().interrupt(enable);
@@ -71,27 +84,33 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   GroupBoxPIE1->setGeometry(416, 8, 272, 384);
   struct PieEnable {
     RadioGroup** member;
-    const char* name;
+    std::string name;
     Setting setting;
   };
-  const PieEnable pieEnables[] = {
+  std::vector<PieEnable> pieEnables{
       {&RadioGroupADIE, "RadioGroupADIE", Setting::Adie},
       {&RadioGroupPIE1EEIE, "RadioGroupPIE1EEIE", Setting::Pie1Eeie},
       {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},
       {&RadioGroupRCIE, "RadioGroupRCIE", Setting::Rcie},
       {&RadioGroupTXIE, "RadioGroupTXIE", Setting::Txie},
-      {&RadioGroupCCP1IE, "RadioGroupCCP1IE", Setting::Ccp1ie},
-      {&RadioGroupTMR2IE, "RadioGroupTMR2IE", Setting::Tmr2ie},
-      {&RadioGroupTMR1IE, "RadioGroupTMR1IE", Setting::Tmr1ie},
   };
+  // Each CCP module of any chip once, named by its enable ("RadioGroupCCP1IE").
+  for (const Chip& chip : allChips())
+    for (const CcpModule& m : chip.ccpModules)
+      if (std::none_of(pieEnables.begin(), pieEnables.end(),
+                       [&](const PieEnable& e) { return e.setting == m.interrupt; }))
+        pieEnables.push_back({nullptr, "RadioGroup" + std::string(m.name) + "IE", m.interrupt});
+  pieEnables.push_back({&RadioGroupTMR2IE, "RadioGroupTMR2IE", Setting::Tmr2ie});
+  pieEnables.push_back({&RadioGroupTMR1IE, "RadioGroupTMR1IE", Setting::Tmr1ie});
   y = 22;
   for (const PieEnable& enable : pieEnables) {
-    auto* group = named(new RadioGroup(GroupBoxPIE1), enable.name);
+    auto* group = named(new RadioGroup(GroupBoxPIE1), enable.name.c_str());
     group->setColumns(2);
     tightenItems(group);
     group->setGeometry(8, y, 256, 44);
     pie1_.push_back(new SettingBinding(context_.project, enable.setting, group));
-    *enable.member = group;
+    if (enable.member) *enable.member = group;
+    if (enable.setting == Setting::Ccp1ie) RadioGroupCCP1IE = group;
     y += 50;
   }
   // In the bottom row, where the 16F84A has its picture button.
@@ -158,10 +177,14 @@ void TForm8::showPie1Texts() {
     auto* group = static_cast<RadioGroup*>(binding->control());
     // The comparators' and the EEPROM's enables are PIE2's on the 16F87 and 16F88.
     const PeripheralInterrupt* interrupt = chip.interrupt(binding->setting());
-    group->setTitle(
-        interrupt && interrupt->enableRegister != "PIE1"
-            ? ownText(std::string(interrupt->enableRegister) + std::string(interrupt->bit), language)
-            : ownText(group->objectName().toStdString(), language));
+    const CcpModule* ccp = ccpModuleOf(binding->setting());
+    if (interrupt && interrupt->enableRegister != "PIE1")
+      group->setTitle(
+          ownText(std::string(interrupt->enableRegister) + std::string(interrupt->bit), language));
+    else if (ccp)
+      group->setTitle(filledText("CcpIE", ccp->name, language));
+    else
+      group->setTitle(ownText(group->objectName().toStdString(), language));
     // The setting is an integer, kept whatever the language: only the words change.
     group->setItems(items);
     binding->refresh();
@@ -186,7 +209,10 @@ void TForm8::showPie1() {
     const std::string_view bit = bitOf(project, binding->setting());
     const bool available = project.interruptAvailable(binding->setting());
     group->setEnabled(available);
-    const QString why = available ? QString() : ownText("Unavailable" + std::string(bit), language);
+    const CcpModule* ccp = ccpModuleOf(binding->setting());
+    const QString why = available ? QString()
+                        : ccp     ? filledText("UnavailableCcpIE", ccp->name, language)
+                                  : ownText("Unavailable" + std::string(bit), language);
     group->setToolTip(why);
     group->setAccessibleDescription(why);
     if (project.setting(binding->setting()) == 1 && (gieOff || peieOff))
