@@ -149,6 +149,8 @@ class TForm3bis : public StepWindow {
   void showPinNames();
   // The voltage reference's texts name the chip's register and bits.
   void showReferenceNames();
+  // The CCP box's module, its registers and the Timer2 page's caption.
+  void showCcpNames();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();

@@ -358,6 +358,9 @@ class Form3bisTest : public QObject {
         {"LabelUsartPins", f88 ? std::vector<std::string>{"RB2", "RB5", "TRISB<5> = TRISB<2>"}
                                : std::vector<std::string>{"RB1", "RB2", "TRISB<2:1>"}},
         {"ComboCcp1", {f88 ? "RB0" : "RB3"}},
+        {"TabSheetTimer2", {"CCP1", "CCP1CON", "CCPR1"}},
+        {"LabelCcp1Mode", {"CCP1", "CCP1CON", "CCPR1"}},
+        {"LabelCcpr1", {"CCP1", "CCP1CON", "CCPR1"}},
         {"RadioGroupVcfg", {"RA3", "RA2"}},
     };
     // The voltage reference's names, the 16F88's CVRCON or the family's VRCON.
@@ -704,6 +707,24 @@ class Form3bisTest : public QObject {
     QCOMPARE(shown(form_->RadioGroupT2ckps), prescaler);
     QCOMPARE(form_->SpinPr2->value(), pr2);
     QCOMPARE(form_->LabelPwmResult->text(), french(result.toUtf8().constData()));
+  }
+
+  // The CCP box and Timer2's note name the module and its registers, on
+  // screen and to assistive tools, in both languages.
+  void theCcpBoxNamesItsModule() {
+    showPage(form_->TabSheetTimer2);
+    QCOMPARE(form_->GroupBoxCcp1->title(), QStringLiteral("CCP1 (CCP1CON, CCPR1)"));
+    QCOMPARE(form_->LabelCcp1Mode->text(), QStringLiteral("Mode (CCP1M3:CCP1M0) :"));
+    QCOMPARE(form_->LabelCcpr1->text(), french("Valeur comparée (CCPR1) :"));
+    QCOMPARE(form_->SpinCcpr1->accessibleName(), form_->LabelCcpr1->text());
+    QVERIFY(project().setSetting(Setting::Ccp1Mode, ccp1::Pwm));
+    QVERIFY(form_->LabelTimer2Match->text().endsWith(
+        french("\nMLI choisie : le prescaler, PR2 et TMR2ON suivent la MLI de CCP1.")));
+    setLanguage(UiLanguage::English);
+    QCOMPARE(form_->LabelCcpr1->text(), QStringLiteral("Compare value (CCPR1) :"));
+    QCOMPARE(form_->ComboCcp1->accessibleName(), QStringLiteral("Mode (CCP1M3:CCP1M0) :"));
+    QVERIFY(form_->LabelTimer2Match->text().endsWith(
+        QStringLiteral("\nPWM chosen: the prescaler, PR2 and TMR2ON follow CCP1's PWM.")));
   }
 
   void captureWithoutASuitableTimer1IsSaid() {
