@@ -217,8 +217,8 @@ struct Chip {
   double supplyMin = 0;                                            // volts, the data sheet's range
   double supplyMax = 0;
   std::string_view intconBit6 = {};  // "EEIE" or "PEIE"
-  // The help pictures of steps 4, 6 and 8 show this chip; for another one
-  // steps 4 and 6 open the pin view instead, and step 8 has no picture.
+  // The help pictures of steps 4 and 6 show this chip; for another one they
+  // open the pin view instead (step 8's is interruptLogicPicture).
   bool pictures = false;
   // The settings section 12 of the file stores, in its order, each with its
   // record number; a chip without peripherals has none.
@@ -264,7 +264,8 @@ struct Chip {
   int itemCount(Field f) const;
   // The name messages use: fieldName(), with PEIE for bit 6 of the family's INTCON.
   std::string_view fieldName(Field f) const;
-  // The fields in file order, the sections one after the other.
+  // How many fields the sections hold, and the fields in file order, the
+  // sections one after the other.
   int fieldCount() const;
   auto fields() const {
     return sections | std::views::transform(&ChoiceSection::records) | std::views::join |
