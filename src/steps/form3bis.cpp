@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "catalogue/textcatalogue.h"
