@@ -1,6 +1,7 @@
 #include "catalogue/textcatalogue.h"
 
 #include "catalogue/analogclocktexts.h"
+#include "catalogue/ccptexts.h"
 #include "catalogue/delaytexts.h"
 #include "catalogue/interrupttexts.h"
 #include "catalogue/owntexts.h"
@@ -320,6 +321,8 @@ const Catalogue& catalogue() {
     std::move(interrupts.begin(), interrupts.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> delays = delayTable();
     std::move(delays.begin(), delays.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> ccp = ccpModuleTable();
+    std::move(ccp.begin(), ccp.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));

@@ -18,6 +18,23 @@ constexpr Field kPortB[] = {Field::PORTB_RB7, Field::PORTB_RB6, Field::PORTB_RB5
                             Field::PORTB_RB3, Field::PORTB_RB2, Field::PORTB_RB1, Field::PORTB_RB0};
 constexpr Field kIntcon[] = {Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
 
+// A section's records numbered from 1 in file order, as every chip's choice tags count up.
+template <const auto& fields>
+struct Numbered {
+  static constexpr auto records = [] {
+    std::array<FieldRecord, std::size(fields)> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = {static_cast<int>(i) + 1, fields[i]};
+    return r;
+  }();
+};
+// Sections 3 (OPTION_REG) to 8 (INTCON) after the fuses' section 2.
+template <const auto& fuses, const auto& trisA, const auto& portA>
+constexpr ChoiceSection kChoiceSections[] = {
+    {2, Numbered<fuses>::records},   {3, Numbered<kOptionFields>::records}, {4, Numbered<trisA>::records},
+    {5, Numbered<portA>::records},   {6, Numbered<kTrisB>::records},        {7, Numbered<kPortB>::records},
+    {8, Numbered<kIntcon>::records},
+};
+
 // --- 16F84A -----------------------------------------------------------------------------------------
 
 constexpr Field k84Fuses[] = {Field::CP, Field::WDT, Field::PWRTE, Field::OSC};
@@ -25,8 +42,7 @@ constexpr Field k84TrisA[] = {Field::TRISA_RA4, Field::TRISA_RA3, Field::TRISA_R
                               Field::TRISA_RA0};
 constexpr Field k84PortA[] = {Field::PORTA_RA4, Field::PORTA_RA3, Field::PORTA_RA2, Field::PORTA_RA1,
                               Field::PORTA_RA0};
-constexpr std::span<const Field> k84Sections[] = {k84Fuses, kOptionFields, k84TrisA, k84PortA,
-                                                  kTrisB,   kPortB,        kIntcon};
+constexpr auto& k84Sections = kChoiceSections<k84Fuses, k84TrisA, k84PortA>;
 
 // Code protection clears bits 13 to 4 at once.
 constexpr ConfigSetting k84Cp[] = {{"ON", 0x0000}, {"OFF", 0x3FF0}};
@@ -84,8 +100,7 @@ constexpr Field kFamilyTrisA[] = {Field::TRISA_RA7, Field::TRISA_RA6, Field::TRI
                                   Field::TRISA_RA3, Field::TRISA_RA2, Field::TRISA_RA1, Field::TRISA_RA0};
 constexpr Field kFamilyPortA[] = {Field::PORTA_RA7, Field::PORTA_RA6, Field::PORTA_RA5, Field::PORTA_RA4,
                                   Field::PORTA_RA3, Field::PORTA_RA2, Field::PORTA_RA1, Field::PORTA_RA0};
-constexpr std::span<const Field> kFamilySections[] = {kFamilyFuses, kOptionFields, kFamilyTrisA, kFamilyPortA,
-                                                      kTrisB,       kPortB,        kIntcon};
+constexpr auto& kFamilySections = kChoiceSections<kFamilyFuses, kFamilyTrisA, kFamilyPortA>;
 
 constexpr ConfigSetting kFamilyCp[] = {{"ON", 0x0000}, {"OFF", 0x2000}};
 constexpr ConfigSetting kCpd[] = {{"ON", 0x0000}, {"OFF", 0x0100}};
@@ -265,6 +280,15 @@ constexpr std::string_view kUsartRegisters[] = {"SPBRG", "TXSTA", "RCSTA"};
 constexpr std::string_view kTimer1Registers[] = {"TMR1H", "TMR1L", "T1CON"};
 constexpr std::string_view kTimer2Registers[] = {"PR2", "T2CON"};
 constexpr std::string_view kCcp1Registers[] = {"CCPR1L", "CCPR1H", "CCP1CON"};
+constexpr CcpModule kCcp1[] = {{"CCP1",
+                                Peripheral::Ccp1,
+                                Setting::Ccp1Mode,
+                                Setting::Ccp1Value,
+                                Setting::Ccp1ie,
+                                "CCP1CON",
+                                "CCPR1L",
+                                "CCPR1H",
+                                {"", "", "CCP1X", "CCP1Y", "CCP1M3", "CCP1M2", "CCP1M1", "CCP1M0"}}};
 constexpr PeripheralRow kFamilyPeripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
      kComparatorRegisters, kComparatorPins},
@@ -290,14 +314,18 @@ constexpr PeripheralInterrupt kFamilyInterrupts[] = {
 constexpr VariableBlock kFamilyVariables[] = {{0x70, 16, true, "SharedBlock"},
                                               {0x20, 80, false, "Bank0Block"}};
 
-// Section 12 of a chip: the first count settings, in their order.
+// Section 12 of today's chips: the first N settings, record n being the
+// setting n - 1, as their files have it. A later chip lists its own
+// records, and leaves out those it lacks.
 template <std::size_t N>
-constexpr std::array<Setting, N> firstSettings() {
-  std::array<Setting, N> a{};
-  for (std::size_t i = 0; i < N; ++i) a[i] = settingAt(static_cast<int>(i));
+constexpr std::array<SettingRecord, N> firstSettings() {
+  std::array<SettingRecord, N> a{};
+  for (std::size_t i = 0; i < N; ++i) a[i] = {static_cast<int>(i) + 1, settingAt(static_cast<int>(i))};
   return a;
 }
 constexpr auto kFamilySettings = firstSettings<index(Setting::Tmr1ie) + 1>();
+constexpr Field kComparatorInputs[] = {Field::TRISA_RA3, Field::TRISA_RA2, Field::TRISA_RA1,
+                                       Field::TRISA_RA0};
 // INTOSC is 4 MHz while PCON's OSCF keeps its reset value.
 constexpr int kFamilyInternal[] = {4'000'000};
 
@@ -329,7 +357,12 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               .intconBit6 = "PEIE",
               .settings = kFamilySettings,
               .internalFrequencies = kFamilyInternal,
-              .oscillatorItems = "RadioGroup1OSCFamily"};
+              .oscillatorItems = "RadioGroup1OSCFamily",
+              .ccpModules = kCcp1,
+              .peie = true,
+              .vrefBitPrefix = "VR",
+              .supplyMinLf = 2.0,
+              .comparatorPins = kComparatorInputs};
 }
 
 // --- 16F87, 16F88 ---------------------------------------------------------------------------------------
@@ -338,8 +371,7 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
 constexpr Field k88Fuses[] = {Field::CP,    Field::WDT,  Field::PWRTE, Field::OSC,   Field::MCLRE,
                               Field::BOREN, Field::LVP,  Field::CPD,   Field::CCPMX, Field::DEBUG,
                               Field::WRT,   Field::IESO, Field::FCMEN};
-constexpr std::span<const Field> k88Sections[] = {k88Fuses, kOptionFields, kFamilyTrisA, kFamilyPortA,
-                                                  kTrisB,   kPortB,        kIntcon};
+constexpr auto& k88Sections = kChoiceSections<k88Fuses, kFamilyTrisA, kFamilyPortA>;
 
 // The family's eight modes in its order, by the names both the older and
 // the newer p16f88.inc define (the newer also has _FOSC_...).
@@ -502,6 +534,7 @@ constexpr PeripheralPin kAdcPins[] = {
     {Setting::Ansel, {}, Field::TRISB_RB6, false, "RoleAn5", {}, 5},
     {Setting::Ansel, {}, Field::TRISB_RB7, false, "RoleAn6", {}, 6},
 };
+// VREF+ shares RA3 with AN3, VREF- RA2 with AN2 (the data sheet's pin table).
 constexpr Field k88AnalogPins[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
                                    Field::TRISA_RA4, Field::TRISB_RB6, Field::TRISB_RB7};
 constexpr std::string_view kAdcRegisters[] = {"ANSEL", "ADCON1", "ADCON0"};
@@ -543,8 +576,9 @@ constexpr int k88Internal[] = {31'250, 125'000, 250'000, 500'000, 1'000'000, 2'0
 template <const PinNames& names>
 constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayName, std::string_view include,
                    std::span<const ChipRegister> registers, std::span<const PeripheralRow> peripherals,
-                   std::span<const PeripheralInterrupt> interrupts, std::span<const Setting> settings,
-                   std::string_view analogRegister, std::span<const Field> analogPins) {
+                   std::span<const PeripheralInterrupt> interrupts, std::span<const SettingRecord> settings,
+                   std::string_view analogRegister, std::span<const Field> analogPins, int vrefPlusChannel,
+                   int vrefMinusChannel) {
   return Chip{.id = id,
               .name = name,
               .displayName = displayName,
@@ -574,7 +608,14 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               .analogRegister = analogRegister,
               .analogPins = analogPins,
               .tmr0Bits = true,
-              .oscillatorItems = "RadioGroup1OSCNamed"};
+              .oscillatorItems = "RadioGroup1OSCNamed",
+              .ccpModules = kCcp1,
+              .vrefPlusChannel = vrefPlusChannel,
+              .vrefMinusChannel = vrefMinusChannel,
+              .peie = true,
+              .vrefBitPrefix = "CVR",
+              .supplyMinLf = 2.0,
+              .comparatorPins = kComparatorInputs};
 }
 
 constexpr std::array<Chip, 6> kChips{{
@@ -597,20 +638,24 @@ constexpr std::array<Chip, 6> kChips{{
      .supplyMin = 2.0,
      .supplyMax = 5.5,
      .intconBit6 = "EEIE",
-     .pictures = true,
-     .pinPicture = true},
+     .pinPicture = true,
+     .interruptLogicPicture = true,
+     .supplyMinLf = 2.0},
     family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),
     f8x<k87Names>(ChipId::PIC16F87, "16F87", "PIC 16F87", "p16F87.inc", k87Registers, k87Peripherals,
-                  k87Interrupts, k87Settings, "", {}),
+                  k87Interrupts, k87Settings, "", {}, -1, -1),
     f8x<k88Names>(ChipId::PIC16F88, "16F88", "PIC 16F88", "p16F88.inc", k88Registers, k88Peripherals,
-                  k88Interrupts, k88Settings, "ANSEL", k88AnalogPins),
+                  k88Interrupts, k88Settings, "ANSEL", k88AnalogPins, 3, 2),
 }};
 
 }  // namespace
 
-bool Chip::has(Setting s) const { return std::find(settings.begin(), settings.end(), s) != settings.end(); }
+bool Chip::has(Setting s) const {
+  return std::any_of(settings.begin(), settings.end(),
+                     [s](const SettingRecord& r) { return r.setting == s; });
+}
 
 int Chip::analogChannel(Field direction) const {
   const auto pin = std::find(analogPins.begin(), analogPins.end(), direction);
@@ -618,9 +663,7 @@ int Chip::analogChannel(Field direction) const {
 }
 
 bool Chip::has(Field f) const {
-  for (std::span<const Field> section : sections)
-    if (std::find(section.begin(), section.end(), f) != section.end()) return true;
-  return false;
+  return std::ranges::any_of(fields(), [f](Field field) { return field == f; });
 }
 
 int Chip::itemCount(Field f) const { return f == Field::OSC ? oscillatorModes : tavrune::itemCount(f); }
@@ -631,7 +674,7 @@ std::string_view Chip::fieldName(Field f) const {
 
 int Chip::fieldCount() const {
   int n = 0;
-  for (std::span<const Field> section : sections) n += static_cast<int>(section.size());
+  for (const ChoiceSection& section : sections) n += static_cast<int>(section.records.size());
   return n;
 }
 
@@ -674,6 +717,16 @@ bool Chip::variableBlockShared(int address) const {
 const PeripheralRow* Chip::peripheral(Peripheral which) const {
   for (const PeripheralRow& row : peripherals)
     if (row.id == which) return &row;
+  return nullptr;
+}
+
+bool Chip::comparatorPin(Field direction) const {
+  return std::find(comparatorPins.begin(), comparatorPins.end(), direction) != comparatorPins.end();
+}
+
+const CcpModule* Chip::ccpOf(Setting s) const {
+  for (const CcpModule& m : ccpModules)
+    if (m.mode == s || m.value == s || m.interrupt == s) return &m;
   return nullptr;
 }
 

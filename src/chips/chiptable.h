@@ -9,7 +9,9 @@
 // ChipId, and list it in allChips(). A field it has that no chip had yet
 // goes at the end of chips/field.h.
 
+#include <array>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -124,6 +126,31 @@ struct PeripheralInterrupt {
   std::string_view flagRegister = "PIR1";
 };
 
+// A capture/compare/PWM module: CCP1 on today's chips, CCP2 beside it on the
+// 16F876A/877A. Each has its own settings and registers; capture and compare
+// count Timer1, PWM runs on Timer2, which the modules share. Texts about a
+// module take its name.
+struct CcpModule {
+  std::string_view name;                        // "CCP1"
+  Peripheral peripheral;                        // its row: on or off, its pins and registers
+  Setting mode;                                 // ccp1:: codes, the same on every module
+  Setting value;                                // the compare value, or the 10-bit PWM duty
+  Setting interrupt;                            // the enable of its flag (CCP1IE)
+  std::string_view control;                     // "CCP1CON"
+  std::string_view low;                         // "CCPR1L"
+  std::string_view high;                        // "CCPR1H"
+  std::array<std::string_view, 8> controlBits;  // the control register's, bit 7 first
+};
+
+// A code of ADCON1's PCFG on a chip where one code picks the analog pins and
+// the references together (the 16F876A/877A), as the data sheet's table has it.
+struct PcfgCode {
+  int code;                // PCFG3:PCFG0
+  int analog;              // bit n: ANn analog
+  bool vrefPlus = false;   // VREF+ on its pin, else VDD
+  bool vrefMinus = false;  // VREF- on its pin, else VSS
+};
+
 // A register the generated source writes, and the bank it lies in.
 struct ChipRegister {
   std::string_view name;
@@ -139,6 +166,28 @@ struct VariableBlock {
   std::string_view note;  // catalogue key of window "Source" for its CBLOCK line, or empty
 };
 
+// A record of the project file and its number within its section: "[3.2]"
+// is record 2 of section 3.
+struct FieldRecord {
+  int number = 0;
+  Field field = Field::CP;
+};
+struct SettingRecord {
+  int number = 0;
+  Setting setting = Setting::Frequency;
+};
+
+// A section of choices and its records. The file's sections by number:
+// 2 to 8 the chip's choices (fuses, OPTION_REG, TRISA, PORTA, TRISB, PORTB,
+// INTCON), 9 the variables, 10 the EEPROM, 11 the end mark, 12 the
+// peripheral settings, 13 the program's own (interrupt dispatch [13.1],
+// later delays); 14 to 19 are kept for the directions and levels of ports
+// C, D and E.
+struct ChoiceSection {
+  int number = 0;
+  std::span<const FieldRecord> records;
+};
+
 struct Chip {
   ChipId id = ChipId::PIC16F84A;
   std::string_view name = {};         // "16F628A": [0.5] of the file, messages
@@ -147,9 +196,9 @@ struct Chip {
   std::string_view include = {};      // "p16F628A.inc"
   int programWords = 0;
   int banks = 0;
-  // The fields the project file stores, section by section from section 2
-  // (fuses) to section 8 (INTCON), in file order.
-  std::span<const std::span<const Field>> sections = {};
+  // The choices the project file stores, section by section in file order;
+  // a field the chip lacks is in none of them.
+  std::span<const ChoiceSection> sections = {};
   std::span<const ConfigWord> configWords = {};
   int oscillatorModes = 0;
   std::span<const Port> ports = {};  // A, B
@@ -164,16 +213,13 @@ struct Chip {
   int eepromBytes = 0;
   // In claim order; empty on a chip without peripherals, which has no settings either.
   std::span<const PeripheralRow> peripherals = {};
-  std::span<const PeripheralInterrupt> peripheralInterrupts = {};  // PIE1, highest bit first
+  std::span<const PeripheralInterrupt> peripheralInterrupts = {};  // PIE1 then PIE2, highest bit first
   double supplyMin = 0;                                            // volts, the data sheet's range
   double supplyMax = 0;
   std::string_view intconBit6 = {};  // "EEIE" or "PEIE"
-  // Step 8's picture of the interrupt logic shows this chip; for another one
-  // step 8 has no picture.
-  bool pictures = false;
-  // The settings section 12 of the file stores, in its order; a chip without
-  // peripherals has none.
-  std::span<const Setting> settings = {};
+  // The settings section 12 of the file stores, in its order, each with its
+  // record number; a chip without peripherals has none.
+  std::span<const SettingRecord> settings = {};
   // The internal oscillator's frequencies in Hz: one where it is fixed, else
   // by OSCCON's IRCF (Setting::Ircf).
   std::span<const int> internalFrequencies = {};
@@ -189,6 +235,30 @@ struct Chip {
   bool pinPicture = false;
   // Step 2's list of the oscillator modes (window "Form2" of the catalogue).
   std::string_view oscillatorItems = "RadioGroup1OSC";
+  // The CCP modules, in register order; empty on a chip without one.
+  std::span<const CcpModule> ccpModules = {};
+  // The ANn channels whose pins the ADC's references take (VCFG1's VREF+,
+  // VCFG0's VREF-): the analog select makes them analog as well. -1 without.
+  int vrefPlusChannel = -1;
+  int vrefMinusChannel = -1;
+  // Where the analog select is ADCON1's PCFG: its codes, of which the
+  // project's analog pins and references choose one. Empty where
+  // analogRegister has a bit per pin.
+  std::span<const PcfgCode> pcfgCodes = {};
+  // INTCON's bit 6 is PEIE, which lets the PIE registers' enables through;
+  // else it is the 16F84A's EEIE, the EEPROM write's own enable, whose flag
+  // lies in EECON1. intconBit6 is its name.
+  bool peie = false;
+  // The voltage reference's bits begin with this: VREN, VROE, VRR, VR3:VR0
+  // on the 16F627A/628A/648A, CVREN... on the 16F87/88 (their headers).
+  std::string_view vrefBitPrefix = {};
+  // Step 8's picture of the interrupt logic shows this chip's INTCON.
+  bool interruptLogicPicture = false;
+  // The LF parts' lowest supply (the data sheets' 2.0 V): what step 3 bis
+  // takes as VDD for the voltage reference, up to supplyMax.
+  double supplyMinLf = 0;
+  // The pins a comparator mode may take, RA3 to RA0; empty without comparators.
+  std::span<const Field> comparatorPins = {};
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -196,8 +266,13 @@ struct Chip {
   int itemCount(Field f) const;
   // The name messages use: fieldName(), with PEIE for bit 6 of the family's INTCON.
   std::string_view fieldName(Field f) const;
-  // The fields in file order, sections 2 to 8 one after the other.
+  // How many fields the sections hold, and the fields in file order, the
+  // sections one after the other.
   int fieldCount() const;
+  auto fields() const {
+    return sections | std::views::transform(&ChoiceSection::records) | std::views::join |
+           std::views::transform(&FieldRecord::field);
+  }
   // The port bit of a direction or level field; nullptr when the chip lacks it.
   const PortBit* portBit(Field directionOrLevel) const;
   bool openDrain(Field directionOrLevel) const;
@@ -215,6 +290,10 @@ struct Chip {
   int analogChannel(Field direction) const;
   // The row of the peripheral, or nullptr when the chip lacks it.
   const PeripheralRow* peripheral(Peripheral id) const;
+  // Whether a comparator mode may take the pin.
+  bool comparatorPin(Field direction) const;
+  // The CCP module whose mode, value or interrupt the setting is, or nullptr.
+  const CcpModule* ccpOf(Setting s) const;
   // The PIE1 (PIE2) bit of an enable setting, or nullptr.
   const PeripheralInterrupt* interrupt(Setting enable) const;
   // The register's bank, or -1.

@@ -213,9 +213,9 @@ int t2con(const ProjectConfig& p) {
   return (set(p, Setting::Timer2Postscaler) << 3) | 0x04 | set(p, Setting::Timer2Prescaler);
 }
 
-int ccp1con(const ProjectConfig& p) {
-  const int mode = set(p, Setting::Ccp1Mode);
-  if (mode == ccp1::Pwm) return 0x0C | ((set(p, Setting::Ccp1Value) & 3) << 4);
+int ccpcon(const ProjectConfig& p, const CcpModule& m) {
+  const int mode = set(p, m.mode);
+  if (mode == ccp1::Pwm) return 0x0C | ((set(p, m.value) & 3) << 4);
   if (mode >= ccp1::CompareSet) return 0x08 + mode - ccp1::CompareSet;
   return 0x04 + mode - ccp1::CaptureFalling;
 }
@@ -237,11 +237,17 @@ int pie1(const ProjectConfig& p) {
   return value;
 }
 
+bool ccpSetUp(const ProjectConfig& p) {
+  const std::span<const CcpModule> modules = p.chip().ccpModules;
+  return std::any_of(modules.begin(), modules.end(),
+                     [&](const CcpModule& m) { return set(p, m.mode) != ccp1::Off; });
+}
+
 // Whether the source says anything of the peripherals beyond CMCON off.
 bool peripheralsSetUp(const ProjectConfig& p) {
   return set(p, Setting::UsartMode) != usart::Off || set(p, Setting::Timer1Mode) != timer1::Off ||
-         set(p, Setting::Timer2On) || set(p, Setting::Ccp1Mode) != ccp1::Off || set(p, Setting::VrefOn) ||
-         comparatorsSetUp(p) || pie1(p) != 0 || set(p, Setting::AdcOn);
+         set(p, Setting::Timer2On) || ccpSetUp(p) || set(p, Setting::VrefOn) || comparatorsSetUp(p) ||
+         pie1(p) != 0 || set(p, Setting::AdcOn);
 }
 
 // The USART's two pins in the mode chosen: RX or DT, then TX or CK.
@@ -256,9 +262,9 @@ std::array<std::string_view, 2> usartPins(const ProjectConfig& p) {
   return pins;
 }
 
-// CCP1's pin, where CCPMX puts it on a chip that moves it.
-std::string_view ccp1Pin(const ProjectConfig& p) {
-  if (const PeripheralRow* row = p.chip().peripheral(Peripheral::Ccp1))
+// A CCP module's pin, where CCPMX puts it on a chip that moves it.
+std::string_view ccpPin(const ProjectConfig& p, const CcpModule& m) {
+  if (const PeripheralRow* row = p.chip().peripheral(m.peripheral))
     for (const PeripheralPin& pin : row->pins)
       if (!pin.fuse ||
           std::find(pin.fuseItems.begin(), pin.fuseItems.end(), p.choice(*pin.fuse)) != pin.fuseItems.end())
@@ -269,9 +275,12 @@ std::string_view ccp1Pin(const ProjectConfig& p) {
 // ANSEL: the analog inputs the ADC converts and the references it reads.
 int ansel(const ProjectConfig& p) {
   if (!set(p, Setting::AdcOn)) return 0;
+  const Chip& chip = p.chip();
   const int references = set(p, Setting::AdcReferences);
-  return set(p, Setting::Ansel) | ((references & vcfg::kVrefPlus) ? 1 << 3 : 0) |
-         ((references & vcfg::kVrefMinus) ? 1 << 2 : 0);
+  int value = set(p, Setting::Ansel);
+  if ((references & vcfg::kVrefPlus) && chip.vrefPlusChannel >= 0) value |= 1 << chip.vrefPlusChannel;
+  if ((references & vcfg::kVrefMinus) && chip.vrefMinusChannel >= 0) value |= 1 << chip.vrefMinusChannel;
+  return value;
 }
 
 std::string pieces(std::string_view text, std::initializer_list<std::string_view> values) {
@@ -604,10 +613,12 @@ void bank1Peripherals(const ProjectConfig& p, Lines& out) {
     // VRCON, or the 16F88's CVRCON with the same bits named CVR...
     const PeripheralRow* row = p.chip().peripheral(Peripheral::Vref);
     const std::string_view name = row && !row->registers.empty() ? row->registers.front() : "VRCON";
-    if (name == "CVRCON")
-      writeRegister(out, name, vrcon(p), {"CVREN", "CVROE", "CVRR", "", "CVR3", "CVR2", "CVR1", "CVR0"});
-    else
-      writeRegister(out, name, vrcon(p), {"VREN", "VROE", "VRR", "", "VR3", "VR2", "VR1", "VR0"});
+    const std::string prefix(p.chip().vrefBitPrefix);
+    const std::array<std::string, 8> names{prefix + "EN", prefix + "OE", prefix + "R", "",
+                                           prefix + "3",  prefix + "2",  prefix + "1", prefix + "0"};
+    std::array<std::string_view, 8> bits{};
+    std::copy(names.begin(), names.end(), bits.begin());
+    writeRegister(out, name, vrcon(p), bits);
     const bool low = set(p, Setting::VrefLowRange) == 1;
     const double volts = vrefOf(kDefaultVdd, low, set(p, Setting::Vr));
     out.add(
@@ -662,7 +673,7 @@ void adcon0(const ProjectConfig& p, Lines& out) {
   out.add("");
 }
 
-// RCSTA, Timer1, CCP1 and Timer2's T2CON: bank 0, after the ports and variables.
+// RCSTA, Timer1, the CCP modules and Timer2's T2CON: bank 0, after the ports and variables.
 void bank0Peripherals(const ProjectConfig& p, Lines& out) {
   const int fosc = set(p, Setting::Frequency);
   if (set(p, Setting::UsartMode) != usart::Off) {
@@ -693,11 +704,11 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
     }
     out.add("");
   }
-  const int ccp = set(p, Setting::Ccp1Mode);
-  if (ccp != ccp1::Off) {
-    const int value = set(p, Setting::Ccp1Value);
+  for (const CcpModule& m : p.chip().ccpModules) {
+    const int ccp = set(p, m.mode);
+    const int value = set(p, m.value);
     if (ccp == ccp1::Pwm) {
-      writeByte(out, "CCPR1L", value >> 2);
+      writeByte(out, m.low, value >> 2);
       if (fosc > 0) {
         const int prescaler = set(p, Setting::Timer2Prescaler);
         const int pr2 = set(p, Setting::Pr2);
@@ -708,8 +719,8 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
                         formatDecimal(std::log2(steps), 1, out.language())}));
       }
     } else if (ccp >= ccp1::CompareSet) {
-      writeByte(out, "CCPR1L", value & 0xFF);
-      writeByte(out, "CCPR1H", value >> 8);
+      writeByte(out, m.low, value & 0xFF);
+      writeByte(out, m.high, value >> 8);
     }
   }
   if (set(p, Setting::Timer2On)) {
@@ -722,10 +733,11 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
                                    out.language())}));
     out.add("");
   }
-  if (ccp != ccp1::Off) {
-    writeRegister(out, "CCP1CON", ccp1con(p),
-                  {"", "", "CCP1X", "CCP1Y", "CCP1M3", "CCP1M2", "CCP1M1", "CCP1M0"});
-    out.add(pieces(out.own("Source", "Ccp1Mode" + std::to_string(ccp)), {ccp1Pin(p)}));
+  for (const CcpModule& m : p.chip().ccpModules) {
+    const int ccp = set(p, m.mode);
+    if (ccp == ccp1::Off) continue;
+    writeRegister(out, m.control, ccpcon(p, m), m.controlBits);
+    out.add(pieces(out.own("Source", "CcpMode" + std::to_string(ccp)), {m.name, ccpPin(p, m)}));
     out.add("");
   }
   if (set(p, Setting::AdcOn)) adcon0(p, out);
@@ -901,7 +913,7 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   for (std::size_t i = 0; i < kEnables.size(); ++i) {
     const int choice = p.choice(kEnables[i]);
     // Bit 6 is PEIE where the chip says so.
-    if (kEnables[i] == Field::EEIE && p.chip().intconBit6 != "EEIE")
+    if (kEnables[i] == Field::EEIE && p.chip().peie)
       out.add(choice < 0 ? std::string("\t")
                          : "\t; " + std::string(out.own("Source", choice == 0 ? "Peie0" : "Peie1")));
     else

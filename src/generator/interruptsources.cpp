@@ -23,9 +23,9 @@ constexpr IntconSource kIntconSources[] = {
 // Bit 6 of the 16F84A's INTCON: its flag lies in EECON1, in bank 1.
 constexpr InterruptSource kEepromOf84A{"EEIF", "EEIE", "INTCON", "EECON1", "ClearsEeif84"};
 
-constexpr std::array<std::string_view, 16> kAllFlags{"T0IF", "TMR0IF", "INTF",   "RBIF",  "EEIF",  "CMIF",
-                                                     "RCIF",   "TXIF",   "CCP1IF", "TMR2IF", "TMR1IF",
-                                                     "ADIF",   "PSPIF",  "SSPIF", "BCLIF", "CCP2IF"};
+constexpr std::array<std::string_view, 16> kAllFlags{"T0IF",  "TMR0IF", "INTF",   "RBIF",   "EEIF",   "CMIF",
+                                                     "RCIF",  "TXIF",   "CCP1IF", "TMR2IF", "TMR1IF", "ADIF",
+                                                     "PSPIF", "SSPIF",  "BCLIF",  "CCP2IF"};
 
 // The prescaler's cycles from the overflow to the first instruction of the
 // routine, and those of the routine up to the stop of Timer1: the save, its
@@ -44,8 +44,9 @@ constexpr int kStoppedCycles = 7;
 
 bool enabled(const ProjectConfig& p, const PeripheralInterrupt& i) {
   if (p.setting(i.enable) != 1) return false;
-  // PWM sets no CCP1IF.
-  return !(i.enable == Setting::Ccp1ie && p.setting(Setting::Ccp1Mode) == ccp1::Pwm);
+  // PWM sets no CCPxIF.
+  const CcpModule* ccp = p.chip().ccpOf(i.enable);
+  return !(ccp && ccp->interrupt == i.enable && p.setting(ccp->mode) == ccp1::Pwm);
 }
 
 InterruptSource peripheralSource(const PeripheralInterrupt& i) {
@@ -65,7 +66,7 @@ std::vector<InterruptSource> enabledInterruptSources(const ProjectConfig& p) {
     if (s.field == Field::T0IE && (s.source.flag == "TMR0IF") != chip.tmr0Bits) continue;
     sources.push_back(s.source);
   }
-  if (chip.intconBit6 == "EEIE" && p.choice(Field::EEIE) == 1) sources.push_back(kEepromOf84A);
+  if (!chip.peie && p.choice(Field::EEIE) == 1) sources.push_back(kEepromOf84A);
   for (const PeripheralInterrupt& i : chip.peripheralInterrupts)
     if (i.enable != Setting::Tmr1ie && enabled(p, i)) sources.push_back(peripheralSource(i));
   return sources;
@@ -83,7 +84,8 @@ std::string_view interruptEndLabel(UiLanguage language) {
 
 std::vector<std::string> blockPlaceLines(std::string_view flag, UiLanguage language) {
   const std::string_view code = TextCatalogue::text("Source", "BlockCode", TextKind::Caption, language);
-  return {"", "\t; " + formatText(code, {flag}), "", "\tgoto " + std::string(interruptEndLabel(language)), ""};
+  return {"", "\t; " + formatText(code, {flag}), "", "\tgoto " + std::string(interruptEndLabel(language)),
+          ""};
 }
 
 bool savesPclath(const Chip& chip) { return chip.programPages() > 1; }
@@ -95,8 +97,9 @@ std::vector<std::string> saveContinuedLines(const Chip& chip, UiLanguage languag
   std::vector<std::string> lines{"\tclrf STATUS\t; " + own("BankZero")};
   if (!savesPclath(chip)) return lines;
   const std::string temp(kPclathTemp);
-  lines.insert(lines.end(), {"\tmovf PCLATH,W\t; " + own("SavePclath"), "\tbsf STATUS,RP0\t; " + own("PclathTempBank"),
-                             "\tmovwf " + temp, "\tbcf STATUS,RP0", "\tclrf PCLATH\t; " + own("PageZero")});
+  lines.insert(lines.end(),
+               {"\tmovf PCLATH,W\t; " + own("SavePclath"), "\tbsf STATUS,RP0\t; " + own("PclathTempBank"),
+                "\tmovwf " + temp, "\tbcf STATUS,RP0", "\tclrf PCLATH\t; " + own("PageZero")});
   return lines;
 }
 

@@ -20,13 +20,13 @@ struct InterruptSource {
   std::string_view enable;          // "TMR1IE"
   std::string_view enableRegister;  // "INTCON", "PIE1"
   std::string_view flagRegister;    // "INTCON", "PIR1", "EECON1"
-  std::string_view clears;          // catalogue key of window "Source": what the flag means, how it is cleared
+  std::string_view clears;  // catalogue key of window "Source": what the flag means, how it is cleared
 };
 
 // The sources enabled in step 8 that can interrupt, in the order the
 // routine tests them: Timer1 first, so that its reload comes a fixed number
 // of cycles after the overflow, then INTCON's, then PIE1's and PIE2's in the
-// chip's order. CCP1IF is left out in PWM mode, where nothing sets it.
+// chip's order. A CCP module's flag is left out in PWM mode, where nothing sets it.
 std::vector<InterruptSource> enabledInterruptSources(const ProjectConfig& project);
 
 // Every flag that names a block on some chip, for finding blocks in a source.
@@ -61,9 +61,9 @@ std::vector<std::string> restorePclathLines(const Chip& chip, UiLanguage languag
 // to TMR1 clears the prescaler: nops make the cycles lost a whole number of
 // ticks, from the fixed cycles between the overflow and the stop.
 struct Timer1Reload {
-  int add;     // added to TMR1H:TMR1L, modulo 65536
-  int nops;    // padding inside the stopped window
-  int stopped; // instruction cycles Timer1 does not count
+  int add;      // added to TMR1H:TMR1L, modulo 65536
+  int nops;     // padding inside the stopped window
+  int stopped;  // instruction cycles Timer1 does not count
 };
 // nullopt unless Timer1 counts the instruction clock with TMR1IE on and one
 // block per source.

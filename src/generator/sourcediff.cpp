@@ -1,10 +1,9 @@
 #include "generator/sourcediff.h"
 
-#include <dtl/dtl.hpp>
-
 #include <algorithm>
 
 #include "generator/asmsource.h"
+#include "generator/linediff.h"
 
 namespace tavrune {
 
@@ -49,16 +48,10 @@ std::string_view withoutLineEnd(std::string_view line) {
 // The line end of a line: CR LF, LF, CR or none.
 std::string_view lineEnd(std::string_view line) { return line.substr(withoutLineEnd(line).size()); }
 
-struct Edit {
-  LineMark mark;         // Unchanged, Removed or Added
-  std::size_t oldIndex;  // Unchanged and Removed
-  std::size_t newIndex;  // Unchanged and Added
-};
-
 struct EditScript {
   std::vector<std::string_view> oldLines;  // with their ends
   std::vector<std::string_view> newLines;
-  std::vector<Edit> edits;  // in file order, the removals of a change first
+  std::vector<LineEdit> edits;
 };
 
 std::vector<std::string_view> compared(const std::vector<std::string_view>& lines, LineEnds ends) {
@@ -71,50 +64,7 @@ std::vector<std::string_view> compared(const std::vector<std::string_view>& line
 
 EditScript editScript(std::string_view existing, std::string_view written, LineEnds ends) {
   EditScript script{diffLines(existing, ends), diffLines(written, ends), {}};
-  const std::vector<std::string_view> a = compared(script.oldLines, ends);
-  const std::vector<std::string_view> b = compared(script.newLines, ends);
-  // Common first and last lines need no search; most of a regenerated file is such.
-  std::size_t head = 0;
-  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-    ++tail;
-  for (std::size_t i = 0; i < head; ++i) script.edits.push_back({LineMark::Unchanged, i, i});
-
-  const std::vector<std::string_view> middleA(a.begin() + static_cast<std::ptrdiff_t>(head),
-                                              a.end() - static_cast<std::ptrdiff_t>(tail));
-  const std::vector<std::string_view> middleB(b.begin() + static_cast<std::ptrdiff_t>(head),
-                                              b.end() - static_cast<std::ptrdiff_t>(tail));
-  std::vector<Edit> removed;
-  std::vector<Edit> added;
-  const auto flush = [&] {
-    script.edits.insert(script.edits.end(), removed.begin(), removed.end());
-    script.edits.insert(script.edits.end(), added.begin(), added.end());
-    removed.clear();
-    added.clear();
-  };
-  if (middleA.empty() || middleB.empty()) {
-    for (std::size_t i = 0; i < middleA.size(); ++i) removed.push_back({LineMark::Removed, head + i, 0});
-    for (std::size_t i = 0; i < middleB.size(); ++i) added.push_back({LineMark::Added, 0, head + i});
-  } else {
-    dtl::Diff<std::string_view> diff(middleA, middleB);
-    diff.compose();
-    // dtl counts lines from 1 in each sequence.
-    const auto index = [head](long long n) { return head + static_cast<std::size_t>(n - 1); };
-    for (const auto& [line, info] : diff.getSes().getSequence()) {
-      if (info.type == dtl::SES_DELETE) {
-        removed.push_back({LineMark::Removed, index(info.beforeIdx), 0});
-      } else if (info.type == dtl::SES_ADD) {
-        added.push_back({LineMark::Added, 0, index(info.afterIdx)});
-      } else {
-        flush();
-        script.edits.push_back({LineMark::Unchanged, index(info.beforeIdx), index(info.afterIdx)});
-      }
-    }
-  }
-  flush();
-  for (std::size_t i = tail; i > 0; --i)
-    script.edits.push_back({LineMark::Unchanged, a.size() - i, b.size() - i});
+  script.edits = lineEdits(compared(script.oldLines, ends), compared(script.newLines, ends));
   return script;
 }
 
@@ -167,23 +117,16 @@ SourceDiff diffSource(std::string_view existing, std::string_view written,
   };
   SourceDiff diff;
   diff.lines.reserve(script.edits.size());
-  std::size_t runRemoved = 0;
-  std::size_t runAdded = 0;
-  const auto endRun = [&] {
-    diff.changedLines += std::max(runRemoved, runAdded);
-    runRemoved = runAdded = 0;
-  };
-  for (const Edit& edit : script.edits) {
-    MarkedLine line{edit.mark, {}};
-    if (edit.mark == LineMark::Added) {
-      line.text = withoutLineEnd(script.newLines[edit.newIndex]);
-      ++runAdded;
+  diff.changedLines = changedLineCount(script.edits);
+  for (const LineEdit& edit : script.edits) {
+    MarkedLine line{LineMark::Unchanged, {}};
+    if (edit.kind == LineEdit::Added) {
+      line = {LineMark::Added, std::string(withoutLineEnd(script.newLines[edit.newIndex]))};
     } else {
       line.text = withoutLineEnd(script.oldLines[edit.oldIndex]);
-      if (edit.mark == LineMark::Removed) {
-        ++runRemoved;
+      if (edit.kind == LineEdit::Removed) {
+        line.mark = LineMark::Removed;
       } else {
-        endRun();
         const std::string_view newEnd = lineEnd(script.newLines[edit.newIndex]);
         if (newEnd == "\r\n" && lineEnd(script.oldLines[edit.oldIndex]) != newEnd)
           diff.lineEndsBecomeCrLf = true;
@@ -197,26 +140,25 @@ SourceDiff diffSource(std::string_view existing, std::string_view written,
       diff.firstChange = diff.firstChange.value_or(diff.lines.size());
     diff.lines.push_back(std::move(line));
   }
-  endRun();
   return diff;
 }
 
 std::string unifiedDiff(std::string_view existing, std::string_view written, std::string_view oldName,
                         std::string_view newName) {
   const EditScript script = editScript(existing, written, LineEnds::Bytes);
-  const std::vector<Edit>& edits = script.edits;
+  const std::vector<LineEdit>& edits = script.edits;
   std::string out;
   // Hunks: the changes with their context, joined when the context between them would overlap.
   std::size_t i = 0;
   while (i < edits.size()) {
-    while (i < edits.size() && edits[i].mark == LineMark::Unchanged) ++i;
+    while (i < edits.size() && edits[i].kind == LineEdit::Unchanged) ++i;
     if (i == edits.size()) break;
     const std::size_t begin = i >= kContext ? i - kContext : 0;
     std::size_t end = i;
     for (;;) {
-      while (end < edits.size() && edits[end].mark != LineMark::Unchanged) ++end;
+      while (end < edits.size() && edits[end].kind != LineEdit::Unchanged) ++end;
       std::size_t next = end;
-      while (next < edits.size() && edits[next].mark == LineMark::Unchanged) ++next;
+      while (next < edits.size() && edits[next].kind == LineEdit::Unchanged) ++next;
       if (next < edits.size() && next - end <= 2 * kContext) {
         end = next;
         continue;
@@ -232,11 +174,11 @@ std::string unifiedDiff(std::string_view existing, std::string_view written, std
     std::size_t oldCount = 0;
     std::size_t newCount = 0;
     for (std::size_t e = begin; e < end; ++e) {
-      if (edits[e].mark != LineMark::Added) {
+      if (edits[e].kind != LineEdit::Added) {
         oldFirst = std::min(oldFirst, edits[e].oldIndex);
         ++oldCount;
       }
-      if (edits[e].mark != LineMark::Removed) {
+      if (edits[e].kind != LineEdit::Removed) {
         newFirst = std::min(newFirst, edits[e].newIndex);
         ++newCount;
       }
@@ -245,19 +187,19 @@ std::string unifiedDiff(std::string_view existing, std::string_view written, std
     if (oldCount == 0) {
       oldFirst = 0;
       for (std::size_t e = 0; e < begin; ++e)
-        if (edits[e].mark != LineMark::Added) oldFirst = edits[e].oldIndex + 1;
+        if (edits[e].kind != LineEdit::Added) oldFirst = edits[e].oldIndex + 1;
     }
     if (newCount == 0) {
       newFirst = 0;
       for (std::size_t e = 0; e < begin; ++e)
-        if (edits[e].mark != LineMark::Removed) newFirst = edits[e].newIndex + 1;
+        if (edits[e].kind != LineEdit::Removed) newFirst = edits[e].newIndex + 1;
     }
     out += "@@ -" + hunkRange(oldFirst, oldCount) + " +" + hunkRange(newFirst, newCount) + " @@\n";
     for (std::size_t e = begin; e < end; ++e) {
-      const Edit& edit = edits[e];
+      const LineEdit& edit = edits[e];
       const std::string_view line =
-          edit.mark == LineMark::Added ? script.newLines[edit.newIndex] : script.oldLines[edit.oldIndex];
-      out += edit.mark == LineMark::Added ? '+' : edit.mark == LineMark::Removed ? '-' : ' ';
+          edit.kind == LineEdit::Added ? script.newLines[edit.newIndex] : script.oldLines[edit.oldIndex];
+      out += edit.kind == LineEdit::Added ? '+' : edit.kind == LineEdit::Removed ? '-' : ' ';
       out += line;
       if (line.empty() || line.back() != '\n') out += "\n\\ No newline at end of file\n";
     }

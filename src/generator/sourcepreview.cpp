@@ -1,12 +1,11 @@
 #include "generator/sourcepreview.h"
 
-#include <dtl/dtl.hpp>
-
 #include <algorithm>
 #include <string_view>
 
 #include "catalogue/textcatalogue.h"
 #include "generator/asmsource.h"
+#include "generator/linediff.h"
 #include "rules/completeness.h"
 
 namespace tavrune {
@@ -93,80 +92,17 @@ std::vector<int> otherValues(const ProjectConfig& p, Field f, int value) {
   return {value == 0 ? 1 : 0};
 }
 
-struct LineEdits {
-  std::vector<bool> removed;  // by line of before
-  std::vector<bool> added;    // by line of after
-  std::size_t count = 0;
-  std::optional<std::size_t> firstChange;  // line of after
-};
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
+  return {lines.begin(), lines.end()};
+}
 
 }  // namespace
 
 CommonEnds commonEnds(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-  CommonEnds ends;
-  while (ends.head < before.size() && ends.head < after.size() && before[ends.head] == after[ends.head])
-    ++ends.head;
-  while (ends.tail < before.size() - ends.head && ends.tail < after.size() - ends.head &&
-         before[before.size() - 1 - ends.tail] == after[after.size() - 1 - ends.tail])
-    ++ends.tail;
-  return ends;
+  return commonEnds(viewsOf(before), viewsOf(after));
 }
 
 namespace {
-
-LineEdits lineEdits(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-  LineEdits edits{std::vector<bool>(before.size()), std::vector<bool>(after.size()), 0, std::nullopt};
-  // Common first and last lines need no search; a change is most often one line or two.
-  const CommonEnds ends = commonEnds(before, after);
-  const std::size_t head = ends.head;
-  const std::size_t tail = ends.tail;
-  const std::vector<std::string_view> a(before.begin() + static_cast<std::ptrdiff_t>(head),
-                                        before.end() - static_cast<std::ptrdiff_t>(tail));
-  const std::vector<std::string_view> b(after.begin() + static_cast<std::ptrdiff_t>(head),
-                                        after.end() - static_cast<std::ptrdiff_t>(tail));
-  if (a.empty() && b.empty()) return edits;
-
-  std::size_t runRemoved = 0;
-  std::size_t runAdded = 0;
-  const auto endRun = [&] {
-    edits.count += std::max(runRemoved, runAdded);
-    runRemoved = runAdded = 0;
-  };
-  std::size_t afterLine = head;  // where the next line of after stands
-  const auto change = [&] {
-    if (!edits.firstChange) edits.firstChange = std::min(afterLine, after.empty() ? 0 : after.size() - 1);
-  };
-  if (a.empty() || b.empty()) {
-    change();
-    for (std::size_t i = 0; i < a.size(); ++i) edits.removed[head + i] = true;
-    for (std::size_t i = 0; i < b.size(); ++i) edits.added[head + i] = true;
-    runRemoved = a.size();
-    runAdded = b.size();
-  } else {
-    dtl::Diff<std::string_view> diff(a, b);
-    diff.compose();
-    // dtl counts lines from 1 in each sequence.
-    const auto at = [head](long long n) { return head + static_cast<std::size_t>(n - 1); };
-    for (const auto& [line, info] : diff.getSes().getSequence()) {
-      if (info.type == dtl::SES_COMMON) {
-        endRun();
-        ++afterLine;
-        continue;
-      }
-      change();
-      if (info.type == dtl::SES_DELETE) {
-        edits.removed[at(info.beforeIdx)] = true;
-        ++runRemoved;
-      } else {
-        edits.added[at(info.afterIdx)] = true;
-        ++runAdded;
-        ++afterLine;
-      }
-    }
-  }
-  endRun();
-  return edits;
-}
 
 std::string_view ownText(std::string_view key, UiLanguage language) {
   return TextCatalogue::text("FormSourcePreview", key, TextKind::Caption, language);
@@ -178,9 +114,8 @@ ProjectConfig withPowerOnValues(const ProjectConfig& project) {
   ProjectConfig filled = project;
   // File order: the fuses take their pins before the directions are seen,
   // PSA and PS2PS1PS0 come before the rates, a direction before its level.
-  for (std::span<const Field> section : filled.chip().sections)
-    for (Field f : section)
-      if (isMissing(filled, f)) setChoice(filled, f, powerOnValue(filled, f));
+  for (Field f : filled.chip().fields())
+    if (isMissing(filled, f)) setChoice(filled, f, powerOnValue(filled, f));
   return filled;
 }
 
@@ -201,10 +136,11 @@ SourcePreview buildSourcePreview(const ProjectConfig& project, UiLanguage langua
   preview.fromPowerOn.assign(preview.lines.size(), false);
   // A line comes from a power-on value when another value of that field
   // alone makes it read otherwise.
+  const std::vector<std::string_view> shown = viewsOf(preview.lines);
   const auto markAgainst = [&](const ProjectConfig& variant) {
-    const LineEdits edits = lineEdits(preview.lines, BuildAsmSource(variant, language).lines);
-    for (std::size_t i = 0; i < edits.removed.size(); ++i)
-      if (edits.removed[i]) preview.fromPowerOn[i] = true;
+    const std::vector<std::string> other = BuildAsmSource(variant, language).lines;
+    for (const LineEdit& e : lineEdits(shown, viewsOf(other)))
+      if (e.kind == LineEdit::Removed) preview.fromPowerOn[e.oldIndex] = true;
   };
   for (TextField text : {TextField::ProjectName, TextField::Author, TextField::Date}) {
     if (!project.text(text).empty()) continue;
@@ -212,25 +148,30 @@ SourcePreview buildSourcePreview(const ProjectConfig& project, UiLanguage langua
     variant.setText(text, "?");
     markAgainst(variant);
   }
-  for (std::span<const Field> section : project.chip().sections)
-    for (Field f : section) {
-      if (project.choice(f) != -1 || filled.choice(f) == -1) continue;
-      for (int other : otherValues(filled, f, filled.choice(f))) {
-        ProjectConfig variant = filled;
-        setChoice(variant, f, other);
-        markAgainst(variant);
-      }
+  for (Field f : project.chip().fields()) {
+    if (project.choice(f) != -1 || filled.choice(f) == -1) continue;
+    for (int other : otherValues(filled, f, filled.choice(f))) {
+      ProjectConfig variant = filled;
+      setChoice(variant, f, other);
+      markAgainst(variant);
     }
+  }
   return preview;
 }
 
 PreviewChange comparePreview(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-  const LineEdits edits = lineEdits(before, after);
+  const std::vector<LineEdit> edits = lineEdits(viewsOf(before), viewsOf(after));
   PreviewChange change;
-  change.count = edits.count;
-  change.firstChange = edits.firstChange;
-  for (std::size_t i = 0; i < edits.added.size(); ++i)
-    if (edits.added[i]) change.changedLines.push_back(i);
+  change.count = changedLineCount(edits);
+  // The first change stands after the lines of after that come before it;
+  // a removal at the very end is shown on the last line.
+  std::size_t afterLine = 0;
+  for (const LineEdit& e : edits) {
+    if (e.kind != LineEdit::Unchanged && !change.firstChange)
+      change.firstChange = std::min(afterLine, after.empty() ? 0 : after.size() - 1);
+    if (e.kind == LineEdit::Added) change.changedLines.push_back(e.newIndex);
+    if (e.kind != LineEdit::Removed) ++afterLine;
+  }
   return change;
 }
 

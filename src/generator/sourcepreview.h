@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/linediff.h"
 #include "model/projectconfig.h"
 
 namespace tavrune {
@@ -46,12 +47,7 @@ struct PreviewChange {
 
 PreviewChange comparePreview(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
-// How many first and last lines the two texts share (a line counted once):
-// what lies between is all a change can have touched.
-struct CommonEnds {
-  std::size_t head = 0;
-  std::size_t tail = 0;
-};
+// How many first and last lines the two texts share (linediff.h).
 CommonEnds commonEnds(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 // "3 lignes modifiées" / "3 lines changed", "1 ligne modifiée" / "1 line changed".

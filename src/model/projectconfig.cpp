@@ -200,7 +200,8 @@ bool ProjectConfig::refused(Setting s, int value) const {
   if (!chip_->has(s)) return true;
   const SettingInfo& info = settingInfo(s);
   if (value < info.min || value > info.max) return true;
-  const bool pwm = setting(Setting::Ccp1Mode) == ccp1::Pwm;
+  if (const CcpModule* ccp = chip_->ccpOf(s); ccp && s == ccp->value)
+    return setting(ccp->mode) == ccp1::Pwm && value > 1023;
   switch (s) {
     case Setting::Frequency:
       return internalHz() != 0 && value != internalHz();
@@ -210,9 +211,7 @@ bool ProjectConfig::refused(Setting s, int value) const {
     case Setting::AdcReferences:
       return value != 0 && setting(Setting::AdcOn) == 0;
     case Setting::Timer2On:
-      return pwm && value == 0;
-    case Setting::Ccp1Value:
-      return pwm && value > 1023;
+      return pwmOn() && value == 0;
     case Setting::VrefOutput:
       return value == 1 && setting(Setting::VrefOn) == 0;
     default:
@@ -226,6 +225,11 @@ std::array<std::optional<PinClaim>, kChoiceCount> ProjectConfig::claims() const 
   for (const PeripheralRow& row : chip_->peripherals)
     for (const PeripheralPin& pin : row.pins) all[slot(pin.direction)] = pinClaim(pin.direction);
   return all;
+}
+
+bool ProjectConfig::pwmOn() const {
+  return std::any_of(chip_->ccpModules.begin(), chip_->ccpModules.end(),
+                     [this](const CcpModule& m) { return setting(m.mode) == ccp1::Pwm; });
 }
 
 bool ProjectConfig::setSetting(Setting s, int value) {
@@ -245,9 +249,9 @@ bool ProjectConfig::setSetting(Setting s, int value) {
     storeSetting(Setting::AdcReferences, 0);
   }
   if (s == Setting::Ircf) storeSetting(Setting::Frequency, internalHz());
-  if (s == Setting::Ccp1Mode && value == ccp1::Pwm) {
+  if (const CcpModule* ccp = chip_->ccpOf(s); ccp && s == ccp->mode && value == ccp1::Pwm) {
     storeSetting(Setting::Timer2On, 1);
-    storeSetting(Setting::Ccp1Value, std::min(setting(Setting::Ccp1Value), 1023));
+    storeSetting(ccp->value, std::min(setting(ccp->value), 1023));
   }
   takePins(before);
   return true;
@@ -468,21 +472,19 @@ void ProjectConfig::setChip(ChipId id) {
     notify(c);
   }
   // Fuses first, then the rest in file order, so that the rules run as on opening a file.
-  for (std::span<const Field> section : next.sections)
-    for (Field f : section) {
-      const int was = old[slot(f)];
-      // An oscillator mode the chip lacks is not clamped onto another one.
-      if (was != -1 && !isLevel(f) && was < next.itemCount(f))
-        assign(f, was);
-      else
-        notify({Change::Kind::Choice, f});
-    }
-  for (std::span<const Field> section : next.sections)
-    for (Field f : section) {
-      const int was = old[slot(f)];
-      if (isLevel(f) && was != -1) assign(f, was);
-      if (isLevel(f) || isDirection(f)) notify({Change::Kind::Enabled, f});
-    }
+  for (Field f : next.fields()) {
+    const int was = old[slot(f)];
+    // An oscillator mode the chip lacks is not clamped onto another one.
+    if (was != -1 && !isLevel(f) && was < next.itemCount(f))
+      assign(f, was);
+    else
+      notify({Change::Kind::Choice, f});
+  }
+  for (Field f : next.fields()) {
+    const int was = old[slot(f)];
+    if (isLevel(f) && was != -1) assign(f, was);
+    if (isLevel(f) || isDirection(f)) notify({Change::Kind::Enabled, f});
+  }
   notify({Change::Kind::Variables});
   notify({Change::Kind::Eeprom});
   notify({Change::Kind::Option});

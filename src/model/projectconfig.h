@@ -152,7 +152,7 @@ class ProjectConfig {
   // value of a setting the chip lacks, and what the rules forbid: a
   // frequency other than the internal oscillator's while OSC is INTOSC, an
   // IRCF (-1 or not) that the oscillator mode contradicts,
-  // Timer2 off while CCP1 is in PWM, a PWM duty above 1023, a PIE1 enable
+  // Timer2 off while a CCP module is in PWM, a PWM duty above 1023, a PIE1 or PIE2 enable
   // while its peripheral is off, the VREF output while VREF is off, analog
   // pins or references while the ADC is off. An unchanged value does
   // nothing. Then the rules run: a peripheral turned on takes its pins
@@ -163,9 +163,11 @@ class ProjectConfig {
   // Every setting back to power-on, as for a new project; the pins the
   // peripherals held are given back unchosen.
   void resetSettings();
+  // Whether a CCP module runs a PWM, which keeps Timer2 on.
+  bool pwmOn() const;
   // Whether the peripheral is on (its mode is none of its off values).
   bool peripheralOn(tavrune::Peripheral id) const;
-  // Whether a PIE1 enable may be set now: its peripheral is on.
+  // Whether a PIE1 or PIE2 enable may be set now: its peripheral is on.
   bool interruptAvailable(tavrune::Setting enable) const;
 
   // One block per interrupt source in the generated routine, each with its

@@ -220,9 +220,7 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       }
       // RA0 to RA3 are digital with the comparators off, or where their mode
       // leaves them free; a pin they or another take says its role instead.
-      const bool comparatorPin = !chip.comparatorRegister.empty() &&
-                                 index(direction) >= index(Field::TRISA_RA3) &&
-                                 index(direction) <= index(Field::TRISA_RA0) && !project.pinClaim(direction);
+      const bool comparatorPin = chip.comparatorPin(direction) && !project.pinClaim(direction);
       // ANSEL makes a pin analog after power-on; the source clears the bits the ADC does not use.
       const bool anselPin =
           !chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction);

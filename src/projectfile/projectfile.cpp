@@ -14,8 +14,18 @@ void record(std::string& out, std::string_view tag, std::string_view value) {
   out += value;
 }
 
-// The choice records are sections 2 to 8: "[2.1]" .. "[8.5]" on the 16F84A.
-constexpr int kFirstChoiceSection = 2;
+// The sections the file itself numbers; the chip's row numbers its choices
+// and its settings' records (chips/chiptable.h has the whole list).
+constexpr std::string_view kCountTag = "9.0";
+constexpr std::string_view kNameTag = "9.1";
+constexpr std::string_view kValueTag = "9.2";
+constexpr std::string_view kEepromTag = "10.1";
+constexpr std::string_view kEndTag = "11.0";
+constexpr int kSettingSection = 12;
+constexpr std::string_view kDispatchTag = "13.1";
+constexpr std::string_view kProgramSection = "13.";
+
+std::string tag(int section, int number) { return std::to_string(section) + "." + std::to_string(number); }
 
 // The tag of an item of splitItems: the text from the "[" before the "]"
 // that opens it; empty when no "[" comes after the item before.
@@ -47,24 +57,20 @@ std::string writeProjectFile(const ProjectConfig& p) {
   record(out, "1.1", p.text(TextField::ProjectName));
   record(out, "1.2", p.text(TextField::Author));
   record(out, "1.3", p.text(TextField::Date));
-  int section = kFirstChoiceSection;
-  for (std::span<const Field> fields : p.chip().sections) {
-    int k = 1;
-    for (Field f : fields)
-      record(out, std::to_string(section) + "." + std::to_string(k++), std::to_string(p.choice(f)));
-    ++section;
-  }
+  for (const ChoiceSection& section : p.chip().sections)
+    for (const FieldRecord& r : section.records)
+      record(out, tag(section.number, r.number), std::to_string(p.choice(r.field)));
   const int n = p.nbVariables();
-  record(out, "9.0", std::to_string(n));
-  for (int r = 0; r < n; ++r) record(out, "9.1", p.gpr()[static_cast<std::size_t>(r)].name);
-  for (int r = 0; r < n; ++r) record(out, "9.2", p.gpr()[static_cast<std::size_t>(r)].value);
-  for (const EepromRow& row : p.eeprom()) record(out, "10.1", row.value);
-  int k = 1;
-  for (Setting s : p.chip().settings) record(out, "12." + std::to_string(k++), std::to_string(p.setting(s)));
+  record(out, kCountTag, std::to_string(n));
+  for (int r = 0; r < n; ++r) record(out, kNameTag, p.gpr()[static_cast<std::size_t>(r)].name);
+  for (int r = 0; r < n; ++r) record(out, kValueTag, p.gpr()[static_cast<std::size_t>(r)].value);
+  for (const EepromRow& row : p.eeprom()) record(out, kEepromTag, row.value);
+  for (const SettingRecord& r : p.chip().settings)
+    record(out, tag(kSettingSection, r.number), std::to_string(p.setting(r.setting)));
   // Section 13 only when it differs from what a file without it means, so
   // that such projects keep the bytes of the versions before it.
-  if (p.dispatch()) record(out, "13.1", "1");
-  record(out, "11.0", kEndMark);
+  if (p.dispatch()) record(out, kDispatchTag, "1");
+  record(out, kEndTag, kEndMark);
   return out;
 }
 
@@ -177,8 +183,7 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     p.setText(TextField::Author, std::string(at(item::kAuthor)));
     p.setText(TextField::Date, std::string(at(item::kDate)));
     int k = item::kFirstChoice;
-    for (std::span<const Field> fields : chip->sections)
-      for (Field f : fields) p.assign(f, readInteger(at(k++)).value_or(-1));
+    for (Field f : chip->fields()) p.assign(f, readInteger(at(k++)).value_or(-1));
 
     // No file the program writes has a count outside the table; hold it there so
     // that no position or row lies outside it.
@@ -196,7 +201,7 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     } else {
       for (int i = 0; i < layout.settings; ++i) {
         const std::optional<int> value = readInteger(at(layout.firstSetting(n) + i));
-        if (value) p.setSetting(chip->settings[static_cast<std::size_t>(i)], *value);
+        if (value) p.setSetting(chip->settings[static_cast<std::size_t>(i)].setting, *value);
       }
     }
     // Section 13 is optional: its records are told by their tags, so that a
@@ -205,9 +210,9 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     // version are passed over.
     p.setDispatch(false);
     for (int record = 0; record < kMostOptionRecords && static_cast<std::size_t>(end) < items.size() &&
-                         tagOf(bytes, items[static_cast<std::size_t>(end)]).starts_with("13.");
+                         tagOf(bytes, items[static_cast<std::size_t>(end)]).starts_with(kProgramSection);
          ++record, ++end)
-      if (tagOf(bytes, items[static_cast<std::size_t>(end)]) == "13.1")
+      if (tagOf(bytes, items[static_cast<std::size_t>(end)]) == kDispatchTag)
         p.setDispatch(readInteger(at(end)) == 1);
     if (static_cast<std::size_t>(end) >= items.size() || at(end) != kEndMark) error = OpenError::BadEnd;
   });

@@ -60,7 +60,7 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
   if (!project.chip().hasPeripherals()) return;
   const int frequency = project.setting(Setting::Frequency);
   const int usartMode = project.setting(Setting::UsartMode);
-  // A slave takes its clock from RB2: no rate to make.
+  // A slave takes its clock from the CK pin (RB2, RB5 on the 16F87/88): no rate to make.
   if (usartMode == usart::Asynchronous || usartMode == usart::SynchronousMaster) {
     const int wanted = project.setting(Setting::BaudWanted);
     if (frequency == 0)
@@ -69,15 +69,17 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
       missing.push_back(
           formatText(word("BaudRate", language), {std::to_string(wanted), std::to_string(frequency)}));
   }
-  const int ccp = project.setting(Setting::Ccp1Mode);
   // Mode 010 compares with the ladder, which the data sheet powers down while VREN is 0.
   if (project.setting(Setting::ComparatorMode) == 2 && project.setting(Setting::VrefOn) == 0) {
     const PeripheralRow* vref = project.chip().peripheral(Peripheral::Vref);
     const std::string_view reg = vref && !vref->registers.empty() ? vref->registers.front() : "VRCON";
     missing.push_back(formatText(word("ComparatorsWithoutVref", language), {reg}));
   }
-  if (ccp >= ccp1::CaptureFalling && ccp <= ccp1::CompareSpecialEvent && !timer1SuitsCcp(project))
-    missing.emplace_back(word("Ccp1Timer1", language));
+  for (const CcpModule& m : project.chip().ccpModules) {
+    const int mode = project.setting(m.mode);
+    if (mode >= ccp1::CaptureFalling && mode <= ccp1::CompareSpecialEvent && !timer1SuitsCcp(project))
+      missing.push_back(formatText(word("CcpTimer1", language), {m.name}));
+  }
   // The ADC converts an analog input, with a TAD it can reach.
   if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
     const int channel = project.setting(Setting::AdcChannel);
@@ -103,17 +105,16 @@ std::vector<std::string> missingFields(const ProjectConfig& project, UiLanguage 
         std::pair{TextField::Date, "Date"}})
     if (project.text(field).empty()) missing.emplace_back(word(key, language));
   const Chip& chip = project.chip();
-  for (std::span<const Field> section : chip.sections)
-    for (Field f : section) {
-      if (project.choice(f) != -1) continue;
-      if (isLevel(f)) {
-        if (project.levelEnabled(f))
-          missing.push_back(formatText(word("Level", language), {chip.fieldName(f)}));
-      } else if (!(isDirection(f) && project.pinClaim(f))) {
-        // A pin a fuse takes has no direction to choose.
-        missing.emplace_back(chip.fieldName(f));
-      }
+  for (Field f : chip.fields()) {
+    if (project.choice(f) != -1) continue;
+    if (isLevel(f)) {
+      if (project.levelEnabled(f))
+        missing.push_back(formatText(word("Level", language), {chip.fieldName(f)}));
+    } else if (!(isDirection(f) && project.pinClaim(f))) {
+      // A pin a fuse takes has no direction to choose.
+      missing.emplace_back(chip.fieldName(f));
     }
+  }
   peripheralContradictions(project, language, missing);
   tableCells(project, language, missing);
   for (int r = 0; r < static_cast<int>(project.delays().size()); ++r)

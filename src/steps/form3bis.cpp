@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "catalogue/textcatalogue.h"
@@ -77,9 +78,38 @@ struct ReferenceNames {
 ReferenceNames referenceNames(const Chip& chip) {
   const PeripheralRow* row = chip.peripheral(Peripheral::Vref);
   if (!row || row->registers.empty() || row->pins.empty()) return {"VREF", "VRCON", "VR", "RA2"};
-  const std::string reg(row->registers.front());
-  return {std::string(row->name), reg, reg.substr(0, reg.rfind("CON")),
+  return {std::string(row->name), std::string(row->registers.front()), std::string(chip.vrefBitPrefix),
           std::string(chip.pinName(row->pins.front().direction))};
+}
+
+// The VDD step 3 bis takes for the voltage reference: the chip's range with
+// its LF parts, as the message gives it ("2", "5,5").
+bool inSupplyRange(const Chip& chip, double vdd) { return vdd >= chip.supplyMinLf && vdd <= chip.supplyMax; }
+
+std::string volts(double value, UiLanguage language) {
+  return formatDecimal(value, value == std::floor(value) ? 0 : 1, language);
+}
+
+// The CCP module the Timer2 page's box shows: the chip's first, or on a
+// chip without one (which never shows this step) the first of any chip.
+const CcpModule& boxModule(const Chip& chip) {
+  if (!chip.ccpModules.empty()) return chip.ccpModules.front();
+  for (const Chip& other : allChips())
+    if (!other.ccpModules.empty()) return other.ccpModules.front();
+  std::abort();  // the table has a chip with CCP1
+}
+
+// What the box's texts name: the module, its control register, its value
+// register pair ("CCP1", "CCP1CON", "CCPR1").
+struct CcpNames {
+  std::string name;
+  std::string control;
+  std::string value;
+};
+
+CcpNames ccpNames(const CcpModule& m) {
+  const std::string low(m.low);
+  return {std::string(m.name), std::string(m.control), low.substr(0, low.size() - 1)};
 }
 
 QStringList texts(const std::vector<std::string_view>& items) {
@@ -245,8 +275,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   connect(ButtonTimer2Calc, &QPushButton::clicked, this, &TForm3bis::ButtonTimer2CalcClick);
   connect(EditTimer2Period, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer2CalcClick);
 
-  GroupBoxCcp1 =
-      named(new QGroupBox(QStringLiteral("CCP1 (CCP1CON, CCPR1)"), TabSheetTimer2), "GroupBoxCcp1");
+  GroupBoxCcp1 = named(new QGroupBox(TabSheetTimer2), "GroupBoxCcp1");
   GroupBoxCcp1->setGeometry(316, 4, 348, 348);
   LabelCcp1Mode = label(GroupBoxCcp1, "LabelCcp1Mode", QRect(12, 24, 324, 20));
   ComboCcp1 = bind(list(GroupBoxCcp1, "ComboCcp1", QRect(12, 46, 324, 24)), Setting::Ccp1Mode);
@@ -410,6 +439,13 @@ void TForm3bis::showResults() {
   showAdc();
   showPinNames();
   showReferenceNames();
+  showCcpNames();
+}
+
+QString TForm3bis::badVoltage() const {
+  const Chip& chip = context_.project.chip();
+  return filled("VrefBadVoltage",
+                {volts(chip.supplyMinLf, context_.language), volts(chip.supplyMax, context_.language)});
 }
 
 QString TForm3bis::filled(std::string_view key, std::initializer_list<std::string_view> values) const {
@@ -434,7 +470,7 @@ void TForm3bis::showUsart() {
   const int mode = project.setting(Setting::UsartMode);
   const int wanted = project.setting(Setting::BaudWanted);
   const bool synchronous = mode == usart::SynchronousMaster || mode == usart::SynchronousSlave;
-  // BRGH plays no part in synchronous mode, and the slave takes its clock from RB2.
+  // BRGH plays no part in synchronous mode, and the slave takes its clock from its CK pin.
   RadioGroupBrgh->setEnabled(!synchronous);
   ComboBaud->setEnabled(mode != usart::SynchronousSlave);
   if (!baudRefused_ && ComboBaud->lineEdit()->text() != QString::number(wanted))
@@ -477,7 +513,8 @@ void TForm3bis::showUsart() {
 }
 
 double TForm3bis::timer1Clock() const {
-  const std::optional<double> hz = readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
+  const std::optional<double> hz =
+      readDecimal(windows1252Text(EditTimer1Clock), separatorOf(context_.language));
   return tavrune::timer1Clock(context_.project, hz.value_or(0));
 }
 
@@ -506,7 +543,7 @@ void TForm3bis::showTimer1() {
 
 void TForm3bis::showTimer2() {
   const ProjectConfig& project = context_.project;
-  const bool pwmMode = project.setting(Setting::Ccp1Mode) == ccp1::Pwm;
+  const bool pwmMode = project.pwmOn();
   // While PWM is chosen its calculator sets these three: shown, not chosen.
   for (QWidget* control : {static_cast<QWidget*>(CheckBoxTmr2on), static_cast<QWidget*>(RadioGroupT2ckps),
                            static_cast<QWidget*>(SpinPr2)})
@@ -522,14 +559,15 @@ void TForm3bis::showTimer2() {
                        project.setting(Setting::Timer2Postscaler), project.setting(Setting::Pr2));
     match = filled("Timer2Match", {formatPeriod(period, context_.language)});
   }
-  if (pwmMode) match += QLatin1Char('\n') + text("Timer2ByPwm");
+  if (pwmMode) match += QLatin1Char('\n') + filled("Timer2ByPwm", {boxModule(project.chip()).name});
   LabelTimer2Match->setText(match);
 }
 
 void TForm3bis::showCcp1() {
   const ProjectConfig& project = context_.project;
   const UiLanguage language = context_.language;
-  const int mode = project.setting(Setting::Ccp1Mode);
+  const CcpModule& module = boxModule(project.chip());
+  const int mode = project.setting(module.mode);
   const bool compare = mode >= ccp1::CompareSet && mode <= ccp1::CompareSpecialEvent;
   const bool pwmMode = mode == ccp1::Pwm;
   SpinCcpr1->setEnabled(compare);
@@ -551,14 +589,16 @@ void TForm3bis::showCcp1() {
   }
   const int prescaler = project.setting(Setting::Timer2Prescaler);
   const int pr2 = project.setting(Setting::Pr2);
-  const int duty = project.setting(Setting::Ccp1Value);
+  const int duty = project.setting(module.value);
   const double frequency = pwmFrequencyOf(fosc(), prescaler, pr2);
   // The duty in clock periods over the period's: 10 bits against 4 (PR2 + 1).
   const double dutyPercent = 100.0 * duty / (4.0 * (pr2 + 1));
   const double resolution = std::log2(fosc() / (frequency * timer2Prescale(prescaler)));
-  LabelPwmResult->setText(filled(
-      "PwmResult", {formatFrequency(frequency, language), formatDecimal(dutyPercent, 1, language) + " %",
-                    std::to_string(duty), formatDecimal(resolution, 1, language)}));
+  const CcpNames names = ccpNames(module);
+  LabelPwmResult->setText(
+      filled("PwmResult",
+             {formatFrequency(frequency, language), formatDecimal(dutyPercent, 1, language) + " %",
+              std::to_string(duty), formatDecimal(resolution, 1, language), names.value, names.control}));
 }
 
 void TForm3bis::showComparators() {
@@ -579,8 +619,9 @@ void TForm3bis::showComparators() {
   CheckBoxVroe->setEnabled(on && (!holder || output));
   QString why;
   if (holder) {
-    why = filled("VrefPinTaken", {project.chip().pinName(holder->direction),
-                                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
+    why = filled("VrefPinTaken",
+                 {project.chip().pinName(holder->direction),
+                  TextCatalogue::text("Chip", holder->reason, TextKind::Caption, context_.language)});
   }
   LabelVroeNote->setText(why);
   CheckBoxVroe->setToolTip(why);
@@ -588,8 +629,8 @@ void TForm3bis::showComparators() {
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
     LabelVrefResult->setText(filled(mode == 2 ? "VrefOffForMode2" : "VrefOff", {reference}));
-  } else if (!vdd || *vdd < 2.0 || *vdd > 5.5) {
-    LabelVrefResult->setText(text("VrefBadVoltage"));
+  } else if (!vdd || !inSupplyRange(project.chip(), *vdd)) {
+    LabelVrefResult->setText(badVoltage());
   } else {
     const double volts =
         vrefOf(*vdd, project.setting(Setting::VrefLowRange) == 1, project.setting(Setting::Vr));
@@ -683,7 +724,7 @@ void TForm3bis::showPinNames() {
   keepSlashedNamesTogether(LabelUsartPins);
 
   // CCP1's modes name its pin, which CCPMX moves on the 16F87 and 16F88.
-  const std::string ccp1 = pinName(project.peripheralPin(Peripheral::Ccp1, "RolePwm"));
+  const std::string ccp1 = pinName(project.peripheralPin(boxModule(chip).peripheral, "RolePwm"));
   const std::vector<std::string_view> modes = TextCatalogue::items(kWindow, "ComboCcp1", context_.language);
   for (int i = 0; i < ComboCcp1->count() && i < static_cast<int>(modes.size()); ++i)
     ComboCcp1->setItemText(i, toQString(formatText(modes[static_cast<std::size_t>(i)], {ccp1})));
@@ -732,6 +773,18 @@ void TForm3bis::showReferenceNames() {
   // The spin box is named by its label, as the page's other fields.
   LabelVr->setText(toQString(names.bits + "3:" + names.bits + "0 :"));
   SpinVr->setAccessibleName(LabelVr->text());
+}
+
+void TForm3bis::showCcpNames() {
+  const CcpNames names = ccpNames(boxModule(context_.project.chip()));
+  const std::initializer_list<std::string_view> values{names.name, names.control, names.value};
+  TabControlPeripheriques->setTabText(TabControlPeripheriques->indexOf(TabSheetTimer2),
+                                      filled("TabSheetTimer2", values));
+  GroupBoxCcp1->setTitle(toQString(names.name + " (" + names.control + ", " + names.value + ")"));
+  LabelCcp1Mode->setText(filled("LabelCcp1Mode", values));
+  LabelCcpr1->setText(filled("LabelCcpr1", values));
+  ComboCcp1->setAccessibleName(LabelCcp1Mode->text());
+  SpinCcpr1->setAccessibleName(LabelCcpr1->text());
 }
 
 void TForm3bis::ButtonTimer1CalcClick() {
@@ -801,7 +854,7 @@ void TForm3bis::ButtonPwmCalcClick() {
   project.changeTogether([&] {
     project.setSetting(Setting::Timer2Prescaler, result->prescaler);
     project.setSetting(Setting::Pr2, result->pr2);
-    project.setSetting(Setting::Ccp1Value, result->duty);
+    project.setSetting(boxModule(project.chip()).value, result->duty);
   });
   showCcp1();
 }
@@ -810,8 +863,8 @@ void TForm3bis::ButtonVrefCalcClick() {
   const char separator = separatorOf(context_.language);
   const std::optional<double> wanted = readDecimal(windows1252Text(EditVref), separator);
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separator);
-  if (!wanted || *wanted < 0 || !vdd || *vdd < 2.0 || *vdd > 5.5) {
-    LabelVrefResult->setText(text("VrefBadVoltage"));
+  if (!wanted || *wanted < 0 || !vdd || !inSupplyRange(context_.project.chip(), *vdd)) {
+    LabelVrefResult->setText(badVoltage());
     return;
   }
   const VrefResult result = vref(*wanted, *vdd);

@@ -149,6 +149,8 @@ class TForm3bis : public StepWindow {
   void showPinNames();
   // The voltage reference's texts name the chip's register and bits.
   void showReferenceNames();
+  // The CCP box's module, its registers and the Timer2 page's caption.
+  void showCcpNames();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();
@@ -157,6 +159,8 @@ class TForm3bis : public StepWindow {
   // The catalogue text of this window in the language in force, filled.
   QString text(std::string_view key) const;
   QString filled(std::string_view key, std::initializer_list<std::string_view> values) const;
+  // The VREF calculator's message for a VDD outside the chip's range.
+  QString badVoltage() const;
   // The project's frequency in Hz, 0 while unknown; what Timer1 counts (0 unknown).
   double fosc() const;
   double timer1Clock() const;

@@ -29,6 +29,19 @@ QString ownText(std::string_view key, UiLanguage language) {
   return toQString(TextCatalogue::text(kWindow, key, TextKind::Caption, language));
 }
 
+QString filledText(std::string_view key, std::string_view value, UiLanguage language) {
+  return toQString(formatText(TextCatalogue::text(kWindow, key, TextKind::Caption, language), {value}));
+}
+
+// The CCP module whose enable this is, on whichever chip has it: step 8
+// holds one group per module of every chip.
+const CcpModule* ccpModuleOf(Setting enable) {
+  for (const Chip& chip : allChips())
+    for (const CcpModule& m : chip.ccpModules)
+      if (m.interrupt == enable) return &m;
+  return nullptr;
+}
+
 // The enable's bit as the chip table names it: "RCIE".
 std::string_view bitOf(const ProjectConfig& project, Setting enable) {
   const PeripheralInterrupt* i = project.chip().interrupt(enable);
@@ -66,32 +79,38 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     y += 68;
   }
 
-  // PIE1 to the right of INTCON, as tall; its groups two items a row.
+  // PIE1 (and PIE2) to the right of INTCON, as tall; its groups two items a row.
   GroupBoxPIE1 = named(new QGroupBox(body()), "GroupBoxPIE1");
   GroupBoxPIE1->setGeometry(416, 8, 272, 384);
   struct PieEnable {
     RadioGroup** member;
-    const char* name;
+    std::string name;
     Setting setting;
   };
-  const PieEnable pieEnables[] = {
+  std::vector<PieEnable> pieEnables{
       {&RadioGroupADIE, "RadioGroupADIE", Setting::Adie},
       {&RadioGroupPIE1EEIE, "RadioGroupPIE1EEIE", Setting::Pie1Eeie},
       {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},
       {&RadioGroupRCIE, "RadioGroupRCIE", Setting::Rcie},
       {&RadioGroupTXIE, "RadioGroupTXIE", Setting::Txie},
-      {&RadioGroupCCP1IE, "RadioGroupCCP1IE", Setting::Ccp1ie},
-      {&RadioGroupTMR2IE, "RadioGroupTMR2IE", Setting::Tmr2ie},
-      {&RadioGroupTMR1IE, "RadioGroupTMR1IE", Setting::Tmr1ie},
   };
+  // Each CCP module of any chip once, named by its enable ("RadioGroupCCP1IE").
+  for (const Chip& chip : allChips())
+    for (const CcpModule& m : chip.ccpModules)
+      if (std::none_of(pieEnables.begin(), pieEnables.end(),
+                       [&](const PieEnable& e) { return e.setting == m.interrupt; }))
+        pieEnables.push_back({nullptr, "RadioGroup" + std::string(m.name) + "IE", m.interrupt});
+  pieEnables.push_back({&RadioGroupTMR2IE, "RadioGroupTMR2IE", Setting::Tmr2ie});
+  pieEnables.push_back({&RadioGroupTMR1IE, "RadioGroupTMR1IE", Setting::Tmr1ie});
   y = 22;
   for (const PieEnable& enable : pieEnables) {
-    auto* group = named(new RadioGroup(GroupBoxPIE1), enable.name);
+    auto* group = named(new RadioGroup(GroupBoxPIE1), enable.name.c_str());
     group->setColumns(2);
     tightenItems(group);
     group->setGeometry(8, y, 256, 44);
     pie1_.push_back(new SettingBinding(context_.project, enable.setting, group));
-    *enable.member = group;
+    if (enable.member) *enable.member = group;
+    if (enable.setting == Setting::Ccp1ie) RadioGroupCCP1IE = group;
     y += 50;
   }
   // In the bottom row, where the 16F84A has its picture button.
@@ -104,8 +123,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
   CheckBoxDispatch = named(new QCheckBox(body()), "CheckBoxDispatch");
   CheckBoxDispatch->setGeometry(16, 376, 392, 21);
   // A click and an assistive tool's toggle both go through the model.
-  connect(CheckBoxDispatch, &QCheckBox::toggled, this,
-          [this](bool on) { context_.project.setDispatch(on); });
+  connect(CheckBoxDispatch, &QCheckBox::toggled, this, [this](bool on) { context_.project.setDispatch(on); });
 
   ButtonLogicinterrupt = named(new QPushButton(body()), "ButtonLogicinterrupt");
   ButtonLogicinterrupt->setGeometry(328, 408, 184, 25);
@@ -129,10 +147,9 @@ TForm8::~TForm8() { context_.project.unsubscribe(subscription_); }
 void TForm8::showChip() {
   const Chip& chip = context_.project.chip();
   // Bit 6 is EEIE on the 16F84A, PEIE on the family.
-  RadioGroupEEIE->setTitle(chip.intconBit6 == "PEIE"
-                               ? QStringLiteral("PEIE (peripheral interrupt enable bit)")
-                               : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
-  ButtonLogicinterrupt->setVisible(chip.pictures);
+  RadioGroupEEIE->setTitle(chip.peie ? QStringLiteral("PEIE (peripheral interrupt enable bit)")
+                                     : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
+  ButtonLogicinterrupt->setVisible(chip.interruptLogicPicture);
   GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
   // In the chip's order, PIE1's then PIE2's, closer where there are more.
   const int step = chip.peripheralInterrupts.size() > 7 ? 45 : 50;
@@ -160,10 +177,14 @@ void TForm8::showPie1Texts() {
     auto* group = static_cast<RadioGroup*>(binding->control());
     // The comparators' and the EEPROM's enables are PIE2's on the 16F87 and 16F88.
     const PeripheralInterrupt* interrupt = chip.interrupt(binding->setting());
-    group->setTitle(
-        interrupt && interrupt->enableRegister != "PIE1"
-            ? ownText(std::string(interrupt->enableRegister) + std::string(interrupt->bit), language)
-            : ownText(group->objectName().toStdString(), language));
+    const CcpModule* ccp = ccpModuleOf(binding->setting());
+    if (interrupt && interrupt->enableRegister != "PIE1")
+      group->setTitle(
+          ownText(std::string(interrupt->enableRegister) + std::string(interrupt->bit), language));
+    else if (ccp)
+      group->setTitle(filledText("CcpIE", ccp->name, language));
+    else
+      group->setTitle(ownText(group->objectName().toStdString(), language));
     // The setting is an integer, kept whatever the language: only the words change.
     group->setItems(items);
     binding->refresh();
@@ -188,7 +209,10 @@ void TForm8::showPie1() {
     const std::string_view bit = bitOf(project, binding->setting());
     const bool available = project.interruptAvailable(binding->setting());
     group->setEnabled(available);
-    const QString why = available ? QString() : ownText("Unavailable" + std::string(bit), language);
+    const CcpModule* ccp = ccpModuleOf(binding->setting());
+    const QString why = available ? QString()
+                        : ccp     ? filledText("UnavailableCcpIE", ccp->name, language)
+                                  : ownText("Unavailable" + std::string(bit), language);
     group->setToolTip(why);
     group->setAccessibleDescription(why);
     if (project.setting(binding->setting()) == 1 && (gieOff || peieOff))

@@ -1,7 +1,7 @@
 #pragma once
 // Step 8: the five interrupt enables of INTCON, independent plain choices,
 // and the picture of the interrupt logic. On a chip with peripherals, the
-// PIE1 enables beside them, bound to the model's settings: each can be
+// PIE1 and PIE2 enables beside them, bound to the model's settings: each can be
 // chosen only while its peripheral is on, and a note says which of those
 // enabled GIE or PEIE keeps from having any effect. Below, on every chip,
 // the choice of one block per interrupt source in the generated routine.
@@ -42,7 +42,7 @@ class TForm8 : public StepWindow {
   RadioGroup* RadioGroupRBIE;
   QPushButton* ButtonLogicinterrupt;
 
-  // The family's PIE1, highest bit first.
+  // The PIE1 and PIE2 enables of every chip, highest bit first.
   QGroupBox* GroupBoxPIE1;
   RadioGroup* RadioGroupADIE;  // the 16F88's
   RadioGroup* RadioGroupPIE1EEIE;
@@ -61,7 +61,7 @@ class TForm8 : public StepWindow {
   void ButtonLogicinterruptClick();
   void showChip();
   void showPie1Texts();
-  // Which PIE1 enables can be chosen, and the note on those without effect.
+  // Which PIE1 and PIE2 enables can be chosen, and the note on those without effect.
   void showPie1();
   void showDispatch();
 

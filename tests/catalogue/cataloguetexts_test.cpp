@@ -159,7 +159,7 @@ const std::vector<WindowText>& windowTexts() {
     {"Form3bis", "Form3bis", TextKind::Title, 0, {"Etape 3 bis -> Périphériques"}, {"Step 3b -> Peripherals"}},
     {"Form3bis", "TabSheetUSART", TextKind::Caption, 0, {"USART"}, {"USART"}},
     {"Form3bis", "TabSheetTimer1", TextKind::Caption, 0, {"Timer1"}, {"Timer1"}},
-    {"Form3bis", "TabSheetTimer2", TextKind::Caption, 0, {"Timer2 / CCP1"}, {"Timer2 / CCP1"}},
+    {"Form3bis", "TabSheetTimer2", TextKind::Caption, 0, {"Timer2 / %1"}, {"Timer2 / %1"}},
     // The reference by its chip's name, VREF or CVREF (step 3 bis fills %1).
     {"Form3bis", "TabSheetComparateurs", TextKind::Caption, 0, {"Comparateurs / %1"}, {"Comparators / %1"}},
     {"Form3bis", "RadioGroupUsart", TextKind::Caption, 0, {"USART"}, {"USART"}},

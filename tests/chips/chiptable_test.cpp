@@ -55,9 +55,10 @@ class ChipFuseTest : public testing::TestWithParam<FuseRow> {
   static ProjectConfig projectOf(const FuseRow& row) {
     ProjectConfig p;
     p.setChip(row.chip);
-    const std::span<const Field> fuses = p.chip().sections[0];
+    const std::span<const FieldRecord> fuses = p.chip().sections[0].records;
     EXPECT_EQ(fuses.size(), row.fuses.size());
-    for (std::size_t i = 0; i < fuses.size() && i < row.fuses.size(); ++i) p.assign(fuses[i], row.fuses[i]);
+    for (std::size_t i = 0; i < fuses.size() && i < row.fuses.size(); ++i)
+      p.assign(fuses[i].field, row.fuses[i]);
     return p;
   }
 };
@@ -189,6 +190,24 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
     for (int r = 0; r < chip.variableRows; ++r) EXPECT_EQ(chip.variableRow(chip.variableAddress(r)), r);
     EXPECT_EQ(chip.variableAddress(chip.variableRows), -1);
     EXPECT_TRUE(chip.variables.front().shared);
+    // Bit 6's name and what it does agree.
+    EXPECT_EQ(chip.intconBit6, chip.peie ? "PEIE" : "EEIE");
+    EXPECT_EQ(chip.peie, !chip.peripheralInterrupts.empty());
+    EXPECT_EQ(chip.comparatorPins.empty(), chip.comparatorRegister.empty());
+    // Tags are never written twice: sections, and records within a section, count up.
+    for (std::size_t i = 0; i < chip.sections.size(); ++i) {
+      if (i > 0) {
+        EXPECT_GT(chip.sections[i].number, chip.sections[i - 1].number);
+      }
+      const std::span<const FieldRecord> records = chip.sections[i].records;
+      for (std::size_t k = 1; k < records.size(); ++k) EXPECT_GT(records[k].number, records[k - 1].number);
+    }
+    for (std::size_t k = 1; k < chip.settings.size(); ++k) {
+      EXPECT_GT(chip.settings[k].number, chip.settings[k - 1].number);
+      EXPECT_EQ(std::count_if(chip.settings.begin(), chip.settings.end(),
+                              [&](const SettingRecord& r) { return r.setting == chip.settings[k].setting; }),
+                1);
+    }
     // Every option of every fuse has a header symbol.
     const std::map<std::string, int> header = headerValues(chip.processor);
     for (const ConfigWord& word : chip.configWords)
@@ -216,6 +235,28 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
 namespace tavrune {
 namespace {
 
+// The references' channels name the pins the ADC's rows give VREF+ and VREF-.
+TEST(ChipTableTest, ReferenceChannelsAreTheReferencePins) {
+  for (const Chip& chip : allChips()) {
+    SCOPED_TRACE(std::string(chip.name));
+    const PeripheralRow* adc = chip.peripheral(Peripheral::Adc);
+    if (!adc) {
+      EXPECT_EQ(chip.vrefPlusChannel, -1);
+      EXPECT_EQ(chip.vrefMinusChannel, -1);
+      continue;
+    }
+    for (const auto& [role, channel] : {std::pair{"RoleVrefPlus", chip.vrefPlusChannel},
+                                        std::pair{"RoleVrefMinus", chip.vrefMinusChannel}}) {
+      const auto pin = std::find_if(adc->pins.begin(), adc->pins.end(),
+                                    [role](const PeripheralPin& p) { return p.role == role; });
+      ASSERT_NE(pin, adc->pins.end()) << role;
+      ASSERT_GE(channel, 0) << role;
+      ASSERT_LT(channel, static_cast<int>(chip.analogPins.size())) << role;
+      EXPECT_EQ(chip.analogPins[static_cast<std::size_t>(channel)], pin->direction) << role;
+    }
+  }
+}
+
 // A pin's own name is its label's first part, on every chip that has the pin.
 TEST(ChipTableTest, APinsNameIsItsLabelsFirstPart) {
   struct Row {
@@ -223,9 +264,10 @@ TEST(ChipTableTest, APinsNameIsItsLabelsFirstPart) {
     Field pin;
     std::string_view name;
   };
-  for (const Row& row : {Row{ChipId::PIC16F84A, Field::TRISA_RA4, "RA4"}, Row{ChipId::PIC16F628A, Field::TRISB_RB3, "RB3"},
-                         Row{ChipId::PIC16F88, Field::TRISA_RA2, "RA2"}, Row{ChipId::PIC16F88, Field::PORTB_RB6, "RB6"},
-                         Row{ChipId::PIC16F84A, Field::TRISB_RB5, "RB5"}})
+  for (const Row& row :
+       {Row{ChipId::PIC16F84A, Field::TRISA_RA4, "RA4"}, Row{ChipId::PIC16F628A, Field::TRISB_RB3, "RB3"},
+        Row{ChipId::PIC16F88, Field::TRISA_RA2, "RA2"}, Row{ChipId::PIC16F88, Field::PORTB_RB6, "RB6"},
+        Row{ChipId::PIC16F84A, Field::TRISB_RB5, "RB5"}})
     EXPECT_EQ(chipOf(row.chip).pinName(row.pin), row.name) << chipOf(row.chip).pinLabel(row.pin);
 }
 

@@ -11,11 +11,12 @@
 #include <random>
 #include <regex>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/process.h"
+#include "cli/simulation.h"
 #include "cli/toolreading.h"
 #include "generator/asmsource.h"
 #include "model/projectconfig.h"
@@ -23,7 +24,6 @@
 #include "support/paramname.h"
 #include "support/tempfolder.h"
 #include "support/usercode.h"
-#include "cli/simulation.h"
 
 namespace tavrune {
 namespace {
@@ -39,7 +39,6 @@ using testing_support::registerValue;
 using testing_support::runProcess;
 using testing_support::symbolAddress;
 
-
 // Every field chosen at random, in file order so that the fuses decide the pins first.
 ProjectConfig randomProject(ChipId id, unsigned seed) {
   std::mt19937 random(seed);
@@ -50,16 +49,14 @@ ProjectConfig randomProject(ChipId id, unsigned seed) {
   p.setText(TextField::ProjectName, "random" + std::to_string(seed));
   p.setText(TextField::Author, "test");
   p.setText(TextField::Date, "24/12/2026");
-  for (std::span<const Field> section : chip.sections)
-    for (Field f : section) {
-      if (isLevel(f)) continue;
-      if (isDirection(f) && p.pinClaim(f)) continue;
-      const PortBit* bit = isDirection(f) ? chip.portBit(f) : nullptr;
-      p.assign(f, bit && bit->inputOnly ? 1 + pick(2) : pick(chip.itemCount(f)));
-    }
-  for (std::span<const Field> section : chip.sections)
-    for (Field f : section)
-      if (isLevel(f) && p.levelEnabled(f)) p.assign(f, pick(2));
+  for (Field f : chip.fields()) {
+    if (isLevel(f)) continue;
+    if (isDirection(f) && p.pinClaim(f)) continue;
+    const PortBit* bit = isDirection(f) ? chip.portBit(f) : nullptr;
+    p.assign(f, bit && bit->inputOnly ? 1 + pick(2) : pick(chip.itemCount(f)));
+  }
+  for (Field f : chip.fields())
+    if (isLevel(f) && p.levelEnabled(f)) p.assign(f, pick(2));
   // The prescaler fields follow each other: PSA decides which rate counts.
   // gpsim's 16F84 aborts on GIE with EEIE; the text tests cover that one.
   if (id == ChipId::PIC16F84A && p.choice(Field::GIE) == 1) p.assign(Field::EEIE, 0);
@@ -262,7 +259,7 @@ TEST_P(InterruptInBank1Test, ReturnsWithWAndTheBankIntact) {
   ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
   ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
   ProjectConfig p = randomProject(GetParam(), 42);
-  p.setDispatch(false);  // the user's code in the one routine
+  p.setDispatch(false);      // the user's code in the one routine
   p.assign(Field::T0CS, 0);  // Timer0 counts instruction cycles
   p.assign(Field::PSA, 1);   // with no prescaler
   p.assign(Field::GIE, 1);
@@ -389,15 +386,13 @@ ProjectConfig randomPeripheralProject(ChipId id, unsigned seed) {
   if (anyEnable) p.assign(Field::GIE, 0);
   // The pins the peripherals gave back are chosen again.
   const Chip& chip = p.chip();
-  for (std::span<const Field> section : chip.sections)
-    for (Field f : section)
-      if (isDirection(f) && p.choice(f) == -1 && !p.pinClaim(f)) {
-        const PortBit* bit = chip.portBit(f);
-        p.assign(f, bit && bit->inputOnly ? 1 : pick(3));
-      }
-  for (std::span<const Field> section : chip.sections)
-    for (Field f : section)
-      if (isLevel(f) && p.levelEnabled(f) && p.choice(f) == -1) p.assign(f, pick(2));
+  for (Field f : chip.fields())
+    if (isDirection(f) && p.choice(f) == -1 && !p.pinClaim(f)) {
+      const PortBit* bit = chip.portBit(f);
+      p.assign(f, bit && bit->inputOnly ? 1 : pick(3));
+    }
+  for (Field f : chip.fields())
+    if (isLevel(f) && p.levelEnabled(f) && p.choice(f) == -1) p.assign(f, pick(2));
   return p;
 }
 
@@ -700,10 +695,10 @@ TEST_P(AdcReferenceTest, AConversionUsesThePinsChosen) {
   const UiLanguage language = UiLanguage::English;
   const AsmSource generated = BuildAsmSource(p, language);
   ASSERT_FALSE(generated.incomplete);
-  const std::string source = testing_support::withUserCode(
-      joinAsmLines(generated.lines), language, {},
-      {"\tbcf STATUS,RP0", "\tbcf STATUS,RP1", "\tbsf ADCON0,GO", "wait", "\tbtfsc ADCON0,GO", "\tgoto wait",
-       "done", "\tgoto done"});
+  const std::string source =
+      testing_support::withUserCode(joinAsmLines(generated.lines), language, {},
+                                    {"\tbcf STATUS,RP0", "\tbcf STATUS,RP1", "\tbsf ADCON0,GO", "wait",
+                                     "\tbtfsc ADCON0,GO", "\tgoto wait", "done", "\tgoto done"});
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
   const std::optional<std::string> listing = assemble(dir, source);
@@ -712,8 +707,9 @@ TEST_P(AdcReferenceTest, AConversionUsesThePinsChosen) {
   ASSERT_TRUE(done);
   // gpsim reads a stimulus only from a command file.
   std::ostringstream stimuli;
-  for (const auto& [name, volts, pin] : {std::tuple{"an0", "1.0", "porta0"}, std::tuple{"ra3", "2.5", "porta3"},
-                                         std::tuple{"ra2", "0.5", "porta2"}})
+  for (const auto& [name, volts, pin] :
+       {std::tuple{"an0", "1.0", "porta0"}, std::tuple{"ra3", "2.5", "porta3"},
+        std::tuple{"ra2", "0.5", "porta2"}})
     stimuli << "stimulus asynchronous_stimulus\ninitial_state " << volts << "\nstart_cycle 0\nanalog\n{ 10, "
             << volts << " }\nname s_" << name << "\nend\nnode n_" << name << "\nattach n_" << name << " s_"
             << name << " " << pin << "\n";
@@ -727,12 +723,12 @@ TEST_P(AdcReferenceTest, AConversionUsesThePinsChosen) {
   EXPECT_NEAR(*high << 8 | *low, row.conversion, 1) << sim;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    References, AdcReferenceTest,
-    testing::Values(AdcReferenceRow{"VddAndVss", 0, 205}, AdcReferenceRow{"VrefPlusOnRa3", vcfg::kVrefPlus, 409},
-                    AdcReferenceRow{"VrefMinusOnRa2", vcfg::kVrefMinus, 114},
-                    AdcReferenceRow{"Both", vcfg::kVrefPlus | vcfg::kVrefMinus, 256}),
-    testing_support::RowName{});
+INSTANTIATE_TEST_SUITE_P(References, AdcReferenceTest,
+                         testing::Values(AdcReferenceRow{"VddAndVss", 0, 205},
+                                         AdcReferenceRow{"VrefPlusOnRa3", vcfg::kVrefPlus, 409},
+                                         AdcReferenceRow{"VrefMinusOnRa2", vcfg::kVrefMinus, 114},
+                                         AdcReferenceRow{"Both", vcfg::kVrefPlus | vcfg::kVrefMinus, 256}),
+                         testing_support::RowName{});
 
 // A byte sent at the chosen rate takes ten bit times, start and stop bits
 // included. Three bytes are written back to back: TXIF rises as each one

@@ -43,9 +43,8 @@ ProjectConfig quietProject(ChipId id, int frequency) {
   p.setText(TextField::ProjectName, "blocks");
   p.setText(TextField::Author, "test");
   p.setText(TextField::Date, "31/12/2026");
-  for (std::span<const Field> section : p.chip().sections)
-    for (Field f : section)
-      if (!isLevel(f)) p.assign(f, 1);
+  for (Field f : p.chip().fields())
+    if (!isLevel(f)) p.assign(f, 1);
   for (const ConfigWord& word : p.chip().configWords)
     for (const ConfigField& f : word.fields)
       p.assign(f.field, fuseChoice(f, f.field == Field::OSC ? "HS" : f.field == Field::MCLRE ? "ON" : "OFF"));
@@ -66,7 +65,9 @@ ProjectConfig quietProject(ChipId id, int frequency) {
 // with transmit.
 ProjectConfig allSources(ChipId id, bool transmit) {
   ProjectConfig p = quietProject(id, 4'000'000);
-  const auto put = [&](Setting s, int v) { EXPECT_TRUE(p.setSetting(s, v)) << settingInfo(s).name << " " << v; };
+  const auto put = [&](Setting s, int v) {
+    EXPECT_TRUE(p.setSetting(s, v)) << settingInfo(s).name << " " << v;
+  };
   for (Field f : {Field::T0IE, Field::INTE, Field::RBIE}) p.assign(f, 1);
   if (!p.chip().hasPeripherals()) return p;  // gpsim's 16F84 aborts on GIE with EEIE
   p.assign(Field::EEIE, 1);                  // PEIE
@@ -147,7 +148,8 @@ TEST_P(BlockTest, TheSourceReachesItsBlockOnly) {
     main.emplace_back("\tbsf STATUS,RP0");
     main.emplace_back("\tbsf INTCON,GIE");
   }
-  for (const char* line : {"\tclrw", "wait", "\taddlw 1", "\tbtfss STATUS,Z", "\tgoto wait", "done", "\tgoto done"})
+  for (const char* line :
+       {"\tclrw", "wait", "\taddlw 1", "\tbtfss STATUS,Z", "\tgoto wait", "done", "\tgoto done"})
     main.emplace_back(line);
   // The code a student types in a block takes bank 0 for granted: in bank 1
   // this PORTB would be TRISB.
@@ -221,9 +223,10 @@ TEST_P(OneRoutineTest, TheRoutineRunsInBank0) {
   const std::string routine = joinAsmLines(generated.lines);
   ASSERT_NE(routine.find("TMR2IF: TMR2 matched PR2, clear it with bcf PIR1,TMR2IF"), std::string::npos);
   std::vector<std::string> main = intoBank1(p.chip());
-  for (const char* line : {"wait", "\tbtfss TXSTA,TRMT", "\tgoto wait", "\tgoto wait"}) main.emplace_back(line);
-  const std::string text = testing_support::withUserCode(routine, UiLanguage::English,
-                                                         {"\tbcf PIR1,TMR2IF", "\tclrf PORTB", "served"}, main);
+  for (const char* line : {"wait", "\tbtfss TXSTA,TRMT", "\tgoto wait", "\tgoto wait"})
+    main.emplace_back(line);
+  const std::string text = testing_support::withUserCode(
+      routine, UiLanguage::English, {"\tbcf PIR1,TMR2IF", "\tclrf PORTB", "served"}, main);
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
   const std::optional<std::string> listing = assemble(dir, text);
@@ -275,7 +278,8 @@ TEST_P(Timer1PeriodTest, TheBlockMakesThePeriodRepeat) {
   std::vector<std::string> main = intoBank1(p.chip());
   main.emplace_back("loop");
   main.emplace_back("\tgoto loop");
-  const std::string text = testing_support::withUserCode(joinAsmLines(generated.lines), UiLanguage::French, {}, main);
+  const std::string text =
+      testing_support::withUserCode(joinAsmLines(generated.lines), UiLanguage::French, {}, main);
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
   const std::optional<std::string> listing = assemble(dir, text);
@@ -295,7 +299,8 @@ TEST_P(Timer1PeriodTest, TheBlockMakesThePeriodRepeat) {
     EXPECT_LE(std::abs(cycles[i] - cycles[i - 1] - wanted), prescale)
         << "period " << i << ": " << cycles[i] - cycles[i - 1] << " cycles, " << wanted << " wanted";
   const double mean = static_cast<double>(cycles.back() - cycles.front()) / 10.0;
-  EXPECT_LE(std::abs(mean - static_cast<double>(wanted)), 1.0) << "mean " << mean << ", " << wanted << " wanted";
+  EXPECT_LE(std::abs(mean - static_cast<double>(wanted)), 1.0)
+      << "mean " << mean << ", " << wanted << " wanted";
 }
 
 INSTANTIATE_TEST_SUITE_P(

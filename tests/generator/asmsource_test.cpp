@@ -237,6 +237,114 @@ TEST(GoldenProjectTest, TheFamilysFileWithoutPeripheralsOpensWithThemOff) {
   EXPECT_EQ(writeProjectFile(read), readGolden("crystal628.mcq"));
 }
 
+// Every CCP1 mode names the module and its pin in the source's comment, and
+// loads CCPR1 where the mode compares. On the 16F88 CCPMX erased puts it on RB0.
+struct CcpModeRow {
+  std::string name;
+  ChipId chip;
+  int mode;
+  UiLanguage language;
+  std::string comment;
+  std::vector<std::string> ccpr;  // the movwf lines before T2CON and CCP1CON
+};
+
+class CcpModeTest : public testing::TestWithParam<CcpModeRow> {};
+
+TEST_P(CcpModeTest, CommentNamesTheModuleAndItsPin) {
+  const CcpModeRow& row = GetParam();
+  ProjectConfig p;
+  p.setChip(row.chip);
+  ASSERT_TRUE(p.setSetting(Setting::Ccp1Mode, row.mode));
+  ASSERT_TRUE(p.setSetting(Setting::Ccp1Value, 500));
+  const std::vector<std::string> lines = BuildAsmSource(p, row.language).lines;
+  std::vector<std::string> comments;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(comments),
+               [](const std::string& l) { return l.starts_with("\t; CCP1"); });
+  EXPECT_THAT(comments, ElementsAre(row.comment));
+  std::vector<std::string> ccpr;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(ccpr),
+               [](const std::string& l) { return l.starts_with("\tmovwf CCPR1"); });
+  EXPECT_THAT(ccpr, ElementsAreArray(row.ccpr));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\tmovwf CCP1CON"), 1);
+}
+
+const std::vector<std::string> kCompared{"\tmovwf CCPR1L", "\tmovwf CCPR1H"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Generator, CcpModeTest,
+    testing::Values(
+        CcpModeRow{"FallingEn",
+                   ChipId::PIC16F628A,
+                   ccp1::CaptureFalling,
+                   kEn,
+                   "\t; CCP1: capture on every falling edge on RB3",
+                   {}},
+        CcpModeRow{"FallingFr",
+                   ChipId::PIC16F628A,
+                   ccp1::CaptureFalling,
+                   kFr,
+                   "\t; CCP1 : capture \xE0 chaque front descendant sur RB3",
+                   {}},
+        CcpModeRow{"RisingEn",
+                   ChipId::PIC16F628A,
+                   ccp1::CaptureRising,
+                   kEn,
+                   "\t; CCP1: capture on every rising edge on RB3",
+                   {}},
+        CcpModeRow{"RisingFr",
+                   ChipId::PIC16F628A,
+                   ccp1::CaptureRising,
+                   kFr,
+                   "\t; CCP1 : capture \xE0 chaque front montant sur RB3",
+                   {}},
+        CcpModeRow{"FourthEn",
+                   ChipId::PIC16F628A,
+                   ccp1::Capture4th,
+                   kEn,
+                   "\t; CCP1: capture on every 4th rising edge on RB3",
+                   {}},
+        CcpModeRow{"FourthFr",
+                   ChipId::PIC16F628A,
+                   ccp1::Capture4th,
+                   kFr,
+                   "\t; CCP1 : capture tous les 4 fronts montants sur RB3",
+                   {}},
+        CcpModeRow{"SixteenthEn",
+                   ChipId::PIC16F628A,
+                   ccp1::Capture16th,
+                   kEn,
+                   "\t; CCP1: capture on every 16th rising edge on RB3",
+                   {}},
+        CcpModeRow{"SixteenthFr",
+                   ChipId::PIC16F628A,
+                   ccp1::Capture16th,
+                   kFr,
+                   "\t; CCP1 : capture tous les 16 fronts montants sur RB3",
+                   {}},
+        CcpModeRow{"SetEn", ChipId::PIC16F628A, ccp1::CompareSet, kEn, "\t; CCP1: compare, RB3 set on match",
+                   kCompared},
+        CcpModeRow{"SetFr", ChipId::PIC16F628A, ccp1::CompareSet, kFr,
+                   "\t; CCP1 : comparaison, RB3 mis \xE0 1 \xE0 l'\xE9galit\xE9", kCompared},
+        CcpModeRow{"ClearEn", ChipId::PIC16F628A, ccp1::CompareClear, kEn,
+                   "\t; CCP1: compare, RB3 cleared on match", kCompared},
+        CcpModeRow{"ClearFr", ChipId::PIC16F628A, ccp1::CompareClear, kFr,
+                   "\t; CCP1 : comparaison, RB3 mis \xE0 0 \xE0 l'\xE9galit\xE9", kCompared},
+        CcpModeRow{"InterruptEn", ChipId::PIC16F628A, ccp1::CompareInterrupt, kEn,
+                   "\t; CCP1: compare, interrupt only (RB3 free)", kCompared},
+        CcpModeRow{"InterruptFr", ChipId::PIC16F628A, ccp1::CompareInterrupt, kFr,
+                   "\t; CCP1 : comparaison, interruption seulement (RB3 libre)", kCompared},
+        CcpModeRow{"SpecialEn", ChipId::PIC16F628A, ccp1::CompareSpecialEvent, kEn,
+                   "\t; CCP1: compare, special event: resets Timer1 (RB3 free)", kCompared},
+        CcpModeRow{"SpecialFr", ChipId::PIC16F628A, ccp1::CompareSpecialEvent, kFr,
+                   "\t; CCP1 : comparaison, \xE9v\xE9nement sp\xE9"
+                   "cial : remise \xE0 z\xE9ro du Timer1 (RB3 libre)",
+                   kCompared},
+        CcpModeRow{"PwmEn", ChipId::PIC16F628A, ccp1::Pwm, kEn, "\t; CCP1: PWM on RB3", {"\tmovwf CCPR1L"}},
+        CcpModeRow{"PwmFr", ChipId::PIC16F628A, ccp1::Pwm, kFr, "\t; CCP1 : PWM sur RB3", {"\tmovwf CCPR1L"}},
+        CcpModeRow{"F88Rb0", ChipId::PIC16F88, ccp1::CompareSet, kEn, "\t; CCP1: compare, RB0 set on match",
+                   kCompared}),
+    testing_support::RowName{});
+
 TEST(AsmSourceTest, ExampleSectionsHaveTheirLineCounts) {
   const std::array<std::size_t, kAsmSectionCount> expected{9, 7, 11, 12, 70, 13, 7, 17, 48, 32, 11};
   EXPECT_EQ(lineCounts(exampleProject(), kEn), expected);
@@ -1084,9 +1192,11 @@ TEST(AnalogChipSourceTest, WaitsForIofsOnlyWhenIntoscRuns) {
     bool waits;
     const char* comment;
   };
-  for (const Row& row : {Row{0, false, "OSCCON is 0 after power-on: the internal oscillator already runs at 31.25 kHz from reset"},
-                         Row{1, true, "the internal oscillator runs at 125 kHz only once IRCF is written"},
-                         Row{7, true, "the internal oscillator runs at 8 MHz only once IRCF is written"}}) {
+  for (const Row& row :
+       {Row{0, false,
+            "OSCCON is 0 after power-on: the internal oscillator already runs at 31.25 kHz from reset"},
+        Row{1, true, "the internal oscillator runs at 125 kHz only once IRCF is written"},
+        Row{7, true, "the internal oscillator runs at 8 MHz only once IRCF is written"}}) {
     ProjectConfig p = exampleProject();
     p.setChip(ChipId::PIC16F88);
     p.assign(Field::OSC, 5);  // INTRC, RA6 and RA7 as I/O

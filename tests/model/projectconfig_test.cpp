@@ -273,11 +273,9 @@ namespace {
 // A 16F84A project with every choice made, two created variables and the last EEPROM byte set.
 ProjectConfig complete84() {
   ProjectConfig p;
-  const std::span<const Field> fuses = p.chip().sections[0];
-  for (Field f : fuses) p.assign(f, 1);
-  for (std::span<const Field> section : p.chip().sections)
-    for (Field f : section)
-      if (p.choice(f) == -1 && !isLevel(f)) p.assign(f, 0);
+  for (const FieldRecord& r : p.chip().sections[0].records) p.assign(r.field, 1);
+  for (Field f : p.chip().fields())
+    if (p.choice(f) == -1 && !isLevel(f)) p.assign(f, 0);
   for (int i = 0; i < kPortAPins; ++i) p.assign(portA(i), i % 2);
   p.setNbVariables(4);
   p.setGprName(2, "count");
@@ -293,8 +291,7 @@ TEST(ChipSwitchTest, KeepsWhatMeansTheSameAndAsksNothingWhenNothingIsLost) {
   EXPECT_TRUE(p.switchLosses(ChipId::PIC16F628A).empty());
   const ProjectConfig before = p;
   p.setChip(ChipId::PIC16F628A);
-  for (std::span<const Field> section : before.chip().sections)
-    for (Field f : section) EXPECT_EQ(p.choice(f), before.choice(f)) << fieldName(f);
+  for (Field f : before.chip().fields()) EXPECT_EQ(p.choice(f), before.choice(f)) << fieldName(f);
   for (Field f : {Field::MCLRE, Field::TRISA_RA7, Field::PORTA_RA5})
     EXPECT_EQ(p.choice(f), -1) << fieldName(f);
   EXPECT_TRUE(p.levelEnabled(Field::PORTA_RA0));

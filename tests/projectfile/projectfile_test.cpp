@@ -315,7 +315,8 @@ ProjectConfig familyProject(ChipId chip) {
   p.setText(TextField::Author, "me");
   p.setText(TextField::Date, "24/12/2026");
   const int fuses[] = {1, 1, 0, 5, 1, 0, 1, 1};
-  for (int i = 0; i < 8; ++i) p.assign(p.chip().sections[0][static_cast<std::size_t>(i)], fuses[i]);
+  for (int i = 0; i < 8; ++i)
+    p.assign(p.chip().sections[0].records[static_cast<std::size_t>(i)].field, fuses[i]);
   p.assign(Field::TRISA_RA7, 2);
   p.assign(Field::TRISA_RA6, 0);
   p.assign(Field::PORTA_RA6, 1);
@@ -569,7 +570,8 @@ ProjectConfig adcProject() {
   p.setChip(ChipId::PIC16F88);
   p.setText(TextField::ProjectName, "adc");
   const int fuses[] = {1, 1, 0, 5, 0, 0, 1, 1, 1, 1, 0, 1, 0};  // INTRC, CCP1 on RB3, WRT off
-  for (std::size_t i = 0; i < std::size(fuses); ++i) p.assign(p.chip().sections[0][i], fuses[i]);
+  for (std::size_t i = 0; i < std::size(fuses); ++i)
+    p.assign(p.chip().sections[0].records[i].field, fuses[i]);
   const std::pair<Setting, int> settings[] = {
       {Setting::Ircf, 7},          {Setting::AdcOn, 1},    {Setting::Ansel, 0b1000011},
       {Setting::AdcChannel, 6},    {Setting::AdcClock, 5}, {Setting::AdcRightJustified, 1},

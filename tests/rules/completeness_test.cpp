@@ -184,13 +184,12 @@ ProjectConfig familyProject(int osc, int mclre, int lvp) {
   p.setText(TextField::ProjectName, "led");
   p.setText(TextField::Author, "me");
   p.setText(TextField::Date, "24/12/2026");
-  for (Field f : p.chip().sections[0]) p.assign(f, 1);
+  for (const FieldRecord& r : p.chip().sections[0].records) p.assign(r.field, 1);
   p.assign(Field::OSC, osc);
   p.assign(Field::MCLRE, mclre);
   p.assign(Field::LVP, lvp);
-  for (std::span<const Field> section : p.chip().sections)
-    for (Field f : section)
-      if (!isLevel(f) && p.choice(f) == -1) p.assign(f, isDirection(f) ? 1 : 0);
+  for (Field f : p.chip().fields())
+    if (!isLevel(f) && p.choice(f) == -1) p.assign(f, isDirection(f) ? 1 : 0);
   p.assign(Field::prescalerTmr0, 8);
   return p;
 }
@@ -292,16 +291,20 @@ INSTANTIATE_TEST_SUITE_P(
              "sur une horloge externe synchronis\xE9"
              "e"}},
         ContradictionCase{"PwmNeedsNoTimer1", 5, {{Setting::Ccp1Mode, ccp1::Pwm}}, {}, {}},
-        ContradictionCase{"ComparatorsAgainstAReferenceOff",
-                          5,
-                          {{Setting::ComparatorMode, 2}},
-                          {"comparator mode 010: it compares with the internal reference, which VRCON leaves off"},
-                          {"mode 010 des comparateurs : il compare \xE0 la r\xE9"
-                           "f\xE9rence interne, que VRCON laisse arr\xEA"
-                           "t\xE9"
-                           "e"}},
         ContradictionCase{
-            "ComparatorsAgainstTheReference", 5, {{Setting::VrefOn, 1}, {Setting::ComparatorMode, 2}}, {}, {}},
+            "ComparatorsAgainstAReferenceOff",
+            5,
+            {{Setting::ComparatorMode, 2}},
+            {"comparator mode 010: it compares with the internal reference, which VRCON leaves off"},
+            {"mode 010 des comparateurs : il compare \xE0 la r\xE9"
+             "f\xE9rence interne, que VRCON laisse arr\xEA"
+             "t\xE9"
+             "e"}},
+        ContradictionCase{"ComparatorsAgainstTheReference",
+                          5,
+                          {{Setting::VrefOn, 1}, {Setting::ComparatorMode, 2}},
+                          {},
+                          {}},
         ContradictionCase{"VrefOutputOnAComparatorInput",
                           5,
                           {{Setting::VrefOn, 1}, {Setting::VrefOutput, 1}, {Setting::ComparatorMode, 4}},
@@ -322,9 +325,8 @@ ProjectConfig complete88() {
   p.setText(TextField::ProjectName, "n");
   p.setText(TextField::Author, "a");
   p.setText(TextField::Date, "d");
-  for (std::span<const Field> section : p.chip().sections)
-    for (Field f : section)
-      if (!isLevel(f)) p.assign(f, f == Field::OSC ? 5 : 1);
+  for (Field f : p.chip().fields())
+    if (!isLevel(f)) p.assign(f, f == Field::OSC ? 5 : 1);
   return p;
 }
 
@@ -366,9 +368,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"horloge du convertisseur : TAD sous 1,6 us \xE0 8000000 Hz"}},
         AdcContradiction{
             "AutomaticAt8MHz", {{Setting::Ircf, 7}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}}, {}},
-        AdcContradiction{"ComparatorsAgainstCvrefOff",
-                         {{Setting::ComparatorMode, 2}},
-                         {"comparator mode 010: it compares with the internal reference, which CVRCON leaves off"}},
+        AdcContradiction{
+            "ComparatorsAgainstCvrefOff",
+            {{Setting::ComparatorMode, 2}},
+            {"comparator mode 010: it compares with the internal reference, which CVRCON leaves off"}},
         AdcContradiction{"AnselOnAComparatorInput",
                          {{Setting::ComparatorMode, 4}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}},
                          {"ADC: RA0/AN0 is taken by Comparators"}}),

@@ -22,6 +22,7 @@
 #include "stepharness.h"
 #include "steps/form2.h"
 
+Q_DECLARE_METATYPE(tavrune::ChipId)
 Q_DECLARE_METATYPE(tavrune::Setting)
 Q_DECLARE_METATYPE(tavrune::UiLanguage)
 
@@ -357,6 +358,9 @@ class Form3bisTest : public QObject {
         {"LabelUsartPins", f88 ? std::vector<std::string>{"RB2", "RB5", "TRISB<5> = TRISB<2>"}
                                : std::vector<std::string>{"RB1", "RB2", "TRISB<2:1>"}},
         {"ComboCcp1", {f88 ? "RB0" : "RB3"}},
+        {"TabSheetTimer2", {"CCP1", "CCP1CON", "CCPR1"}},
+        {"LabelCcp1Mode", {"CCP1", "CCP1CON", "CCPR1"}},
+        {"LabelCcpr1", {"CCP1", "CCP1CON", "CCPR1"}},
         {"RadioGroupVcfg", {"RA3", "RA2"}},
     };
     // The voltage reference's names, the 16F88's CVRCON or the family's VRCON.
@@ -705,6 +709,24 @@ class Form3bisTest : public QObject {
     QCOMPARE(form_->LabelPwmResult->text(), french(result.toUtf8().constData()));
   }
 
+  // The CCP box and Timer2's note name the module and its registers, on
+  // screen and to assistive tools, in both languages.
+  void theCcpBoxNamesItsModule() {
+    showPage(form_->TabSheetTimer2);
+    QCOMPARE(form_->GroupBoxCcp1->title(), QStringLiteral("CCP1 (CCP1CON, CCPR1)"));
+    QCOMPARE(form_->LabelCcp1Mode->text(), QStringLiteral("Mode (CCP1M3:CCP1M0) :"));
+    QCOMPARE(form_->LabelCcpr1->text(), french("Valeur comparée (CCPR1) :"));
+    QCOMPARE(form_->SpinCcpr1->accessibleName(), form_->LabelCcpr1->text());
+    QVERIFY(project().setSetting(Setting::Ccp1Mode, ccp1::Pwm));
+    QVERIFY(form_->LabelTimer2Match->text().endsWith(
+        french("\nMLI choisie : le prescaler, PR2 et TMR2ON suivent la MLI de CCP1.")));
+    setLanguage(UiLanguage::English);
+    QCOMPARE(form_->LabelCcpr1->text(), QStringLiteral("Compare value (CCPR1) :"));
+    QCOMPARE(form_->ComboCcp1->accessibleName(), QStringLiteral("Mode (CCP1M3:CCP1M0) :"));
+    QVERIFY(form_->LabelTimer2Match->text().endsWith(
+        QStringLiteral("\nPWM chosen: the prescaler, PR2 and TMR2ON follow CCP1's PWM.")));
+  }
+
   void captureWithoutASuitableTimer1IsSaid() {
     showPage(form_->TabSheetTimer2);
     form_->ComboCcp1->setFocus();
@@ -739,6 +761,43 @@ class Form3bisTest : public QObject {
     QVERIFY(form_->CheckBoxCis->isEnabled());
     setLanguage(UiLanguage::English);
     QVERIFY(form_->LabelCmDescription->text().startsWith(QStringLiteral("Analog inputs RA0 to RA3.")));
+  }
+
+  // The calculator takes VDD within the chip's range with its LF parts, and
+  // says that range; a VREF is computed only for a VDD it takes.
+  void vddOutsideTheSupplyIsRefused_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("vdd");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("taken");
+    const QString frenchRefusal = french("Tension non valide : un nombre de volts, VDD de 2 à 5,5 V.");
+    const QString englishRefusal = QStringLiteral("Not a valid voltage: a number of volts, VDD 2 to 5.5 V.");
+    QTest::newRow("628A below") << ChipId::PIC16F628A << UiLanguage::French << "1,9" << frenchRefusal
+                                << false;
+    QTest::newRow("628A lowest") << ChipId::PIC16F628A << UiLanguage::French << "2"
+                                 << QStringLiteral("VREF = 1,250 V pour VDD = 2,00 V") << true;
+    QTest::newRow("628A above") << ChipId::PIC16F628A << UiLanguage::English << "5.6" << englishRefusal
+                                << false;
+    QTest::newRow("88 highest") << ChipId::PIC16F88 << UiLanguage::English << "5.5"
+                                << QStringLiteral("CVREF = 2.406 V at VDD = 5.50 V") << true;
+    QTest::newRow("88 below") << ChipId::PIC16F88 << UiLanguage::English << "1.5" << englishRefusal << false;
+  }
+
+  void vddOutsideTheSupplyIsRefused() {
+    QFETCH(ChipId, chip);
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, vdd);
+    QFETCH(QString, result);
+    QFETCH(bool, taken);
+    project().setChip(chip);
+    setLanguage(language);
+    showPage(form_->TabSheetComparateurs);
+    type(form_->EditVdd, vdd);
+    type(form_->EditVref, language == UiLanguage::French ? QStringLiteral("1,25") : QStringLiteral("2.4"));
+    clickButton(form_->ButtonVrefCalc);
+    QCOMPARE(form_->LabelVrefResult->text(), result);
+    QCOMPARE(project().setting(Setting::VrefOn), taken ? 1 : 0);
   }
 
   // The voltage reference's controls name the chip's own register and bits,
