@@ -107,13 +107,10 @@ struct ProjectDelayRow {
 // What the worked example leaves unchosen on another chip chosen: the
 // second item (off, an input), a crystal, levels 0, the EEPROM erased.
 void complete(ProjectConfig& p) {
-  for (std::span<const Field> section : p.chip().sections)
-    for (Field f : section)
-      if (!isLevel(f) && p.choice(f) == -1 && !(isDirection(f) && p.pinClaim(f)))
-        p.assign(f, f == Field::OSC ? 2 : 1);
-  for (std::span<const Field> section : p.chip().sections)
-    for (Field f : section)
-      if (isLevel(f) && p.levelEnabled(f) && p.choice(f) == -1) p.assign(f, 0);
+  for (Field f : p.chip().fields())
+    if (!isLevel(f) && p.choice(f) == -1 && !(isDirection(f) && p.pinClaim(f))) p.assign(f, f == Field::OSC ? 2 : 1);
+  for (Field f : p.chip().fields())
+    if (isLevel(f) && p.levelEnabled(f) && p.choice(f) == -1) p.assign(f, 0);
   for (int r = 0; r < p.chip().eepromBytes; ++r) p.setEepromValue(r, "FF");
 }
 
