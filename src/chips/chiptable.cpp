@@ -92,6 +92,9 @@ constexpr ChipRegister k84Registers[] = {
 // 0x0C to 0x4F, seen at 0x8C to 0xCF in bank 1 too.
 constexpr VariableBlock k84Variables[] = {{0x0C, 68, true, ""}};
 
+// The oscillator frequency the delays are computed for, in section 13.
+constexpr SettingRecord k84ProgramSettings[] = {{2, Setting::Frequency}};
+
 // --- 16F627A, 16F628A, 16F648A --------------------------------------------------------------------------
 
 constexpr Field kFamilyFuses[] = {Field::CP,    Field::WDT,   Field::PWRTE, Field::OSC,
@@ -640,7 +643,8 @@ constexpr std::array<Chip, 6> kChips{{
      .intconBit6 = "EEIE",
      .pinPicture = true,
      .interruptLogicPicture = true,
-     .supplyMinLf = 2.0},
+     .supplyMinLf = 2.0,
+     .programSettings = k84ProgramSettings},
     family(ChipId::PIC16F627A, "16F627A", "PIC 16F627A", "p16F627A.inc", 1024, 128),
     family(ChipId::PIC16F628A, "16F628A", "PIC 16F628A", "p16F628A.inc", 2048, 128),
     family(ChipId::PIC16F648A, "16F648A", "PIC 16F648A", "p16F648A.inc", 4096, 256),
@@ -653,8 +657,9 @@ constexpr std::array<Chip, 6> kChips{{
 }  // namespace
 
 bool Chip::has(Setting s) const {
-  return std::any_of(settings.begin(), settings.end(),
-                     [s](const SettingRecord& r) { return r.setting == s; });
+  const auto is = [s](const SettingRecord& r) { return r.setting == s; };
+  return std::any_of(settings.begin(), settings.end(), is) ||
+         std::any_of(programSettings.begin(), programSettings.end(), is);
 }
 
 int Chip::analogChannel(Field direction) const {

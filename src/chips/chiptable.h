@@ -259,6 +259,9 @@ struct Chip {
   double supplyMinLf = 0;
   // The pins a comparator mode may take, RA3 to RA0; empty without comparators.
   std::span<const Field> comparatorPins = {};
+  // Settings that section 13 of the file stores, each with its record number:
+  // the 16F84A's frequency ([13.2]), which the other chips keep in section 12.
+  std::span<const SettingRecord> programSettings = {};
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -284,7 +287,7 @@ struct Chip {
   bool hasPeripherals() const { return !peripherals.empty(); }
   // Pages of 2K words of program memory, which a goto or call leaves by PCLATH.
   int programPages() const { return (programWords + 2047) / 2048; }
-  // Whether section 12 has the setting on this chip.
+  // Whether the chip has the setting, in section 12 or section 13.
   bool has(Setting s) const;
   // The ANn channel of a pin, or -1.
   int analogChannel(Field direction) const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tavrune {
 
@@ -22,8 +25,14 @@ constexpr std::string_view kValueTag = "9.2";
 constexpr std::string_view kEepromTag = "10.1";
 constexpr std::string_view kEndTag = "11.0";
 constexpr int kSettingSection = 12;
+constexpr int kProgramSection = 13;
 constexpr std::string_view kDispatchTag = "13.1";
-constexpr std::string_view kProgramSection = "13.";
+constexpr std::string_view kProgramPrefix = "13.";
+// The delay routines: their count, then each one's name and duration in
+// microseconds, the k-th (from 1) at records 2k + 2 and 2k + 3.
+constexpr std::string_view kDelayCountTag = "13.3";
+constexpr int delayNameRecord(int k) { return 2 * k + 2; }
+constexpr int delayDurationRecord(int k) { return 2 * k + 3; }
 
 std::string tag(int section, int number) { return std::to_string(section) + "." + std::to_string(number); }
 
@@ -70,6 +79,18 @@ std::string writeProjectFile(const ProjectConfig& p) {
   // Section 13 only when it differs from what a file without it means, so
   // that such projects keep the bytes of the versions before it.
   if (p.dispatch()) record(out, kDispatchTag, "1");
+  for (const SettingRecord& r : p.chip().programSettings)
+    if (p.setting(r.setting) != settingInfo(r.setting).powerOn)
+      record(out, tag(kProgramSection, r.number), std::to_string(p.setting(r.setting)));
+  const std::vector<DelayRow>& delays = p.delays();
+  if (!delays.empty()) {
+    record(out, kDelayCountTag, std::to_string(delays.size()));
+    for (std::size_t k = 1; k <= delays.size(); ++k) {
+      record(out, tag(kProgramSection, delayNameRecord(static_cast<int>(k))), delays[k - 1].name);
+      record(out, tag(kProgramSection, delayDurationRecord(static_cast<int>(k))),
+             std::to_string(delays[k - 1].microseconds));
+    }
+  }
   record(out, kEndTag, kEndMark);
   return out;
 }
@@ -209,11 +230,34 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     // leaves out, or a value out of range, is the default; records of a later
     // version are passed over.
     p.setDispatch(false);
+    std::vector<std::pair<std::string_view, std::string_view>> program;  // tag, value
     for (int record = 0; record < kMostOptionRecords && static_cast<std::size_t>(end) < items.size() &&
-                         tagOf(bytes, items[static_cast<std::size_t>(end)]).starts_with(kProgramSection);
+                         tagOf(bytes, items[static_cast<std::size_t>(end)]).starts_with(kProgramPrefix);
          ++record, ++end)
-      if (tagOf(bytes, items[static_cast<std::size_t>(end)]) == kDispatchTag)
-        p.setDispatch(readInteger(at(end)) == 1);
+      program.emplace_back(tagOf(bytes, items[static_cast<std::size_t>(end)]), at(end));
+    const auto programValue = [&program](std::string_view wanted) -> std::optional<std::string_view> {
+      for (const auto& [t, value] : program)
+        if (t == wanted) return value;
+      return std::nullopt;
+    };
+    if (const auto dispatch = programValue(kDispatchTag)) p.setDispatch(readInteger(*dispatch) == 1);
+    for (const SettingRecord& r : chip->programSettings)
+      if (const auto value = programValue(tag(kProgramSection, r.number)))
+        if (const std::optional<int> v = readInteger(*value)) p.setSetting(r.setting, *v);
+    std::vector<DelayRow> delays;
+    // A count out of its range is the default, none.
+    const int written = readInteger(programValue(kDelayCountTag).value_or("0")).value_or(0);
+    const int count = written >= 0 && written <= kMostDelays ? written : 0;
+    for (int d = 1; d <= count; ++d) {
+      DelayRow delay;
+      delay.name = std::string(programValue(tag(kProgramSection, delayNameRecord(d))).value_or(""));
+      // A duration out of range is kept as none, which the project shows as refused.
+      const int us =
+          readInteger(programValue(tag(kProgramSection, delayDurationRecord(d))).value_or("")).value_or(0);
+      delay.microseconds = us >= 1 && us <= kMostDelayMicroseconds ? us : 0;
+      delays.push_back(std::move(delay));
+    }
+    p.setDelays(std::move(delays));
     if (static_cast<std::size_t>(end) >= items.size() || at(end) != kEndMark) error = OpenError::BadEnd;
   });
   return error;

@@ -306,10 +306,10 @@ void TForm2::Button1Click() {
   if (result.error)
     context_.dialogs->message(this, toQString(result.error->title()), toQString(result.error->text));
   showCycle(result);
-  // A chip with peripherals keeps the frequency in the project for their
-  // calculators; the model refuses one that the oscillator mode contradicts.
+  // The project keeps the frequency for the peripherals' calculators and the
+  // delays; the model refuses one that the oscillator mode contradicts.
   ProjectConfig& project = context_.project;
-  if (result.error || !project.chip().hasPeripherals()) return;
+  if (result.error || !project.chip().has(Setting::Frequency)) return;
   const std::optional<double> mhz = readDecimal(result.edit1, regionalSeparator());
   if (mhz && !project.setSetting(Setting::Frequency, static_cast<int>(std::lround(*mhz * 1e6))))
     showFrequency();
@@ -323,7 +323,7 @@ void TForm2::showCycle(const CycleResult& result) {
 
 void TForm2::showFrequency() {
   const ProjectConfig& project = context_.project;
-  if (!project.chip().hasPeripherals()) return;
+  if (!project.chip().has(Setting::Frequency)) return;
   const int hz = project.setting(Setting::Frequency);
   // An unknown frequency leaves nothing of another project's in the box.
   if (hz <= 0) {

@@ -624,9 +624,8 @@ class Form1Test : public QObject {
     QCOMPARE(project.chip().id, ChipId::PIC16F84A);
   }
 
-  // On a chip that keeps the frequency, step 2's calculator shows the
-  // project's after a file, a fresh project or a switch, and nothing when it
-  // is unknown; the 16F84A's calculator keeps what it holds.
+  // Step 2's calculator shows the project's frequency after a file, a fresh
+  // project or a switch, and nothing when it is unknown, on every chip.
   void theCycleCalculatorShowsTheProjectsFrequency() {
     Program program;
     TForm1& form = program.form1();
@@ -657,23 +656,22 @@ class Form1Test : public QObject {
     QVERIFY(writeBytes(at16MHz648, fileAt(ChipId::PIC16F648A, 16'000'000)));
     QVERIFY(writeBytes(plain84, fileAt(ChipId::PIC16F84A, 0)));
 
-    // A new project: what the 16F84A's calculator held goes with the switch.
+    // A new project: the frequency the calculator gives is the project's on
+    // every chip (the 16F84A's for its delays), and a switch keeps it.
     form.Nouveau1->trigger();
     calculate(QStringLiteral("8"));
     QCOMPARE(calculator(), at8);
-    form.ComboMicro->setCurrentIndex(2);
-    QCOMPARE(calculator(), empty);
-    calculate(QStringLiteral("8"));
     QCOMPARE(project.setting(Setting::Frequency), 8'000'000);
-    // Kept among the family; the 16F84A leaves the box alone, and on the way
-    // back the frequency is unknown again.
+    form.ComboMicro->setCurrentIndex(2);
+    QCOMPARE(calculator(), at8);
+    QCOMPARE(project.setting(Setting::Frequency), 8'000'000);
     form.ComboMicro->setCurrentIndex(3);
     QCOMPARE(calculator(), at8);
     form.ComboMicro->setCurrentIndex(0);
     QCOMPARE(project.chip().id, ChipId::PIC16F84A);
     QCOMPARE(calculator(), at8);
     form.ComboMicro->setCurrentIndex(1);
-    QCOMPARE(calculator(), empty);
+    QCOMPARE(calculator(), at8);
 
     // A file's frequency, known or not.
     calculate(QStringLiteral("8"));
@@ -692,12 +690,13 @@ class Form1Test : public QObject {
     }();
     QCOMPARE(calculator(), empty);
 
-    // The 16F84A keeps the calculator's texts through a file.
+    // A 16F84A file without a frequency leaves the calculator empty too.
     project.setChip(ChipId::PIC16F84A);
     calculate(QStringLiteral("16"));
+    QCOMPARE(calculator(), at16);
     form.openProjectFile(plain84);
     QCOMPARE(project.chip().id, ChipId::PIC16F84A);
-    QCOMPARE(calculator(), at16);
+    QCOMPARE(calculator(), empty);
     QVERIFY(program.dialogs.questions.empty());
   }
 

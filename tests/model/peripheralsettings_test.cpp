@@ -274,8 +274,13 @@ TEST(PeripheralSettingsTest, TheSwitchKeepsThemInTheFamilyAndListsThemForThe16F8
   EXPECT_EQ(p.pinClaim(Field::TRISB_RB3)->reason, "RolePwm");
   EXPECT_EQ(p.choice(Field::TRISB_RB3), -1);
 
+  // The 16F84A keeps the frequency alone, for its delays.
   p.setChip(ChipId::PIC16F84A);
-  for (Setting s : allSettings()) EXPECT_EQ(p.setting(s), settingInfo(s).powerOn) << settingInfo(s).name;
+  EXPECT_EQ(p.setting(Setting::Frequency), 4'000'000);
+  for (Setting s : allSettings())
+    if (s != Setting::Frequency) {
+      EXPECT_EQ(p.setting(s), settingInfo(s).powerOn) << settingInfo(s).name;
+    }
   EXPECT_FALSE(p.pinClaim(Field::TRISB_RB1));
   p.assign(Field::TRISB_RB1, 0);
   EXPECT_EQ(p.choice(Field::TRISB_RB1), 0);

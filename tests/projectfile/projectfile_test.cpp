@@ -636,3 +636,73 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// --- Section 13: the 16F84A's frequency and the delay routines --------------------------------------
+
+TEST(ProjectFileDelaysTest, WritesSectionThirteenOnlyWhenItHoldsSomething) {
+  ProjectConfig p = testing_support::exampleProject();
+  const std::string plain = writeProjectFile(p);
+  EXPECT_EQ(plain.find("[13."), std::string::npos);
+  ASSERT_TRUE(p.setSetting(Setting::Frequency, 4'000'000));
+  p.setDelays({{"tempo", 500'000}, {"lcd", 37}});
+  const std::string bytes = writeProjectFile(p);
+  // After section 10 on the 16F84A, before the end.
+  EXPECT_TRUE(
+      bytes.ends_with("[10.1]00[13.2]4000000[13.3]2[13.4]tempo[13.5]500000[13.6]lcd[13.7]37[11.0]end"))
+      << bytes;
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, bytes), OpenError::None);
+  EXPECT_EQ(read, p);
+}
+
+TEST(ProjectFileDelaysTest, TheFamilyKeepsItsFrequencyInSectionTwelveAndItsDelaysAfterTheDispatch) {
+  ProjectConfig p;
+  p.chooseChip(ChipId::PIC16F88);
+  ASSERT_TRUE(p.setSetting(Setting::Frequency, 20'000'000));
+  p.setDelays({{"minute", 60'000'000}});
+  const std::string bytes = writeProjectFile(p);
+  EXPECT_NE(bytes.find("[12.1]20000000"), std::string::npos);
+  EXPECT_EQ(bytes.find("[13.2]"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("[13.1]1[13.3]1[13.4]minute[13.5]60000000[11.0]end")) << bytes;
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, bytes), OpenError::None);
+  EXPECT_EQ(read, p);
+}
+
+struct DamagedDelaysRow {
+  const char* name;
+  const char* section;  // in place of the written section 13
+  std::vector<DelayRow> delays;
+  int frequency;
+};
+
+class DamagedDelaysTest : public testing::TestWithParam<DamagedDelaysRow> {};
+
+TEST_P(DamagedDelaysTest, ReadsWhatItCanAndRefusesNothing) {
+  const DamagedDelaysRow& row = GetParam();
+  std::string bytes = writeProjectFile(testing_support::exampleProject());
+  bytes.insert(bytes.size() - std::string("[11.0]end").size(), row.section);
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, bytes), OpenError::None);
+  EXPECT_EQ(read.delays(), row.delays);
+  EXPECT_EQ(read.setting(Setting::Frequency), row.frequency);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedDelaysTest,
+    testing::Values(
+        DamagedDelaysRow{"MoreThanEight", "[13.3]9", {}, 0},
+        DamagedDelaysRow{"NegativeCount", "[13.3]-1[13.4]a[13.5]5", {}, 0},
+        DamagedDelaysRow{
+            "DurationOutOfRange", "[13.3]2[13.4]a[13.5]60000001[13.6]b[13.7]x", {{"a", 0}, {"b", 0}}, 0},
+        DamagedDelaysRow{"NameMissing", "[13.3]1[13.5]100", {{"", 100}}, 0},
+        DamagedDelaysRow{"RecordsInAnyOrder", "[13.5]100[13.2]32768[13.4]t[13.3]1", {{"t", 100}}, 32'768},
+        DamagedDelaysRow{"LaterVersionsRecord", "[13.40]x[13.3]1[13.4]t[13.5]7", {{"t", 7}}, 0},
+        DamagedDelaysRow{"FrequencyOutOfRange", "[13.2]-5", {}, 0}),
+    testing_support::RowName{});
+
+}  // namespace
+}  // namespace tavrune

@@ -583,13 +583,15 @@ class Form3bisTest : public QObject {
     QCOMPARE(form_->LabelFrequence->text(), QStringLiteral("f OSC1 = 4 MHz (step 2)"));
   }
 
-  void theFrequencyStaysOutOfA16F84AProject() {
+  // The 16F84A keeps the frequency too, for its delays, and nothing else of step 3 bis.
+  void aSixteenF84AProjectKeepsOnlyTheFrequency() {
     project().setChip(ChipId::PIC16F84A);
     giveFrequency(QStringLiteral("4"));
     QCOMPARE(form2_->Edit2->text(), QStringLiteral("1"));
-    QCOMPARE(project().setting(Setting::Frequency), 0);
+    QCOMPARE(project().setting(Setting::Frequency), 4'000'000);
     QVERIFY(project() == [] {
       ProjectConfig fresh;
+      fresh.setSetting(Setting::Frequency, 4'000'000);
       return fresh;
     }());
   }
