@@ -16,7 +16,6 @@ constexpr Field kTrisB[] = {Field::TRISB_RB7, Field::TRISB_RB6, Field::TRISB_RB5
                             Field::TRISB_RB3, Field::TRISB_RB2, Field::TRISB_RB1, Field::TRISB_RB0};
 constexpr Field kPortB[] = {Field::PORTB_RB7, Field::PORTB_RB6, Field::PORTB_RB5, Field::PORTB_RB4,
                             Field::PORTB_RB3, Field::PORTB_RB2, Field::PORTB_RB1, Field::PORTB_RB0};
-constexpr Field kIntcon[] = {Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
 
 // --- 16F84A -----------------------------------------------------------------------------------------
 
@@ -25,8 +24,8 @@ constexpr Field k84TrisA[] = {Field::TRISA_RA4, Field::TRISA_RA3, Field::TRISA_R
                               Field::TRISA_RA0};
 constexpr Field k84PortA[] = {Field::PORTA_RA4, Field::PORTA_RA3, Field::PORTA_RA2, Field::PORTA_RA1,
                               Field::PORTA_RA0};
-constexpr std::span<const Field> k84Sections[] = {k84Fuses, kOptionFields, k84TrisA, k84PortA,
-                                                  kTrisB,   kPortB,        kIntcon};
+constexpr std::span<const Field> k84Sections[] = {k84Fuses, kOptionFields, k84TrisA,     k84PortA,
+                                                  kTrisB,   kPortB,        kIntconFields};
 
 // Code protection clears bits 13 to 4 at once.
 constexpr ConfigSetting k84Cp[] = {{"ON", 0x0000}, {"OFF", 0x3FF0}};
@@ -85,7 +84,7 @@ constexpr Field kFamilyTrisA[] = {Field::TRISA_RA7, Field::TRISA_RA6, Field::TRI
 constexpr Field kFamilyPortA[] = {Field::PORTA_RA7, Field::PORTA_RA6, Field::PORTA_RA5, Field::PORTA_RA4,
                                   Field::PORTA_RA3, Field::PORTA_RA2, Field::PORTA_RA1, Field::PORTA_RA0};
 constexpr std::span<const Field> kFamilySections[] = {kFamilyFuses, kOptionFields, kFamilyTrisA, kFamilyPortA,
-                                                      kTrisB,       kPortB,        kIntcon};
+                                                      kTrisB,       kPortB,        kIntconFields};
 
 constexpr ConfigSetting kFamilyCp[] = {{"ON", 0x0000}, {"OFF", 0x2000}};
 constexpr ConfigSetting kCpd[] = {{"ON", 0x0000}, {"OFF", 0x0100}};
@@ -338,7 +337,7 @@ constexpr Field k88Fuses[] = {Field::CP,    Field::WDT,  Field::PWRTE, Field::OS
                               Field::BOREN, Field::LVP,  Field::CPD,   Field::CCPMX, Field::DEBUG,
                               Field::WRT,   Field::IESO, Field::FCMEN};
 constexpr std::span<const Field> k88Sections[] = {k88Fuses, kOptionFields, kFamilyTrisA, kFamilyPortA,
-                                                  kTrisB,   kPortB,        kIntcon};
+                                                  kTrisB,   kPortB,        kIntconFields};
 
 // The family's eight modes in its order, by the names both the older and
 // the newer p16f88.inc define (the newer also has _FOSC_...).

@@ -878,7 +878,7 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
   out.add("\tclrf TMR0");
   out.add("");
   if (p.chip().hasPeripherals() && peripheralsSetUp(p)) peripheralInterrupts(p, out);
-  constexpr std::array<Field, 5> kEnables{Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
+  constexpr std::array<Field, 5> kEnables = kIntconFields;
   std::string intcon;
   for (Field f : kEnables) intcon.append(bitDigit(p.choice(f)));
   out.add({"\tmovlw B'", intcon, "000'"});

@@ -91,13 +91,9 @@ const PeripheralPin* claimingPin(const ProjectConfig& p, const PinClaim& claim) 
   return nullptr;
 }
 
-// RA7 to RA5 come after port B among the fields: compare with both ends.
-bool isPortB(Field direction) {
-  return index(direction) >= index(Field::TRISB_RB7) && index(direction) <= index(Field::TRISB_RB0);
-}
-
 void portFunction(const ProjectConfig& p, const Words& words, Field direction, PinRecord& pin) {
-  const bool portB = isPortB(direction);
+  const PortField* place = portField(direction);
+  const bool portB = place && place->port == 'B';
   if (direction == Field::TRISA_RA4) {
     if (bitOf(p.choice(Field::T0CS)) == 1) {
       const std::optional<int> edge = bitOf(p.choice(Field::T0SE));
@@ -124,7 +120,7 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
                                                  : "IntRising")));
   }
   // Only RB7 to RB4 take part, and an output is left out of the comparison.
-  const bool changePin = index(direction) <= index(Field::TRISB_RB4) && portB;
+  const bool changePin = portB && place->bit >= 4;
   if (changePin && p.choice(Field::RBIE) == 1 && pin.direction != PinDirection::Output)
     addPhrase(words, pin.function, interruptPhrase(p, words, words("ChangeInterrupt")));
   // The weak pull-ups act on the inputs of port B only.
@@ -220,9 +216,9 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       }
       // RA0 to RA3 are digital with the comparators off, or where their mode
       // leaves them free; a pin they or another take says its role instead.
-      const bool comparatorPin = !chip.comparatorRegister.empty() &&
-                                 index(direction) >= index(Field::TRISA_RA3) &&
-                                 index(direction) <= index(Field::TRISA_RA0) && !project.pinClaim(direction);
+      const PortField* portPin = portField(direction);
+      const bool comparatorPin = !chip.comparatorRegister.empty() && portPin->port == 'A' &&
+                                 portPin->bit <= 3 && !project.pinClaim(direction);
       // ANSEL makes a pin analog after power-on; the source clears the bits the ADC does not use.
       const bool anselPin =
           !chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction);

@@ -202,10 +202,13 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
           }
         }
       }
-    for (const ChipRegister& r : chip.registers)
+    for (const ChipRegister& r : chip.registers) {
+      // A register's bank is its address's bits 8 and 7 (RP1:RP0).
+      EXPECT_EQ(r.bank, r.address >> 7) << r.name;
       if (header.count(std::string(r.name))) {
         EXPECT_EQ(header.at(std::string(r.name)), r.address) << r.name;
       }
+    }
   }
   EXPECT_EQ(findChip("16F877A"), nullptr);
 }
@@ -223,9 +226,10 @@ TEST(ChipTableTest, APinsNameIsItsLabelsFirstPart) {
     Field pin;
     std::string_view name;
   };
-  for (const Row& row : {Row{ChipId::PIC16F84A, Field::TRISA_RA4, "RA4"}, Row{ChipId::PIC16F628A, Field::TRISB_RB3, "RB3"},
-                         Row{ChipId::PIC16F88, Field::TRISA_RA2, "RA2"}, Row{ChipId::PIC16F88, Field::PORTB_RB6, "RB6"},
-                         Row{ChipId::PIC16F84A, Field::TRISB_RB5, "RB5"}})
+  for (const Row& row :
+       {Row{ChipId::PIC16F84A, Field::TRISA_RA4, "RA4"}, Row{ChipId::PIC16F628A, Field::TRISB_RB3, "RB3"},
+        Row{ChipId::PIC16F88, Field::TRISA_RA2, "RA2"}, Row{ChipId::PIC16F88, Field::PORTB_RB6, "RB6"},
+        Row{ChipId::PIC16F84A, Field::TRISB_RB5, "RB5"}})
     EXPECT_EQ(chipOf(row.chip).pinName(row.pin), row.name) << chipOf(row.chip).pinLabel(row.pin);
 }
 

@@ -421,7 +421,7 @@ std::map<Field, int> expectedTakenTris(const ProjectConfig& p) {
     tris.emplace(Field::TRISA_RA4, 0);
   }
   for (int bit = 0; bit < 4; ++bit)
-    if (analog[mode] >> bit & 1) tris.emplace(trisABit(bit), 1);
+    if (analog[mode] >> bit & 1) tris.emplace(*directionField('A', bit), 1);
   if (p.setting(Setting::VrefOutput)) tris.emplace(Field::TRISA_RA2, 1);
   const int usartMode = p.setting(Setting::UsartMode);
   if (usartMode != usart::Off) {

@@ -19,6 +19,7 @@
 #include "generator/asmsource.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/portfields.h"
 
 namespace tavrune {
 namespace {
