@@ -174,10 +174,10 @@ VariableResult createVariable(ProjectConfig& project, const VariableFields& type
     // "Adress > 4F !" on the 16F84A: the top of the chip's variable registers.
     int top = 0;
     for (const VariableBlock& block : chip.variables) top = std::max(top, block.first + block.count - 1);
-    const std::string text = "Adress > " + hex2(top) + " !";
+    const std::string text = "Adress > " + hexAddress(top) + " !";
     return fail(std::move(fields), {"9.0", text, true, false, false});
   }
-  fields.address = hex2(chip.variableAddress(n));
+  fields.address = hexAddress(chip.variableAddress(n));
   if (const int f = variableNameFault(project, fields.name, -1)) {
     if (f == kReservedFault)
       return failReserved(project, std::move(fields), kCreateName[3], "9.27", language);
@@ -263,7 +263,7 @@ std::optional<std::string> variableRangeCaption(const Chip& chip, UiLanguage lan
     if (!ranges.empty()) ranges += ", ";
     const std::string_view form =
         TextCatalogue::text("Chip", block.shared ? "SharedRange" : "Bank0Range", TextKind::Caption, language);
-    ranges += formatText(form, {hex2(block.first), hex2(block.first + block.count - 1)});
+    ranges += formatText(form, {hexAddress(block.first), hexAddress(block.first + block.count - 1)});
   }
   return formatText(TextCatalogue::text("Chip", "VariableRange", TextKind::Caption, language), {ranges});
 }
