@@ -154,7 +154,7 @@ struct Chip {
   int oscillatorModes = 0;
   std::span<const Port> ports = {};  // A, B
   std::span<const PinTaker> takers = {};
-  std::span<const ChipPin> pins = {};  // pin 1 to 18
+  std::span<const ChipPin> pins = {};  // pin 1 to the last, a DIP counter-clockwise from the notch
   std::span<const ChipRegister> registers = {};
   // CMCON and its value turning the comparators off; empty on a chip without them.
   std::string_view comparatorRegister = {};

@@ -192,7 +192,8 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
   };
   Pinout pins;
   pins.chip = chip.displayName;
-  for (std::size_t i = 0; i < pins.size() && i < chip.pins.size(); ++i) {
+  pins.resize(chip.pins.size());
+  for (std::size_t i = 0; i < pins.size(); ++i) {
     const ChipPin& place = chip.pins[i];
     PinRecord& pin = pins[i];
     pin.number = place.number;
