@@ -23,7 +23,6 @@ using testing_support::Dumps;
 using testing_support::has;
 using testing_support::hexValue;
 using testing_support::readDumps;
-using testing_support::readIntelHex;
 using testing_support::registerValue;
 using testing_support::symbolAddress;
 
@@ -59,11 +58,7 @@ TEST_P(ManyPortsToolchainTest, InitialisedChipHoldsEveryPortAndBank) {
   const std::optional<std::string> listing = assemble(dir, joinAsmLines(source.lines));
   ASSERT_TRUE(listing);
   // Every fuse off but the oscillator, HS, and WRT, 256 words: the AND of p16f877a.inc's symbols.
-  const std::optional<std::string> hexFile = testing_support::fileBytes(dir / "t.hex");
-  ASSERT_TRUE(hexFile);
-  const std::map<int, int> hex = readIntelHex(*hexFile);
-  ASSERT_TRUE(hex.count(0x400E) && hex.count(0x400F)) << "no configuration word";
-  EXPECT_EQ(hex.at(0x400E) | hex.at(0x400F) << 8, 0x3D3A);
+  EXPECT_EQ(configWord(dir), 0x3D3A);
 
   const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(language));
   ASSERT_TRUE(main);
