@@ -117,6 +117,7 @@ enum class Field : int {
 };
 
 inline constexpr int kChoiceCount = 96;  // every field of every chip
+static_assert(static_cast<int>(Field::PORTE_RE0) + 1 == kChoiceCount, "a field added without its count");
 
 constexpr int index(Field f) { return static_cast<int>(f); }
 constexpr Field fieldAt(int i) { return static_cast<Field>(i); }
