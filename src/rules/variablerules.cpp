@@ -1,6 +1,7 @@
 #include "rules/variablerules.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -89,19 +90,24 @@ bool everyLowUsable(const Chip& chip, int high) {
 }
 
 AddressCheck checkAddress(const ProjectConfig& project, const std::string& address) {
-  if (address.size() != 2) return {1};
   const Chip& chip = project.chip();
-  const char high = address[0];
-  const char low = address[1];
-  // The high digits of the chip's variable registers: 0 to 4 on the 16F84A.
-  int firstHigh = 0xF;
+  // The high digits of the chip's variable registers: 0 to 4 on the 16F84A;
+  // past 0xFF they are two (0x11 of 0x110), as the table writes them.
+  int firstHigh = INT_MAX;
   int lastHigh = 0;
   for (const VariableBlock& block : chip.variables) {
     firstHigh = std::min(firstHigh, block.first >> 4);
     lastHigh = std::max(lastHigh, (block.first + block.count - 1) >> 4);
   }
-  if (!isHexDigit(high)) return {2};
-  const int h = textchecks::hexValue(high);
+  const std::size_t digits = hexAddress(lastHigh << 4).size();
+  if (address.size() != digits) return {1};
+  const std::string_view highDigits = std::string_view(address).substr(0, digits - 1);
+  const char low = address.back();
+  int h = 0;
+  for (char c : highDigits) {
+    if (!isHexDigit(c)) return {2};
+    h = h * 16 + textchecks::hexValue(c);
+  }
   if (h < firstHigh || h > lastHigh) return {2};
   // A row of sixteen addresses that holds a preset or no register (0x00 to
   // 0x0D on the 16F84A) takes only the low digits of created variables.
