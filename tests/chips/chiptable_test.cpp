@@ -189,6 +189,9 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
     for (int r = 0; r < chip.variableRows; ++r) EXPECT_EQ(chip.variableRow(chip.variableAddress(r)), r);
     EXPECT_EQ(chip.variableAddress(chip.variableRows), -1);
     EXPECT_TRUE(chip.variables.front().shared);
+    // The project file is read no further than the largest tables reach (projectfile.h's kMostRead).
+    EXPECT_LE(chip.variableRows, kMostGprRows);
+    EXPECT_LE(chip.eepromBytes, kMostEepromRows);
     // Every option of every fuse has a header symbol.
     const std::map<std::string, int> header = headerValues(chip.processor);
     for (const ConfigWord& word : chip.configWords)
