@@ -46,7 +46,7 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
   PinPicture = new PinDiagram(this);
   PinPicture->setObjectName(QStringLiteral("PinPicture"));
 
-  TablePins = new QTableWidget(kPinCount, kColumns, this);
+  TablePins = new QTableWidget(0, kColumns, this);
   TablePins->setObjectName(QStringLiteral("TablePins"));
   TablePins->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TablePins->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,8 +62,6 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
   // changes, not measured on every change of a cell.
   TablePins->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   TablePins->horizontalHeader()->setStretchLastSection(true);
-  for (int row = 0; row < kPinCount; ++row)
-    for (int column = 0; column < kColumns; ++column) TablePins->setItem(row, column, new QTableWidgetItem);
 
   ButtonSavePicture = new QPushButton(this);
   ButtonSavePicture->setObjectName(QStringLiteral("ButtonSavePicture"));
@@ -83,11 +81,27 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
 
   SavePictureDialog.kind = FileDialog::Kind::Save;
   subscription_ = context_.project.subscribe([this](const Change& change) { onProjectChange(change); });
+  layOutPins();
   retranslate(language_);
-  resize(PinPicture->width() + 24, PinPicture->height() + 400);
 }
 
 TFormPinView::~TFormPinView() { context_.project.unsubscribe(subscription_); }
+
+void TFormPinView::layOutPins() {
+  const int count = static_cast<int>(context_.project.chip().pins.size());
+  if (count == TablePins->rowCount()) return;
+  // One row per pin of the package, and the picture's size for it; the
+  // window grows or shrinks with the picture so that all of it shows.
+  const int was = TablePins->rowCount();
+  TablePins->setRowCount(count);
+  for (int row = was; row < count; ++row)
+    for (int column = 0; column < kColumns; ++column) TablePins->setItem(row, column, new QTableWidgetItem);
+  const QSize picture = pinDiagramSize(static_cast<std::size_t>(count));
+  PinPicture->setFixedSize(picture);
+  // The window's least size follows the picture's before the window is sized, also when it shrinks.
+  if (layout()) layout()->activate();
+  resize(picture.width() + 24, picture.height() + 400);
+}
 
 // The names of the project's chip, and the 16F84A's longest, so that its column keeps its width.
 QStringList TFormPinView::pinNames() const {
@@ -102,7 +116,7 @@ void TFormPinView::fitColumns(UiLanguage language) {
     return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
   };
   const std::array<QStringList, kColumns - 1> words = {
-      QStringList{QStringLiteral("18")}, pinNames(),
+      QStringList{QString::number(TablePins->rowCount())}, pinNames(),
       QStringList{word("Output"), word("Input"), word("Unconnected"), word("DirectionNotSet")},
       QStringList{word("LevelLow"), word("LevelHigh"), word("LevelNotSet")}};
   const QFontMetrics headerMetrics(TablePins->horizontalHeader()->font());
@@ -120,6 +134,8 @@ void TFormPinView::retranslate(UiLanguage language) {
   ButtonSavePicture->setText(ownText("ButtonSavePicture", TextKind::Caption, language));
   // Named after the project's chip where the text names the 16F84A.
   QString pictureName = ownText("PinPicture", TextKind::Caption, language);
+  // And its package: "18 broches", "18-pin".
+  pictureName.replace(QStringLiteral("18"), QString::number(context_.project.chip().pins.size()));
   pictureName.replace(QStringLiteral("16F84A"), toQString(context_.project.chip().name));
   PinPicture->setAccessibleName(pictureName);
   PinPicture->setAccessibleDescription(ownText("PinPictureDescription", TextKind::Caption, language));
@@ -148,7 +164,10 @@ void TFormPinView::showEvent(QShowEvent* event) {
 void TFormPinView::onProjectChange(const Change& change) {
   // A chip switch changes many fields: one rebuild once it is done.
   if (context_.project.switchingChip()) return;
-  if (change.kind == Change::Kind::Chip) retranslate(language_);
+  if (change.kind == Change::Kind::Chip) {
+    layOutPins();
+    retranslate(language_);
+  }
   // A setting may change a pin's words without moving its claim: an interrupt
   // enabled, a comparator mode that leaves a pin free.
   if (change.kind == Change::Kind::Choice || change.kind == Change::Kind::Enabled ||
@@ -169,7 +188,7 @@ void TFormPinView::rebuild() {
   stale_ = false;
   const Pinout pins = BuildPinout(context_.project, language_);
   PinPicture->setPins(pins, language_);
-  for (int row = 0; row < kPinCount; ++row) {
+  for (int row = 0; row < TablePins->rowCount() && row < static_cast<int>(pins.size()); ++row) {
     const std::array<QString, kColumns> texts = rowTexts(pins[static_cast<std::size_t>(row)]);
     for (int column = 0; column < kColumns; ++column) {
       QTableWidgetItem* cell = TablePins->item(row, column);

@@ -44,6 +44,8 @@ class TFormPinView : public QWidget {
 
  private:
   void onProjectChange(const Change& change);
+  // The table's rows and the picture's size for the project's chip.
+  void layOutPins();
   void fitColumns(UiLanguage language);
   QStringList pinNames() const;
   void refresh();

@@ -16,7 +16,6 @@ constexpr Field kTrisB[] = {Field::TRISB_RB7, Field::TRISB_RB6, Field::TRISB_RB5
                             Field::TRISB_RB3, Field::TRISB_RB2, Field::TRISB_RB1, Field::TRISB_RB0};
 constexpr Field kPortB[] = {Field::PORTB_RB7, Field::PORTB_RB6, Field::PORTB_RB5, Field::PORTB_RB4,
                             Field::PORTB_RB3, Field::PORTB_RB2, Field::PORTB_RB1, Field::PORTB_RB0};
-constexpr Field kIntcon[] = {Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
 
 // A section's records numbered from 1 in file order, as every chip's choice tags count up.
 template <const auto& fields>
@@ -32,7 +31,7 @@ template <const auto& fuses, const auto& trisA, const auto& portA>
 constexpr ChoiceSection kChoiceSections[] = {
     {2, Numbered<fuses>::records},   {3, Numbered<kOptionFields>::records}, {4, Numbered<trisA>::records},
     {5, Numbered<portA>::records},   {6, Numbered<kTrisB>::records},        {7, Numbered<kPortB>::records},
-    {8, Numbered<kIntcon>::records},
+    {8, Numbered<kIntconFields>::records},
 };
 
 // --- 16F84A -----------------------------------------------------------------------------------------

@@ -66,8 +66,10 @@ struct PortBit {
   bool openDrain = false;      // drives 0 only: a 1 needs a pull-up (RA4 but on the 16F87/88)
 };
 
+// A port; its two registers' addresses, and so their banks, are those
+// Chip::registers gives for name and trisName.
 struct Port {
-  std::string_view letter;        // "A", "B"
+  std::string_view letter;        // "A" to "E"
   std::string_view name;          // "PORTA"
   std::string_view trisName;      // "TRISA"
   std::span<const PortBit> bits;  // highest first; bits not listed do not exist
@@ -151,7 +153,8 @@ struct PcfgCode {
   bool vrefMinus = false;  // VREF- on its pin, else VSS
 };
 
-// A register the generated source writes, and the bank it lies in.
+// A register the generated source writes, and the bank it lies in: its
+// address's bits 8 and 7 (the chip table test holds them to it).
 struct ChipRegister {
   std::string_view name;
   int address;
@@ -201,9 +204,9 @@ struct Chip {
   std::span<const ChoiceSection> sections = {};
   std::span<const ConfigWord> configWords = {};
   int oscillatorModes = 0;
-  std::span<const Port> ports = {};  // A, B
+  std::span<const Port> ports = {};  // A, B, and on larger chips C to E
   std::span<const PinTaker> takers = {};
-  std::span<const ChipPin> pins = {};  // pin 1 to 18
+  std::span<const ChipPin> pins = {};  // pin 1 to the last, a DIP counter-clockwise from the notch
   std::span<const ChipRegister> registers = {};
   // CMCON and its value turning the comparators off; empty on a chip without them.
   std::string_view comparatorRegister = {};

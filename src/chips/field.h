@@ -2,7 +2,9 @@
 // The choice fields of every chip, with their item counts and the names used
 // in messages. The first 43 are the 16F84A's, in the order of its project
 // file; the family of the 16F628A adds four fuses and RA7 to RA5 after them,
-// the 16F87 and 16F88 five more fuses.
+// the 16F87 and 16F88 five more fuses, the 28- and 40-pin chips ports C to E.
+// Which port and bit a field stands for is a row of field.cpp's pin table,
+// not its place in the enum (RA7 to RA5 come after port B).
 // Which of them a chip has, and in which order its file stores them, is the
 // chip table's business (chips/chiptable.h).
 
@@ -73,11 +75,49 @@ enum class Field : int {
   WRT,
   IESO,
   FCMEN,
+  // Ports C, D and E of the 28- and 40-pin chips: each port's directions, then its levels.
+  TRISC_RC7,
+  TRISC_RC6,
+  TRISC_RC5,
+  TRISC_RC4,
+  TRISC_RC3,
+  TRISC_RC2,
+  TRISC_RC1,
+  TRISC_RC0,
+  PORTC_RC7,
+  PORTC_RC6,
+  PORTC_RC5,
+  PORTC_RC4,
+  PORTC_RC3,
+  PORTC_RC2,
+  PORTC_RC1,
+  PORTC_RC0,
+  TRISD_RD7,
+  TRISD_RD6,
+  TRISD_RD5,
+  TRISD_RD4,
+  TRISD_RD3,
+  TRISD_RD2,
+  TRISD_RD1,
+  TRISD_RD0,
+  PORTD_RD7,
+  PORTD_RD6,
+  PORTD_RD5,
+  PORTD_RD4,
+  PORTD_RD3,
+  PORTD_RD2,
+  PORTD_RD1,
+  PORTD_RD0,
+  TRISE_RE2,
+  TRISE_RE1,
+  TRISE_RE0,
+  PORTE_RE2,
+  PORTE_RE1,
+  PORTE_RE0,
 };
 
-inline constexpr int kChoiceCount = 58;  // every field of every chip
-inline constexpr int kPortAPins = 5;     // RA4 to RA0, the pins of every chip
-inline constexpr int kPortBPins = 8;
+inline constexpr int kChoiceCount = 96;  // every field of every chip
+static_assert(static_cast<int>(Field::PORTE_RE0) + 1 == kChoiceCount, "a field added without its count");
 
 constexpr int index(Field f) { return static_cast<int>(f); }
 constexpr Field fieldAt(int i) { return static_cast<Field>(i); }
@@ -89,6 +129,10 @@ constexpr std::array<Field, kChoiceCount> allFields() {
   return a;
 }
 
+// INTCON's enable bits, bit 7 down to bit 3, as every chip stores them.
+inline constexpr std::array<Field, 5> kIntconFields{Field::GIE, Field::EEIE, Field::T0IE, Field::INTE,
+                                                    Field::RBIE};
+
 // Number of radio items of the field, as the 16F84A has it; a chip may have
 // more (Chip::itemCount).
 int itemCount(Field f);
@@ -96,31 +140,32 @@ int itemCount(Field f);
 // "CP", "prescalerTmr0", "TRISA RA4", "PORTB RB0" ...
 std::string_view fieldName(Field f);
 
+// A field of a port pin: its direction (the TRIS bit) or its level (the
+// PORT bit), and the other field of the same pin.
+struct PortField {
+  Field field;
+  char port;  // 'A' to 'E'
+  int bit;    // 7 to 0
+  bool direction;
+  Field partner;
+};
+
+// The port pin of a field; nullptr for a field of no port.
+const PortField* portField(Field f);
+
+// The direction or level field of a port bit; nullopt where no chip has the bit.
+std::optional<Field> directionField(char port, int bit);
+std::optional<Field> levelField(char port, int bit);
+
 // Pin label of the 16F84A as the port comments use it: "RA4/T0CKI", "RA3",
-// ..., "RB0/INT"; for RA7 to RA5, which it lacks, their plain names.
+// ..., "RB0/INT"; for the pins it lacks, their plain names ("RA7", "RC2").
 std::string_view pinLabel(Field directionOrLevel);
 
-bool isDirection(Field f);  // a TRISA or TRISB pin
-bool isLevel(Field f);      // a PORTA or PORTB pin
+bool isDirection(Field f);  // a TRIS bit
+bool isLevel(Field f);      // a PORT bit
 
 // The level field of a direction pin and back.
 Field levelOf(Field direction);
 Field directionOf(Field level);
-
-// Fields of one port, highest bit first.
-constexpr Field trisA(int i) { return fieldAt(index(Field::TRISA_RA4) + i); }  // i = 0 is RA4
-constexpr Field portA(int i) { return fieldAt(index(Field::PORTA_RA4) + i); }
-constexpr Field trisB(int i) { return fieldAt(index(Field::TRISB_RB7) + i); }  // i = 0 is RB7
-constexpr Field portB(int i) { return fieldAt(index(Field::PORTB_RB7) + i); }
-
-// The direction and level fields of a port bit (7 to 0), whichever chip.
-constexpr Field trisABit(int bit) {
-  return bit >= 5 ? fieldAt(index(Field::TRISA_RA7) + 7 - bit) : trisA(4 - bit);
-}
-constexpr Field portABit(int bit) {
-  return bit >= 5 ? fieldAt(index(Field::PORTA_RA7) + 7 - bit) : portA(4 - bit);
-}
-constexpr Field trisBBit(int bit) { return trisB(7 - bit); }
-constexpr Field portBBit(int bit) { return portB(7 - bit); }
 
 }  // namespace tavrune

@@ -144,6 +144,57 @@ std::string_view directionDigit(const ProjectConfig& p, Field direction) {
 }
 
 std::string hexByte(int value) { return "0x" + hex2(value); }
+std::string hexAddressOf(int address) { return "0x" + hexAddress(address); }
+
+// --- Banks ---------------------------------------------------------------------------------------
+
+constexpr int kBankCount = 4;  // RP1:RP0
+
+// The bank of a variable row's register, or -1 for a register seen in every bank.
+int variableBank(const Chip& chip, int row) {
+  for (const VariableBlock& block : chip.variables) {
+    if (row < block.count) return block.shared ? -1 : (block.first + row) >> 7;
+    row -= block.count;
+  }
+  return -1;
+}
+
+// A variable the initialisation writes: one with a value.
+bool written(const GprRow& row) { return row.value != "XX"; }
+
+// The banks of the registers the initialisation writes in a bank of their
+// own: the ports, their TRIS and the variables. Banks 0 and 1 always have
+// their macro; a bank past them only where a register lies there.
+std::array<bool, kBankCount> banksWritten(const ProjectConfig& p) {
+  std::array<bool, kBankCount> banks{true, true, false, false};
+  const Chip& chip = p.chip();
+  const auto mark = [&](int bank) {
+    if (bank >= 0 && bank < kBankCount) banks[static_cast<std::size_t>(bank)] = true;
+  };
+  for (const Port& port : chip.ports) {
+    mark(chip.registerBank(port.name));
+    mark(chip.registerBank(port.trisName));
+  }
+  for (int r = 0; r < p.nbVariables(); ++r)
+    if (written(p.gpr()[static_cast<std::size_t>(r)])) mark(variableBank(chip, r));
+  return banks;
+}
+
+// Where the code is: each write selects its register's bank only when the
+// code is elsewhere, by the bank macros.
+class BankSelect {
+ public:
+  explicit BankSelect(int bank) : bank_(bank) {}
+  void to(Lines& out, int bank) {
+    if (bank < 0 || bank == bank_) return;
+    out.add("\tbank" + std::to_string(bank));
+    bank_ = bank;
+  }
+  void toRegister(Lines& out, const Chip& chip, std::string_view name) { to(out, chip.registerBank(name)); }
+
+ private:
+  int bank_;
+};
 
 // --- Peripherals ---------------------------------------------------------------------------------
 
@@ -351,20 +402,22 @@ void configurationBits(const ProjectConfig& p, Lines& out) {
   out.add("");
 }
 
-void macros(const Chip& chip, Lines& out) {
+void macros(const ProjectConfig& p, Lines& out) {
   out.banner(6, {"; Macro", "; Macro"});
-  // With four banks RP1 is cleared too, so that each macro is right whatever bank it comes from.
-  const bool fourBanks = chip.banks > 2;
-  out.add(asmtext::kBank1);
-  out.add("\tbsf STATUS,RP0");
-  if (fourBanks) out.add("\tbcf STATUS,RP1");
-  out.add("\tendm");
-  out.add("");
-  out.add(asmtext::kBank0);
-  out.add("\tbcf STATUS,RP0");
-  if (fourBanks) out.add("\tbcf STATUS,RP1");
-  out.add("\tendm");
-  out.add("");
+  // With four banks each macro writes RP1 too, so that it is right whatever bank it comes from.
+  const bool fourBanks = p.chip().banks > 2;
+  const std::array<bool, kBankCount> used = banksWritten(p);
+  static constexpr std::array<const Phrase*, kBankCount> kNames{&asmtext::kBank0, &asmtext::kBank1,
+                                                                &asmtext::kBank2, &asmtext::kBank3};
+  // Bank 1's macro first, as the source always had it.
+  for (int bank : {1, 0, 2, 3}) {
+    if (!used[static_cast<std::size_t>(bank)]) continue;
+    out.add(*kNames[static_cast<std::size_t>(bank)]);
+    out.add(bank & 1 ? "\tbsf STATUS,RP0" : "\tbcf STATUS,RP0");
+    if (fourBanks) out.add(bank & 2 ? "\tbsf STATUS,RP1" : "\tbcf STATUS,RP1");
+    out.add("\tendm");
+    out.add("");
+  }
 }
 
 void eepromData(const ProjectConfig& p, Lines& out) {
@@ -378,9 +431,9 @@ void eepromData(const ProjectConfig& p, Lines& out) {
 // The routine's save of PCLATH, outside the table's registers.
 void pclathDeclaration(const Chip& chip, Lines& out) {
   if (!savesPclath(chip)) return;
-  out.add({"\tCBLOCK ", hexByte(kPclathTempAddress), "\t; ", out.own("Source", "PclathTempBlock")});
+  out.add({"\tCBLOCK ", hexAddressOf(kPclathTempAddress), "\t; ", out.own("Source", "PclathTempBlock")});
   out.add("");
-  out.add({"\t", kPclathTemp, " : 1 ", out.in(asmtext::kAddress), hex2(kPclathTempAddress)});
+  out.add({"\t", kPclathTemp, " : 1 ", out.in(asmtext::kAddress), hexAddress(kPclathTempAddress)});
   out.add("\t");
   out.add("\tENDC");
   out.add("");
@@ -396,14 +449,14 @@ void variableDeclarations(const ProjectConfig& p, Lines& out) {
   int row = 0;
   for (const VariableBlock& block : p.chip().variables) {
     if (row > 0 && row >= rows) break;
-    std::string head = "\tCBLOCK " + hexByte(block.first);
+    std::string head = "\tCBLOCK " + hexAddressOf(block.first);
     if (!block.note.empty()) head.append("\t; ").append(out.own("Source", block.note));
     out.add(std::move(head));
     out.add("");
     for (int r = row; r < std::min(row + block.count, rows); ++r) {
       if (r >= p.nbVariables()) {
         const std::size_t k = static_cast<std::size_t>(r - p.nbVariables());
-        out.add({"\t", kDelayCounterNames[k], " : 1 ", out.in(asmtext::kAddress), hex2(counters[k]), ", ",
+        out.add({"\t", kDelayCounterNames[k], " : 1 ", out.in(asmtext::kAddress), hexAddress(counters[k]), ", ",
                  out.own("Source", "DelayCounter")});
         continue;
       }
@@ -588,7 +641,7 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
   out.add({"\tmovlw B'", digits, "'"});
   out.add({"\tmovwf ", port.trisName});
   for (int bit = 7; bit > 7 - static_cast<int>(unused); --bit)
-    out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}}));
+    out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}, {"port", port.letter}}));
   for (const PortBit& b : port.bits) {
     const int choice = p.choice(b.direction);
     const std::optional<PinClaim> claim = p.pinClaim(b.direction);
@@ -822,13 +875,20 @@ void initialisation(const ProjectConfig& p, Lines& out) {
   out.add(asmtext::kInitLabel);
   out.add("");
   out.add("\tbank0");
-  out.add("\tclrf PORTA");
-  out.add("\tclrf PORTB");
+  BankSelect bank(0);
+  for (const Port& port : chip.ports) {
+    bank.toRegister(out, chip, port.name);
+    out.add({"\tclrf ", port.name});
+  }
   // CMCON lies in bank 0 on the family, in bank 1 on the 16F87 and 16F88.
   const bool comparatorsInBank1 = chip.registerBank(chip.comparatorRegister) == 1;
-  if (!comparatorsInBank1) comparators(p, out);
+  if (!comparatorsInBank1) {
+    bank.toRegister(out, chip, chip.comparatorRegister);
+    comparators(p, out);
+  }
   out.add("");
   out.add("\tbank1");
+  bank = BankSelect(1);
   out.add("");
   oscillatorControl(p, out);
   analogSelect(p, out);
@@ -857,9 +917,13 @@ void initialisation(const ProjectConfig& p, Lines& out) {
   out.addChosen(asmtext::kWatchdogRates, p.choice(Field::prescalerWDT));
   out.add("");
 
-  directions(p, chip.ports[0], out);
-  out.add("\t");
-  directions(p, chip.ports[1], out);
+  for (const Port& port : chip.ports) {
+    if (&port != chip.ports.data()) out.add("\t");
+    bank.toRegister(out, chip, port.trisName);
+    directions(p, port, out);
+  }
+  // The peripherals' registers there lie in bank 1.
+  if (chip.hasPeripherals()) bank.to(out, 1);
   out.add("");
   if (chip.hasPeripherals()) bank1Peripherals(p, out);
 }
@@ -883,14 +947,19 @@ void portLevels(const ProjectConfig& p, const Port& port, Lines& out) {
 }
 
 void initialisationContinued(const ProjectConfig& p, Lines& out) {
+  const Chip& chip = p.chip();
   out.add("\tbank0");
   out.add("");
-  portLevels(p, p.chip().ports[0], out);
-  portLevels(p, p.chip().ports[1], out);
+  BankSelect bank(0);
+  for (const Port& port : chip.ports) {
+    bank.toRegister(out, chip, port.name);
+    portLevels(p, port, out);
+  }
 
   for (int r = 0; r < p.nbVariables(); ++r) {
     const GprRow& row = p.gpr()[static_cast<std::size_t>(r)];
-    if (row.value == "XX") continue;
+    if (!written(row)) continue;
+    bank.to(out, variableBank(chip, r));
     const std::string name = copied(row.name);
     if (row.value == "00") {
       out.add({"\tclrf ", name});
@@ -899,13 +968,15 @@ void initialisationContinued(const ProjectConfig& p, Lines& out) {
       out.add({"\tmovwf ", name});
     }
   }
+  // TMR0, INTCON and the peripherals after: bank 0.
+  bank.to(out, 0);
   out.add("\t");
 
   if (p.chip().hasPeripherals() && peripheralsSetUp(p)) bank0Peripherals(p, out);
   out.add("\tclrf TMR0");
   out.add("");
   if (p.chip().hasPeripherals() && peripheralsSetUp(p)) peripheralInterrupts(p, out);
-  constexpr std::array<Field, 5> kEnables{Field::GIE, Field::EEIE, Field::T0IE, Field::INTE, Field::RBIE};
+  constexpr std::array<Field, 5> kEnables = kIntconFields;
   std::string intcon;
   for (Field f : kEnables) intcon.append(bitDigit(p.choice(f)));
   out.add({"\tmovlw B'", intcon, "000'"});
@@ -955,7 +1026,7 @@ AsmSections buildAsmSections(const ProjectConfig& p, UiLanguage language) {
       section(language, [&](Lines& o) { header(p, o); }),
       section(language, [&](Lines& o) { processor(p.chip(), o); }),
       section(language, [&](Lines& o) { configurationBits(p, o); }),
-      section(language, [&](Lines& o) { macros(p.chip(), o); }),
+      section(language, [&](Lines& o) { macros(p, o); }),
       section(language, [&](Lines& o) { eepromData(p, o); }),
       section(language, [&](Lines& o) { variableDeclarations(p, o); }),
       section(language, [](Lines& o) { resetVector(o); }),

@@ -33,6 +33,8 @@ inline constexpr Phrase kConfigBits{"; Bits de configuration", "; Configuration 
 inline constexpr Phrase kOscillator{"\t;oscillateur ", "\t;oscillator "};
 inline constexpr Phrase kBank1{"bank1\tmacro\t; passage en banque 1", "bank1\tmacro\t; select bank 1"};
 inline constexpr Phrase kBank0{"bank0\tmacro\t; passage en banque 0", "bank0\tmacro\t; select bank 0"};
+inline constexpr Phrase kBank2{"bank2\tmacro\t; passage en banque 2", "bank2\tmacro\t; select bank 2"};
+inline constexpr Phrase kBank3{"bank3\tmacro\t; passage en banque 3", "bank3\tmacro\t; select bank 3"};
 inline constexpr Phrase kEepromTitle{"; Initialisation de l'EEPROM", "; EEPROM initialization"};
 inline constexpr Phrase kEepromOrg{"\torg 0x2100\t; adresse absolue du d\xE9" "but de l'EEPROM",
                                    "\torg 0x2100\t; EEPROM absolute adress"};
@@ -107,8 +109,8 @@ inline constexpr std::array<Phrase, 8> kWatchdogRates{{
 // Port pin comments. {port} is A or B, {bit} the bit number, {label} the pin
 // label, {level} the level digit. A direction comment ends with the digit and
 // meaning of the direction choice (output, input, "X").
-inline constexpr Phrase kUnimplemented{"\t; bit {bit} du port A : non impl\xE9" "ment\xE9",
-                                       "\t; port A bit {bit} : unimplemented"};
+inline constexpr Phrase kUnimplemented{"\t; bit {bit} du port {port} : non impl\xE9" "ment\xE9",
+                                       "\t; port {port} bit {bit} : unimplemented"};
 inline constexpr Phrase kDirectionHead{"\t; bit {bit} du port {port} ({label}) = ",
                                        "\t; port {port} bit {bit} ({label}) = "};
 inline constexpr Phrase kOutputLevel{"\t; sortie {label} du port {port} au niveau {level}",

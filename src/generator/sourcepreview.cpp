@@ -28,7 +28,7 @@ int erasedSetting(const ConfigField& f) {
 
 bool isRate(Field f) { return f == Field::prescalerTmr0 || f == Field::prescalerWDT; }
 
-bool isInterruptEnable(Field f) { return index(f) >= index(Field::GIE) && index(f) <= index(Field::RBIE); }
+bool isInterruptEnable(Field f) { return std::ranges::find(kIntconFields, f) != kIntconFields.end(); }
 
 // As the completeness check sees a choice: a level only while its pin is an
 // output, a direction only while no fuse or peripheral takes its pin.

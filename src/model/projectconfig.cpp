@@ -13,6 +13,12 @@ std::string hex2(int value) {
   return s;
 }
 
+std::string hexAddress(int address) {
+  std::string s = hex2(address);
+  for (int high = address >> 8; high > 0; high >>= 4) s.insert(s.begin(), "0123456789ABCDEF"[high & 0xF]);
+  return s;
+}
+
 namespace {
 
 std::array<int, kSettingCount> powerOnSettings() {
@@ -47,7 +53,7 @@ ProjectConfig::ProjectConfig() : chip_(&chipOf(ChipId::PIC16F84A)), settings_(po
 
 void ProjectConfig::fillAddresses() {
   for (std::size_t r = 0; r < gpr_.size(); ++r)
-    gpr_[r].address = hex2(chip_->variableAddress(static_cast<int>(r)));
+    gpr_[r].address = hexAddress(chip_->variableAddress(static_cast<int>(r)));
   for (std::size_t r = 0; r < eeprom_.size(); ++r) eeprom_[r].address = hex2(static_cast<int>(r));
 }
 
@@ -444,8 +450,9 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
   return losses;
 }
 
-void ProjectConfig::setChip(ChipId id) {
-  const Chip& next = chipOf(id);
+void ProjectConfig::setChip(ChipId id) { setChip(chipOf(id)); }
+
+void ProjectConfig::setChip(const Chip& next) {
   if (&next == chip_) return;
   // What the old chip chose, kept where it means the same on the new one.
   const auto old = choices_;

@@ -28,7 +28,7 @@ inline constexpr int kMostGprRows = 96;
 inline constexpr int kMostEepromRows = 256;
 
 struct GprRow {
-  std::string address;  // "0C" .. "4F" on the 16F84A, fixed by the chip
+  std::string address;  // "0C" .. "4F" on the 16F84A, fixed by the chip (hexAddress)
   std::string name;
   std::string value;  // two hex digits or "XX"
 };
@@ -113,6 +113,8 @@ class ProjectConfig {
   // Views hear Chip twice: as the switch starts, while switchingChip() is
   // true and before the choices it keeps come back, and once it is done.
   void setChip(ChipId id);
+  // The same for a row outside the chip table, which must outlive the project.
+  void setChip(const Chip& next);
   bool switchingChip() const { return switching_; }
   // The user's choice of chip in step 1: setChip, and between the 16F84A
   // and another chip the blocks per source a new project of that chip has
@@ -252,5 +254,8 @@ class ProjectConfig {
 
 // Two upper-case hexadecimal digits.
 std::string hex2(int value);
+// A register address in upper-case hexadecimal: two digits, three past 0xFF
+// ("110" in bank 2), as the variable table and the source write it.
+std::string hexAddress(int address);
 
 }  // namespace tavrune

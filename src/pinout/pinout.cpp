@@ -91,13 +91,9 @@ const PeripheralPin* claimingPin(const ProjectConfig& p, const PinClaim& claim) 
   return nullptr;
 }
 
-// RA7 to RA5 come after port B among the fields: compare with both ends.
-bool isPortB(Field direction) {
-  return index(direction) >= index(Field::TRISB_RB7) && index(direction) <= index(Field::TRISB_RB0);
-}
-
 void portFunction(const ProjectConfig& p, const Words& words, Field direction, PinRecord& pin) {
-  const bool portB = isPortB(direction);
+  const PortField* place = portField(direction);
+  const bool portB = place && place->port == 'B';
   if (direction == Field::TRISA_RA4) {
     if (bitOf(p.choice(Field::T0CS)) == 1) {
       const std::optional<int> edge = bitOf(p.choice(Field::T0SE));
@@ -124,7 +120,7 @@ void portFunction(const ProjectConfig& p, const Words& words, Field direction, P
                                                  : "IntRising")));
   }
   // Only RB7 to RB4 take part, and an output is left out of the comparison.
-  const bool changePin = index(direction) <= index(Field::TRISB_RB4) && portB;
+  const bool changePin = portB && place->bit >= 4;
   if (changePin && p.choice(Field::RBIE) == 1 && pin.direction != PinDirection::Output)
     addPhrase(words, pin.function, interruptPhrase(p, words, words("ChangeInterrupt")));
   // The weak pull-ups act on the inputs of port B only.
@@ -196,7 +192,8 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
   };
   Pinout pins;
   pins.chip = chip.displayName;
-  for (std::size_t i = 0; i < pins.size() && i < chip.pins.size(); ++i) {
+  pins.resize(chip.pins.size());
+  for (std::size_t i = 0; i < pins.size(); ++i) {
     const ChipPin& place = chip.pins[i];
     PinRecord& pin = pins[i];
     pin.number = place.number;

@@ -1,19 +1,17 @@
 #pragma once
-// The 18 pins of the project's chip as this project uses them: one record
+// The pins of the project's chip as this project uses them: one record
 // per pin, a pure function of the project and the language, read from the
 // chip table and the same bits the generated source writes (TRIS, the
 // levels, OPTION_REG, INTCON, the fuses). The pin view draws and lists these
 // records and nothing else.
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/projectconfig.h"
 
 namespace tavrune {
-
-inline constexpr int kPinCount = 18;
 
 // Power, reset and oscillator pins have no direction.
 enum class PinDirection { None, NotSet, Output, Input, Unconnected };
@@ -21,7 +19,7 @@ enum class PinDirection { None, NotSet, Output, Input, Unconnected };
 enum class PinLevel { None, NotSet, Low, High };
 
 struct PinRecord {
-  int number = 0;         // 1 to 18, counter-clockwise from the notch
+  int number = 0;         // 1 to the chip's count, counter-clockwise from the notch
   std::string_view name;  // "RA2", "RA4/T0CKI", "MCLR", "RA5/MCLR/VPP", "RB4/PGM" ...
   PinDirection direction = PinDirection::None;
   PinLevel level = PinLevel::None;
@@ -31,7 +29,8 @@ struct PinRecord {
   std::string function;  // what the project makes of the pin, phrases joined as the language does
 };
 
-struct Pinout : std::array<PinRecord, kPinCount> {
+// As many records as the chip has pins.
+struct Pinout : std::vector<PinRecord> {
   std::string_view chip;  // "PIC 16F84A", the title of the picture
 };
 

@@ -1,6 +1,7 @@
 #include "rules/variablerules.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -90,19 +91,24 @@ bool everyLowUsable(const Chip& chip, int high) {
 }
 
 AddressCheck checkAddress(const ProjectConfig& project, const std::string& address) {
-  if (address.size() != 2) return {1};
   const Chip& chip = project.chip();
-  const char high = address[0];
-  const char low = address[1];
-  // The high digits of the chip's variable registers: 0 to 4 on the 16F84A.
-  int firstHigh = 0xF;
+  // The high digits of the chip's variable registers: 0 to 4 on the 16F84A;
+  // past 0xFF they are two (0x11 of 0x110), as the table writes them.
+  int firstHigh = INT_MAX;
   int lastHigh = 0;
   for (const VariableBlock& block : chip.variables) {
     firstHigh = std::min(firstHigh, block.first >> 4);
     lastHigh = std::max(lastHigh, (block.first + block.count - 1) >> 4);
   }
-  if (!isHexDigit(high)) return {2};
-  const int h = textchecks::hexValue(high);
+  const std::size_t digits = hexAddress(lastHigh << 4).size();
+  if (address.size() != digits) return {1};
+  const std::string_view highDigits = std::string_view(address).substr(0, digits - 1);
+  const char low = address.back();
+  int h = 0;
+  for (char c : highDigits) {
+    if (!isHexDigit(c)) return {2};
+    h = h * 16 + textchecks::hexValue(c);
+  }
   if (h < firstHigh || h > lastHigh) return {2};
   // A row of sixteen addresses that holds a preset or no register (0x00 to
   // 0x0D on the 16F84A) takes only the low digits of created variables.
@@ -176,10 +182,10 @@ VariableResult createVariable(ProjectConfig& project, const VariableFields& type
     // "Adress > 4F !" on the 16F84A: the top of the chip's variable registers.
     int top = 0;
     for (const VariableBlock& block : chip.variables) top = std::max(top, block.first + block.count - 1);
-    const std::string text = "Adress > " + hex2(top) + " !";
+    const std::string text = "Adress > " + hexAddress(top) + " !";
     return fail(std::move(fields), {"9.0", text, true, false, false});
   }
-  fields.address = hex2(chip.variableAddress(n));
+  fields.address = hexAddress(chip.variableAddress(n));
   if (const int f = variableNameFault(project, fields.name, -1)) {
     if (f == kReservedFault)
       return failReserved(project, std::move(fields), kCreateName[3], "9.27", language);
@@ -268,7 +274,7 @@ std::optional<std::string> variableRangeCaption(const Chip& chip, UiLanguage lan
     if (!ranges.empty()) ranges += ", ";
     const std::string_view form =
         TextCatalogue::text("Chip", block.shared ? "SharedRange" : "Bank0Range", TextKind::Caption, language);
-    ranges += formatText(form, {hex2(block.first), hex2(block.first + block.count - 1)});
+    ranges += formatText(form, {hexAddress(block.first), hexAddress(block.first + block.count - 1)});
   }
   return formatText(TextCatalogue::text("Chip", "VariableRange", TextKind::Caption, language), {ranges});
 }

@@ -136,7 +136,7 @@ void TForm9::ButtonNewClick() {
   // The new address shows at once, also behind an error box about the name or value.
   const int n = context_.project.nbVariables();
   const Chip& chip = context_.project.chip();
-  if (n < chip.variableRows) EditAdresse->setText(toQString(hex2(chip.variableAddress(n))));
+  if (n < chip.variableRows) EditAdresse->setText(toQString(hexAddress(chip.variableAddress(n))));
   showResult(createVariable(
       context_.project, {windows1252Text(EditAdresse), windows1252Text(EditNom), windows1252Text(EditValeur)},
       context_.language));

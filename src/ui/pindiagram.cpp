@@ -16,19 +16,22 @@ namespace tavrune {
 
 namespace {
 
+// A DIP of any number of pins at the 18-pin package's pitch: only the height grows with the pins.
 constexpr int kWidth = 1040;
-constexpr int kHeight = 452;
-constexpr int kPinsPerSide = 9;
 constexpr int kPitch = 40;
 constexpr int kFirstPinY = 62;
 constexpr int kBodyLeft = 400;
 constexpr int kBodyRight = 640;
 constexpr int kBodyTop = kFirstPinY - 22;
-constexpr int kBodyBottom = kFirstPinY + (kPinsPerSide - 1) * kPitch + 22;
+constexpr int kLegendGap = 20;  // from the body to the legend
+constexpr int kLegendHeight = 28;
 constexpr int kLeg = 24;
 constexpr int kMark = 22;  // sign and level boxes
 constexpr int kGap = 6;
 constexpr int kWordsWidth = kBodyLeft - kLeg - 2 * (kMark + kGap) - kGap - 8;  // 8: margin at the edge
+
+int pinsPerSide(std::size_t pinCount) { return static_cast<int>((pinCount + 1) / 2); }
+int bodyBottom(std::size_t pinCount) { return kFirstPinY + (pinsPerSide(pinCount) - 1) * kPitch + 22; }
 
 const QColor kOutputColour(0xB0, 0x3A, 0x2E);
 const QColor kInputColour(0x1F, 0x5F, 0xA8);
@@ -39,15 +42,18 @@ QString word(std::string_view key, UiLanguage language) {
   return toQString(TextCatalogue::text("Pinout", key, TextKind::Caption, language));
 }
 
-// Pins 1 to 9 run down the left side, 10 to 18 up the right one.
-bool onLeft(int number) { return number <= kPinsPerSide; }
-int pinY(int number) {
-  const int row = onLeft(number) ? number - 1 : 2 * kPinsPerSide - number;
+// Of N pins, 1 to N/2 run down the left side, N/2 + 1 to N up the right one.
+bool onLeft(int number, std::size_t pinCount) { return number <= pinsPerSide(pinCount); }
+int pinY(int number, std::size_t pinCount) {
+  const int perSide = pinsPerSide(pinCount);
+  const int row = onLeft(number, pinCount) ? number - 1 : 2 * perSide - number;
   return kFirstPinY + row * kPitch;
 }
 
 // The band of the picture a pin and the one across from it stand in.
-QRect pinRow(int number) { return {0, pinY(number) - kPitch / 2, kWidth, kPitch}; }
+QRect pinRow(int number, std::size_t pinCount) {
+  return {0, pinY(number, pinCount) - kPitch / 2, kWidth, kPitch};
+}
 
 // A triangle pointing out of the chip for an output, into it for an input;
 // hollow for a pin left unconnected, a question mark when nothing is chosen.
@@ -114,9 +120,10 @@ QString pinWords(const PinRecord& pin, UiLanguage language) {
   return word("Joined", language).arg(text, toQString(pin.function));
 }
 
-void drawPin(QPainter& p, const PinRecord& pin, UiLanguage language, const QFont& small, const QFont& bold) {
-  const bool left = onLeft(pin.number);
-  const int y = pinY(pin.number);
+void drawPin(QPainter& p, const PinRecord& pin, std::size_t pinCount, UiLanguage language, const QFont& small,
+             const QFont& bold) {
+  const bool left = onLeft(pin.number, pinCount);
+  const int y = pinY(pin.number, pinCount);
   const int legX = left ? kBodyLeft - kLeg : kBodyRight;
   p.setPen(QPen(kInk, 1));
   p.setBrush(QColor(0xC8, 0xC8, 0xC8));
@@ -165,7 +172,7 @@ void drawPin(QPainter& p, const PinRecord& pin, UiLanguage language, const QFont
              pinWords(pin, language));
 }
 
-void drawLegend(QPainter& p, UiLanguage language, const QFont& small, const QFont& bold) {
+void drawLegend(QPainter& p, int top, UiLanguage language, const QFont& small, const QFont& bold) {
   struct Entry {
     PinDirection direction;
     PinLevel level;
@@ -180,7 +187,7 @@ void drawLegend(QPainter& p, UiLanguage language, const QFont& small, const QFon
       {PinDirection::None, PinLevel::High, word("LevelHigh", language)},
       {PinDirection::None, PinLevel::NotSet, word("LevelNotSet", language)},
   };
-  const int y = kBodyBottom + 20;
+  const int y = top;
   qreal x = 20;
   for (const Entry& e : entries) {
     const QRectF box(x, y, kMark, kMark);
@@ -197,10 +204,14 @@ void drawLegend(QPainter& p, UiLanguage language, const QFont& small, const QFon
 
 }  // namespace
 
-QSize pinDiagramSize() { return {kWidth, kHeight}; }
+QSize pinDiagramSize(std::size_t pinCount) {
+  return {kWidth, bodyBottom(pinCount) + kLegendGap + kLegendHeight};
+}
 
 void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const QRect& area) {
-  const QRect drawn = area.isNull() ? QRect(QPoint(0, 0), pinDiagramSize()) : area;
+  const std::size_t count = pins.size();
+  const int bottom = bodyBottom(count);
+  const QRect drawn = area.isNull() ? QRect(QPoint(0, 0), pinDiagramSize(count)) : area;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -217,7 +228,7 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const
   // The body with its notch at the top, pin 1 below the notch on the left.
   p.setPen(QPen(kInk, 1.5));
   p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-  const QRectF body(kBodyLeft, kBodyTop, kBodyRight - kBodyLeft, kBodyBottom - kBodyTop);
+  const QRectF body(kBodyLeft, kBodyTop, kBodyRight - kBodyLeft, bottom - kBodyTop);
   p.drawRoundedRect(body, 4, 4);
   p.setBrush(Qt::white);
   const QPointF notch(body.center().x(), kBodyTop);
@@ -232,8 +243,8 @@ void paintPinDiagram(QPainter& p, const Pinout& pins, UiLanguage language, const
   }
   // Laying out the words is most of the cost: only the rows asked for.
   for (const PinRecord& pin : pins)
-    if (drawn.intersects(pinRow(pin.number))) drawPin(p, pin, language, small, bold);
-  if (drawn.bottom() > kBodyBottom) drawLegend(p, language, small, bold);
+    if (drawn.intersects(pinRow(pin.number, count))) drawPin(p, pin, count, language, small, bold);
+  if (drawn.bottom() > bottom) drawLegend(p, bottom + kLegendGap, language, small, bold);
   p.restore();
 }
 
@@ -243,8 +254,8 @@ QByteArray pinDiagramSvg(const Pinout& pins, UiLanguage language, const QString&
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(pinDiagramSize());
-  svg.setViewBox(QRect(QPoint(0, 0), pinDiagramSize()));
+  svg.setSize(pinDiagramSize(pins.size()));
+  svg.setViewBox(QRect(QPoint(0, 0), pinDiagramSize(pins.size())));
   svg.setTitle(title);
   svg.setResolution(96);
   {
@@ -255,7 +266,7 @@ QByteArray pinDiagramSvg(const Pinout& pins, UiLanguage language, const QString&
 }
 
 QByteArray pinDiagramPng(const Pinout& pins, UiLanguage language) {
-  QImage image(pinDiagramSize(), QImage::Format_RGB32);
+  QImage image(pinDiagramSize(pins.size()), QImage::Format_RGB32);
   {
     QPainter painter(&image);
     paintPinDiagram(painter, pins, language);
@@ -268,13 +279,17 @@ QByteArray pinDiagramPng(const Pinout& pins, UiLanguage language) {
 }
 
 PinDiagram::PinDiagram(QWidget* parent) : QWidget(parent) {
-  setFixedSize(pinDiagramSize());
+  setFixedSize(pinDiagramSize(kDefaultPinCount));
   // The table beside it is what the keyboard and a screen reader reach.
   setFocusPolicy(Qt::NoFocus);
 }
 
 void PinDiagram::setPins(const Pinout& pins, UiLanguage language) {
-  if (language != language_) {
+  if (pins.size() != pins_.size()) {
+    // Another package: the picture takes its size, and is drawn anew.
+    setFixedSize(pinDiagramSize(pins.size()));
+    update();
+  } else if (language != language_) {
     update();
   } else {
     for (std::size_t i = 0; i < pins.size(); ++i) {
@@ -283,7 +298,7 @@ void PinDiagram::setPins(const Pinout& pins, UiLanguage language) {
       if (was.direction != now.direction || was.level != now.level ||
           was.directionText != now.directionText || was.levelText != now.levelText ||
           was.function != now.function || was.name != now.name)
-        update(pinRow(now.number));
+        update(pinRow(now.number, pins.size()));
     }
   }
   pins_ = pins;

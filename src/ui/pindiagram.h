@@ -1,8 +1,10 @@
 #pragma once
-// The 18-pin DIP package drawn from the pin table of the core: each port pin
+// The chip's DIP package drawn from the pin table of the core: each port pin
 // with its direction and level as a sign, a digit and a colour, and beside
 // every pin its words. Drawn with QPainter at the picture's own size, so the
 // window, the SVG and the PNG of the export are one drawing.
+
+#include <cstddef>
 
 #include "model/projectconfig.h"
 #include "pinout/pinout.h"
@@ -16,10 +18,14 @@ class QPainter;
 
 namespace tavrune {
 
-// The picture's size in device-independent pixels.
-QSize pinDiagramSize();
+// The 18 pins of the chips with pictures, and the size a view has before it knows its chip.
+inline constexpr std::size_t kDefaultPinCount = 18;
 
-// Draws the picture at (0, 0), pinDiagramSize() large, on white; only what
+// The picture's size in device-independent pixels for a package of pinCount
+// pins: the same width for all, taller with more pins.
+QSize pinDiagramSize(std::size_t pinCount);
+
+// Draws the picture at (0, 0), pinDiagramSize() large for the pins, on white; only what
 // lies in area when one is given.
 void paintPinDiagram(QPainter& painter, const Pinout& pins, UiLanguage language, const QRect& area = {});
 

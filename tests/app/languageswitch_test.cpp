@@ -8,6 +8,7 @@
 #include "generator/asmsource.h"
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
+#include "support/portfields.h"
 #include "ui/aboutwindow.h"
 #include "ui/picturewindows.h"
 #include "widgets/accessiblenames.h"

@@ -10,10 +10,13 @@
 #include "steps/form3.h"
 #include "steps/form4.h"
 #include "support/exampleproject.h"
+#include "support/testchips.h"
 #include "ui/pindiagram.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
+
+#include <cmath>
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -22,6 +25,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -58,6 +62,22 @@ QString readPin(const TFormPinView& view, int number) {
   const int row = number - 1;
   return readCell(view, row, 2) + QLatin1Char('|') + readCell(view, row, 3) + QLatin1Char('|') +
          readCell(view, row, 4);
+}
+
+// A text the SVG draws, where it draws it.
+struct DrawnText {
+  double x;
+  double y;
+  QString text;
+};
+
+std::vector<DrawnText> drawnTexts(const QByteArray& svg) {
+  std::vector<DrawnText> texts;
+  static const QRegularExpression element(
+      QStringLiteral("<text [^>]*x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>([^<]*)</text>"));
+  for (const QRegularExpressionMatch& m : element.globalMatch(QString::fromUtf8(svg)))
+    texts.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+  return texts;
 }
 
 void click(RadioGroup* group, int item) { QTest::mouseClick(group->button(item), Qt::LeftButton); }
@@ -418,6 +438,85 @@ class PinViewTest : public QObject {
     QTest::keyClick(&program.form1(), Qt::Key_F2);
     QVERIFY(view.isVisible());
     QCOMPARE(view.pos(), placed);
+  }
+
+  // A package of 28 or 40 pins: a table row and a drawn pin for each, pin 1
+  // to N/2 down the left side and the rest up the right one at the same
+  // rows, all of it inside the picture, and the picture inside the window.
+  void aLargerPackageDrawsAndListsEveryPin_data() {
+    QTest::addColumn<int>("pins");
+    QTest::newRow("28 pins") << 28;
+    QTest::newRow("40 pins") << 40;
+  }
+  void aLargerPackageDrawsAndListsEveryPin() {
+    QFETCH(int, pins);
+    const Chip& chip = pins == 28 ? testing_support::chip28() : testing_support::chip40();
+    QCOMPARE(static_cast<int>(chip.pins.size()), pins);
+    Program program;
+    TFormPinView& view = openedView(program);
+    program.context.project = testing_support::completeProject(chip, {});
+    QCOMPARE(view.TablePins->rowCount(), pins);
+    for (int row = 0; row < pins; ++row) {
+      const ChipPin& pin = chip.pins[static_cast<std::size_t>(row)];
+      QCOMPARE(readCell(view, row, 0), QString::number(pin.number));
+      QCOMPARE(readCell(view, row, 1),
+               QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size())));
+      // A port pin says its direction, the others what they are for.
+      QVERIFY2(!readPin(view, pin.number).remove(QLatin1Char('|')).isEmpty(),
+               qPrintable(readCell(view, row, 1)));
+    }
+    QVERIFY2(view.PinPicture->accessibleName().contains(QString::number(pins)),
+             qPrintable(view.PinPicture->accessibleName()));
+
+    const QSize size = pinDiagramSize(static_cast<std::size_t>(pins));
+    QCOMPARE(view.PinPicture->size(), size);
+    QVERIFY(size.height() > pinDiagramSize(kDefaultPinCount).height());
+    const QRect picture(view.PinPicture->mapTo(&view, QPoint(0, 0)), size);
+    QVERIFY2(view.rect().contains(picture), "the picture is cut by the window");
+    const QRect button(view.ButtonSavePicture->mapTo(&view, QPoint(0, 0)), view.ButtonSavePicture->size());
+    QVERIFY(view.rect().contains(button));
+    QVERIFY(view.TablePins->height() > 3 * view.TablePins->rowHeight(0));
+
+    // Each number drawn once (the legend's and the levels' 0 and 1 aside), where a DIP has it.
+    const QByteArray svg = pinDiagramSvg(view.PinPicture->pins(), program.context.language, QString());
+    const std::vector<DrawnText> texts = drawnTexts(svg);
+    std::vector<std::optional<DrawnText>> numbers(static_cast<std::size_t>(pins) + 1);
+    for (const DrawnText& t : texts) {
+      bool isNumber = false;
+      const int n = t.text.toInt(&isNumber);
+      if (!isNumber || n < 1 || n > pins) continue;
+      std::optional<DrawnText>& seen = numbers[static_cast<std::size_t>(n)];
+      // Pin 1 is the topmost "1" of the picture.
+      if (n > 1) QVERIFY2(!seen, qPrintable(t.text));
+      if (!seen || t.y < seen->y) seen = t;
+    }
+    const int half = pins / 2;
+    const double pitch = numbers[2]->y - numbers[1]->y;
+    QVERIFY(pitch > 0);
+    for (int n = 1; n <= half; ++n) {
+      const DrawnText& left = *numbers[static_cast<std::size_t>(n)];
+      const DrawnText& right = *numbers[static_cast<std::size_t>(pins + 1 - n)];
+      QVERIFY2(left.x < size.width() / 2.0 && right.x > size.width() / 2.0, qPrintable(left.text));
+      // The SVG keeps six digits.
+      QVERIFY2(std::abs(left.y - (numbers[1]->y + (n - 1) * pitch)) < 0.01, qPrintable(left.text));
+      QVERIFY2(std::abs(right.y - left.y) < 0.01, qPrintable(right.text));
+    }
+    for (const DrawnText& t : texts)
+      QVERIFY2(t.y > 0 && t.y < size.height() && t.x >= 0 && t.x < size.width(), qPrintable(t.text));
+    // Every name, on one line or split in two at a "/".
+    for (const ChipPin& pin : chip.pins) {
+      const QString name = QString::fromLatin1(pin.name.data(), static_cast<qsizetype>(pin.name.size()));
+      bool drawn = false;
+      for (std::size_t i = 0; i < texts.size() && !drawn; ++i)
+        drawn = texts[i].text == name || (i + 1 < texts.size() && texts[i].text + texts[i + 1].text == name);
+      QVERIFY2(drawn, qPrintable(name));
+    }
+
+    // Back on an 18-pin chip, the view is the one it always was.
+    program.context.project = exampleProject();
+    QCOMPARE(view.TablePins->rowCount(), 18);
+    QCOMPARE(view.PinPicture->size(), pinDiagramSize(kDefaultPinCount));
+    QCOMPARE(view.size(), QSize(view.PinPicture->width() + 24, view.PinPicture->height() + 400));
   }
 
   void theSvgIsWellFormedAndThePngHasThePictureSize() {

@@ -8,6 +8,7 @@
 #include "generator/asmsource.h"
 #include "model/projectinfo.h"
 #include "support/exampleproject.h"
+#include "support/portfields.h"
 #include "widgets/text1252.h"
 
 #include <QAccessible>

@@ -6,6 +6,7 @@
 #include "generator/sourcediff.h"
 #include "support/bigsource.h"
 #include "support/exampleproject.h"
+#include "support/portfields.h"
 
 namespace tavrune {
 namespace {

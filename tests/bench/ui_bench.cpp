@@ -22,6 +22,7 @@
 #include "steps/form9bis.h"
 #include "support/bigsource.h"
 #include "support/exampleproject.h"
+#include "support/portfields.h"
 #include "ui/pindiagram.h"
 #include "widgets/numberedtextview.h"
 #include "widgets/radiogroup.h"

@@ -208,6 +208,9 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
                               [&](const SettingRecord& r) { return r.setting == chip.settings[k].setting; }),
                 1);
     }
+    // The project file is read no further than the largest tables reach (projectfile.h's kMostRead).
+    EXPECT_LE(chip.variableRows, kMostGprRows);
+    EXPECT_LE(chip.eepromBytes, kMostEepromRows);
     // Every option of every fuse has a header symbol.
     const std::map<std::string, int> header = headerValues(chip.processor);
     for (const ConfigWord& word : chip.configWords)
@@ -221,10 +224,13 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
           }
         }
       }
-    for (const ChipRegister& r : chip.registers)
+    for (const ChipRegister& r : chip.registers) {
+      // A register's bank is its address's bits 8 and 7 (RP1:RP0).
+      EXPECT_EQ(r.bank, r.address >> 7) << r.name;
       if (header.count(std::string(r.name))) {
         EXPECT_EQ(header.at(std::string(r.name)), r.address) << r.name;
       }
+    }
   }
   EXPECT_EQ(findChip("16F877A"), nullptr);
 }

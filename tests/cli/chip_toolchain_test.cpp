@@ -34,7 +34,6 @@ using testing_support::hexValue;
 using testing_support::linesOf;
 using testing_support::listingAddress;
 using testing_support::readDumps;
-using testing_support::readIntelHex;
 using testing_support::registerValue;
 using testing_support::runProcess;
 using testing_support::symbolAddress;
@@ -169,14 +168,9 @@ TEST_P(RandomProjectTest, InitialisedChipHoldsTheProject) {
   ASSERT_TRUE(dir.isValid());
   const std::optional<std::string> listing = assemble(dir, joinAsmLines(source.lines));
   ASSERT_TRUE(listing);
-  const std::optional<std::string> hexFile = testing_support::fileBytes(dir / "t.hex");
-  ASSERT_TRUE(hexFile);
-  const std::map<int, int> hex = readIntelHex(*hexFile);
-  ASSERT_TRUE(hex.count(0x400E) && hex.count(0x400F)) << "no configuration word";
-  EXPECT_EQ(hex.at(0x400E) | hex.at(0x400F) << 8, expectedConfigWord(p));
+  EXPECT_EQ(configWord(dir), expectedConfigWord(p));
   if (twoWords(p)) {
-    ASSERT_TRUE(hex.count(0x4010) && hex.count(0x4011)) << "no second configuration word";
-    EXPECT_EQ(hex.at(0x4010) | hex.at(0x4011) << 8, expectedConfig2(p));
+    EXPECT_EQ(configWord(dir, 1), expectedConfig2(p));
   }
 
   const std::string mainLabel = testing_support::mainLabel(row.language);
@@ -416,7 +410,7 @@ std::map<Field, int> expectedTakenTris(const ProjectConfig& p) {
     tris.emplace(Field::TRISA_RA4, 0);
   }
   for (int bit = 0; bit < 4; ++bit)
-    if (analog[mode] >> bit & 1) tris.emplace(trisABit(bit), 1);
+    if (analog[mode] >> bit & 1) tris.emplace(*directionField('A', bit), 1);
   if (p.setting(Setting::VrefOutput)) tris.emplace(Field::TRISA_RA2, 1);
   const int usartMode = p.setting(Setting::UsartMode);
   if (usartMode != usart::Off) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -63,6 +64,16 @@ class ChipToolchain : public testing::Test {
     }
     if (assembled.exitCode != 0) return std::nullopt;
     return testing_support::fileBytes(dir / "t.lst");
+  }
+
+  // Configuration word n (0 for 0x2007) of the hex file gpasm wrote in dir, or nullopt.
+  static std::optional<int> configWord(const testing_support::TempFolder& dir, int n = 0) {
+    const std::optional<std::string> file = testing_support::fileBytes(dir / "t.hex");
+    if (!file) return std::nullopt;
+    const std::map<int, int> hex = testing_support::readIntelHex(*file);
+    const int at = 2 * (0x2007 + n);  // a word's two bytes, low first
+    if (!hex.count(at) || !hex.count(at + 1)) return std::nullopt;
+    return hex.at(at) | hex.at(at + 1) << 8;
   }
 
   // commandFile, in dir, is read before the commands: stimuli must come from one.

@@ -16,6 +16,7 @@
 #include "projectfile/projectfile.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/portfields.h"
 #include "support/tempfolder.h"
 #include "support/usercode.h"
 
@@ -44,7 +45,8 @@ ProjectConfig named(const char* name) {
 }
 
 void setInterrupts(ProjectConfig& p, std::array<int, 5> enables) {
-  for (int i = 0; i < 5; ++i) p.assign(fieldAt(index(Field::GIE) + i), enables[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 5; ++i)
+    p.assign(kIntconFields[static_cast<std::size_t>(i)], enables[static_cast<std::size_t>(i)]);
 }
 
 ProjectConfig allX() {
@@ -144,7 +146,7 @@ bool isHigh(const ProjectConfig& p, Field level) { return p.levelEnabled(level) 
 
 int expectedIntcon(const ProjectConfig& p) {
   int v = 0;
-  for (int i = 0; i < 5; ++i) v = v << 1 | p.choice(fieldAt(index(Field::GIE) + i));
+  for (int i = 0; i < 5; ++i) v = v << 1 | p.choice(kIntconFields[static_cast<std::size_t>(i)]);
   return v << 3;
 }
 

@@ -10,6 +10,7 @@
 #include "generator/asmsource.h"
 #include "generator/keepcode.h"
 #include "generator/sourcediff.h"
+#include "support/portfields.h"
 
 namespace tavrune {
 namespace {

@@ -12,6 +12,7 @@
 #include "rules/completeness.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/portfields.h"
 
 namespace tavrune {
 namespace {
@@ -913,7 +914,7 @@ TEST_P(InterruptTest, IntconPatternAndComments) {
   const InterruptRow& row = GetParam();
   ProjectConfig p = exampleProject();
   for (int i = 0; i < 5; ++i)
-    p.assign(fieldAt(index(Field::GIE) + i), row.enables[static_cast<std::size_t>(i)]);
+    p.assign(kIntconFields[static_cast<std::size_t>(i)], row.enables[static_cast<std::size_t>(i)]);
   const auto lines = sectionOf(p, row.language, kInitContinued);
   // The example's section 10 has INTCON at line 20 of 32.
   EXPECT_EQ(slice(lines, 19, row.lines.size()), row.lines);

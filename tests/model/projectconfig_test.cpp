@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/paramname.h"
+#include "support/portfields.h"
 
 namespace tavrune {
 namespace {

@@ -19,6 +19,8 @@
 #include "generator/asmsource.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
+#include "support/portfields.h"
+#include "support/testchips.h"
 
 namespace tavrune {
 namespace {
@@ -231,8 +233,8 @@ class PinoutTest : public testing::TestWithParam<PinoutCase> {};
 
 TEST_P(PinoutTest, EveryPinShowsWhatTheProjectMakesOfIt) {
   const PinoutCase& c = GetParam();
-  ASSERT_EQ(c.pins.size(), static_cast<std::size_t>(kPinCount));
   const Pinout pins = BuildPinout(c.project(), c.language);
+  ASSERT_EQ(pins.size(), c.pins.size());
   for (std::size_t i = 0; i < pins.size(); ++i)
     EXPECT_EQ(shown(pins[i]), c.pins[i]) << "pin " << pins[i].number << " " << pins[i].name;
 }
@@ -247,6 +249,40 @@ TEST(PinoutPlacesTest, PinsStandInThePackageOrder) {
   for (std::size_t i = 0; i < pins.size(); ++i) {
     EXPECT_EQ(pins[i].number, static_cast<int>(i) + 1);
     EXPECT_EQ(pins[i].name, names[i]);
+  }
+}
+
+// A package of 28 or 40 pins has a record for each pin, in its order, and
+// the pins of ports C to E show their directions and levels as A and B do.
+TEST(PinoutPlacesTest, ALargerPackageHasARecordPerPin) {
+  for (const Chip* chip : {&testing_support::chip28(), &testing_support::chip40()}) {
+    SCOPED_TRACE(std::string(chip->name));
+    const ProjectConfig p = testing_support::completeProject(*chip, {});
+    const Pinout pins = BuildPinout(p, UiLanguage::English);
+    ASSERT_EQ(pins.size(), chip->pins.size());
+    EXPECT_EQ(pins.chip, chip->displayName);
+    int portPins = 0;
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+      const ChipPin& place = chip->pins[i];
+      SCOPED_TRACE(std::string(place.name));
+      EXPECT_EQ(pins[i].number, static_cast<int>(i) + 1);
+      EXPECT_EQ(pins[i].name, place.name);
+      if (!place.direction) {
+        EXPECT_EQ(pins[i].direction, PinDirection::None);
+        EXPECT_FALSE(pins[i].function.empty());
+        continue;
+      }
+      ++portPins;
+      const PortBit& bit = *chip->portBit(*place.direction);
+      const int direction = testing_support::directionFor(*chip, bit);
+      const PinDirection expected[] = {PinDirection::Output, PinDirection::Input, PinDirection::Unconnected};
+      EXPECT_EQ(pins[i].direction, expected[direction]);
+      const bool high = testing_support::levelFor(*chip, bit) == 1;
+      EXPECT_EQ(pins[i].level, direction != 0 ? PinLevel::None : high ? PinLevel::High : PinLevel::Low);
+    }
+    int bits = 0;
+    for (const Port& port : chip->ports) bits += static_cast<int>(port.bits.size());
+    EXPECT_EQ(portPins, bits);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/paramname.h"
+#include "support/testchips.h"
 
 namespace tavrune {
 
@@ -489,6 +490,40 @@ TEST(ClearVariableFieldsTest, EmptiesTheThreeFields) {
   const VariableResult result = clearVariableFields();
   EXPECT_EQ(result.fields, (VariableFields{"", "", ""}));
   EXPECT_FALSE(result.error.has_value());
+}
+
+// On a chip with variables past 0xFF (the 40-pin test row, bank 2 from
+// 0x110) step 9 shows, takes and refuses addresses of three digits.
+TEST(WideAddressVariableTest, CreateModifyAndDeleteTakeThreeDigits) {
+  ProjectConfig p;
+  p.setChip(testing_support::chip40());
+  p.setNbVariables(175);  // the next row is bank 2's first
+  for (int r = 2; r < 175; ++r) p.setGprName(r, numberedName(r));
+  const VariableResult created = createVariable(p, {"", "far", "12"}, UiLanguage::English);
+  ASSERT_FALSE(created.error);
+  EXPECT_EQ(created.fields.address, "110");
+  EXPECT_EQ(p.gpr()[175].name, "far");
+  EXPECT_EQ(p.nbVariables(), 176);
+
+  const VariableResult modified = modifyVariable(p, {"110", "far", "34"}, UiLanguage::English);
+  ASSERT_FALSE(modified.error);
+  EXPECT_EQ(p.gpr()[175].value, "34");
+  // Two digits are too few here, and the high digits must name a block.
+  struct Row {
+    std::string_view address;
+    std::string_view number;
+  };
+  for (const Row& row :
+       {Row{"11", "9.8"}, Row{"1100", "9.8"}, Row{"G10", "9.9"}, Row{"300", "9.9"}, Row{"111", "9.13"}}) {
+    const VariableResult refused =
+        modifyVariable(p, {std::string(row.address), "far", "56"}, UiLanguage::English);
+    ASSERT_TRUE(refused.error) << row.address;
+    EXPECT_EQ(refused.error->number, row.number) << row.address;
+  }
+  EXPECT_EQ(p.gpr()[175].value, "34");
+
+  ASSERT_FALSE(deleteVariable(p, {"110", "", ""}).error);
+  EXPECT_EQ(p.nbVariables(), 175);
 }
 
 }  // namespace

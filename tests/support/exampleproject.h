@@ -3,6 +3,7 @@
 // assignments in the order a user would click, so that every rule has run.
 
 #include "model/projectconfig.h"
+#include "support/portfields.h"
 
 namespace tavrune::testing_support {
 
@@ -29,7 +30,7 @@ inline ProjectConfig exampleProject() {
   p.assign(Field::PORTB_RB2, 0);
   p.assign(Field::PORTB_RB1, 0);
   const int intcon[] = {1, 0, 1, 0, 0};
-  for (int i = 0; i < 5; ++i) p.assign(fieldAt(index(Field::GIE) + i), intcon[i]);
+  for (int i = 0; i < 5; ++i) p.assign(kIntconFields[static_cast<std::size_t>(i)], intcon[i]);
   p.setNbVariables(4);
   p.setGprName(2, "counter");
   p.setGprValue(2, "00");

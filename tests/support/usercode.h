@@ -12,6 +12,7 @@
 #include "generator/asmsource.h"
 #include "model/projectconfig.h"
 #include "support/exampleproject.h"
+#include "support/portfields.h"
 
 namespace tavrune::testing_support {
 
