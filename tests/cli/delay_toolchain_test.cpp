@@ -108,7 +108,8 @@ struct ProjectDelayRow {
 // second item (off, an input), a crystal, levels 0, the EEPROM erased.
 void complete(ProjectConfig& p) {
   for (Field f : p.chip().fields())
-    if (!isLevel(f) && p.choice(f) == -1 && !(isDirection(f) && p.pinClaim(f))) p.assign(f, f == Field::OSC ? 2 : 1);
+    if (!isLevel(f) && p.choice(f) == -1 && !(isDirection(f) && p.pinClaim(f)))
+      p.assign(f, f == Field::OSC ? 2 : 1);
   for (Field f : p.chip().fields())
     if (isLevel(f) && p.levelEnabled(f) && p.choice(f) == -1) p.assign(f, 0);
   for (int r = 0; r < p.chip().eepromBytes; ++r) p.setEepromValue(r, "FF");
@@ -167,6 +168,8 @@ TEST_P(GeneratedDelayTest, RoutinesLastTheirCyclesInTheProjectsSource) {
 INSTANTIATE_TEST_SUITE_P(
     Chips, GeneratedDelayTest,
     testing::Values(
+        ProjectDelayRow{"F84AAt4MHz", ChipId::PIC16F84A, 4'000'000, 2},
+        ProjectDelayRow{"F84AAt20MHzManyVariables", ChipId::PIC16F84A, 20'000'000, 60},
         ProjectDelayRow{"F627AAt4MHz", ChipId::PIC16F627A, 4'000'000, 2},
         ProjectDelayRow{"F628AAt20MHzCountersInBank0", ChipId::PIC16F628A, 20'000'000, 40},
         ProjectDelayRow{
