@@ -55,6 +55,15 @@ for ((r = 3; r <= 68; r++)); do
   values+=$(printf '[9.2]%02X' "$r")
 done
 printf '%s' "$head$choices[9.0]68$names$values$eeprom[11.0]end" >"$work/full.mcq"
+# Eight delay routines at 20 MHz, up to 60 s: three counters, each routine planned.
+delays='[13.2]20000000[13.3]8'
+k=1
+for us in 37 5 1000 15000 250000 500000 1000000 60000000; do
+  delays+="[13.$((2 * k + 2))]delay_$k[13.$((2 * k + 3))]$us"
+  k=$((k + 1))
+done
+printf '%s' "$head$choices[9.0]4[9.1]W_TEMP[9.1]STATUS_TEMP[9.1]counter[9.1]delay[9.2]XX[9.2]XX[9.2]00[9.2]20$eeprom$delays[11.0]end" \
+  >"$work/delays.mcq"
 
 # Wall time of $batch runs of "$@" in nanoseconds, output to /dev/null.
 batch=20
@@ -67,7 +76,7 @@ timeBatch() {
 }
 
 printf '%-10s %8s %14s %14s %10s %7s\n' project bytes tavrune-asm "C++ copy" cat ratio
-for name in example full; do
+for name in example full delays; do
   "$program" --lang en "$work/$name.mcq" >"$work/$name.asm"
   bytes=$(wc -c <"$work/$name.asm")
   asmTotal=0 copyTotal=0 catTotal=0

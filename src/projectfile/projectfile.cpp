@@ -34,6 +34,10 @@ constexpr std::string_view kDelayCountTag = "13.3";
 constexpr int delayNameRecord(int k) { return 2 * k + 2; }
 constexpr int delayDurationRecord(int k) { return 2 * k + 3; }
 
+// Sections past the program's (ports C, D and E: 14 to 19) come after it,
+// before the end mark; the others before the variables.
+bool afterProgram(const ChoiceSection& section) { return section.number > kProgramSection; }
+
 std::string tag(int section, int number) { return std::to_string(section) + "." + std::to_string(number); }
 
 // The tag of an item of splitItems: the text from the "[" before the "]"
@@ -66,9 +70,13 @@ std::string writeProjectFile(const ProjectConfig& p) {
   record(out, "1.1", p.text(TextField::ProjectName));
   record(out, "1.2", p.text(TextField::Author));
   record(out, "1.3", p.text(TextField::Date));
-  for (const ChoiceSection& section : p.chip().sections)
-    for (const FieldRecord& r : section.records)
-      record(out, tag(section.number, r.number), std::to_string(p.choice(r.field)));
+  const auto choices = [&](bool late) {
+    for (const ChoiceSection& section : p.chip().sections)
+      if (afterProgram(section) == late)
+        for (const FieldRecord& r : section.records)
+          record(out, tag(section.number, r.number), std::to_string(p.choice(r.field)));
+  };
+  choices(false);
   const int n = p.nbVariables();
   record(out, kCountTag, std::to_string(n));
   for (int r = 0; r < n; ++r) record(out, kNameTag, p.gpr()[static_cast<std::size_t>(r)].name);
@@ -91,6 +99,7 @@ std::string writeProjectFile(const ProjectConfig& p) {
              std::to_string(delays[k - 1].microseconds));
     }
   }
+  choices(true);
   record(out, kEndTag, kEndMark);
   return out;
 }
@@ -171,7 +180,10 @@ std::optional<int> readInteger(std::string_view s) {
 }
 
 ItemLayout itemLayout(const Chip& chip) {
-  return {item::kFirstChoice + chip.fieldCount(), chip.eepromBytes, static_cast<int>(chip.settings.size())};
+  int early = 0;
+  for (const ChoiceSection& section : chip.sections)
+    if (!afterProgram(section)) early += static_cast<int>(section.records.size());
+  return {item::kFirstChoice + early, chip.eepromBytes, static_cast<int>(chip.settings.size())};
 }
 
 std::string chipNameOf(std::string_view bytes) {
@@ -204,7 +216,9 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
     p.setText(TextField::Author, std::string(at(item::kAuthor)));
     p.setText(TextField::Date, std::string(at(item::kDate)));
     int k = item::kFirstChoice;
-    for (Field f : chip->fields()) p.assign(f, readInteger(at(k++)).value_or(-1));
+    for (const ChoiceSection& section : chip->sections)
+      if (!afterProgram(section))
+        for (const FieldRecord& r : section.records) p.assign(r.field, readInteger(at(k++)).value_or(-1));
 
     // No file the program writes has a count outside the table; hold it there so
     // that no position or row lies outside it.
@@ -258,6 +272,9 @@ OpenError applyProjectFile(ProjectConfig& p, std::string_view bytes) {
       delays.push_back(std::move(delay));
     }
     p.setDelays(std::move(delays));
+    for (const ChoiceSection& section : chip->sections)
+      if (afterProgram(section))
+        for (const FieldRecord& r : section.records) p.assign(r.field, readInteger(at(end++)).value_or(-1));
     if (static_cast<std::size_t>(end) >= items.size() || at(end) != kEndMark) error = OpenError::BadEnd;
   });
   return error;

@@ -706,3 +706,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tavrune
+
+#include "support/testchips.h"
+
+namespace tavrune {
+namespace {
+
+// Ports C, D and E: sections 14 to 19, after the program's section 13 and
+// before the end, so that today's files keep their positions.
+TEST(ProjectFileManyPortsTest, PortsCToEComeAfterSectionThirteen) {
+  ProjectConfig p = testing_support::completeProject(testing_support::chip40(), {});
+  p.setDelays({{"wait", 1'000}});
+  const std::string bytes = writeProjectFile(p);
+  const std::size_t intcon = bytes.find("[8.5]");
+  const std::size_t count = bytes.find("[9.0]");
+  const std::size_t delays = bytes.find("[13.3]1");
+  const std::size_t portC = bytes.find("[14.1]");
+  const std::size_t portE = bytes.find("[19.3]");
+  const std::size_t end = bytes.find("[11.0]end");
+  ASSERT_NE(portE, std::string::npos) << bytes;
+  EXPECT_LT(intcon, count);
+  EXPECT_LT(count, delays);
+  EXPECT_LT(delays, portC);
+  EXPECT_LT(portC, portE);
+  EXPECT_LT(portE, end);
+  EXPECT_EQ(bytes.find("[14.1]", portC + 1), std::string::npos);
+  // The reader finds the variables' count where the writer put it, after INTCON's last record.
+  const std::vector<std::string_view> items = splitItems(bytes, kMostRead);
+  const int at = itemLayout(testing_support::chip40()).count;
+  ASSERT_LT(static_cast<std::size_t>(at), items.size());
+  EXPECT_EQ(items[static_cast<std::size_t>(at)].data(), bytes.data() + count + 5);
+}
+
+}  // namespace
+}  // namespace tavrune
