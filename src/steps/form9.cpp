@@ -98,6 +98,8 @@ void TForm9::retranslate(UiLanguage language) {
   applyWindowTexts(*this, "Form9", language, {}, ItemReplacement::ThroughModel);
   showRange(language);
   fitGrid();
+  // The delays' counters are named in the language.
+  if (delayCounterCount(context_.project) > 0) showTable();
 }
 
 void TForm9::showRange(UiLanguage language) {

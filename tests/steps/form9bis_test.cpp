@@ -154,6 +154,9 @@ class Form9bisTest : public QObject {
     QCOMPARE(nine.StringGrid1->cell(first, 1), QStringLiteral("DELAY_C1"));
     QCOMPARE(nine.StringGrid1->cell(first + 2, 1), QStringLiteral("DELAY_C3"));
     QCOMPARE(nine.StringGrid1->cell(first + 2, 2), QStringLiteral("(tempo.)"));
+    step_->context.language = UiLanguage::English;
+    nine.retranslate(UiLanguage::English);
+    QCOMPARE(nine.StringGrid1->cell(first + 2, 2), QStringLiteral("(delays)"));
     typeRow(0, "minute", "30 us");
     QCOMPARE(nine.StringGrid1->cell(first, 1), QStringLiteral("DELAY_C1"));
     QVERIFY(nine.StringGrid1->cell(first + 1, 1).isEmpty());
