@@ -667,7 +667,9 @@ int Chip::analogChannel(Field direction) const {
 }
 
 bool Chip::has(Field f) const {
-  return std::ranges::any_of(fields(), [f](Field field) { return field == f; });
+  for (Field field : fields())
+    if (field == f) return true;
+  return false;
 }
 
 int Chip::itemCount(Field f) const { return f == Field::OSC ? oscillatorModes : tavrune::itemCount(f); }

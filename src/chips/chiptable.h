@@ -11,7 +11,6 @@
 
 #include <array>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -275,10 +274,8 @@ struct Chip {
   // How many fields the sections hold, and the fields in file order, the
   // sections one after the other.
   int fieldCount() const;
-  auto fields() const {
-    return sections | std::views::transform(&ChoiceSection::records) | std::views::join |
-           std::views::transform(&FieldRecord::field);
-  }
+  class Fields;
+  Fields fields() const;
   // The port bit of a direction or level field; nullptr when the chip lacks it.
   const PortBit* portBit(Field directionOrLevel) const;
   bool openDrain(Field directionOrLevel) const;
@@ -311,6 +308,43 @@ struct Chip {
   // The pin's own name, the label's first part: "RB3" of "RB3/PGM/CCP1".
   std::string_view pinName(Field directionOrLevel) const;
 };
+
+// The fields of a chip's sections in file order, for range-for.
+class Chip::Fields {
+ public:
+  class Iterator {
+   public:
+    Iterator(std::span<const ChoiceSection> sections, std::size_t section) : sections_(sections), section_(section) {
+      skipEmpty();
+    }
+    Field operator*() const { return sections_[section_].records[record_].field; }
+    Iterator& operator++() {
+      ++record_;
+      skipEmpty();
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return section_ == other.section_ && record_ == other.record_; }
+
+   private:
+    void skipEmpty() {
+      while (section_ < sections_.size() && record_ >= sections_[section_].records.size()) {
+        ++section_;
+        record_ = 0;
+      }
+    }
+    std::span<const ChoiceSection> sections_;
+    std::size_t section_;
+    std::size_t record_ = 0;
+  };
+  explicit Fields(std::span<const ChoiceSection> sections) : sections_(sections) {}
+  Iterator begin() const { return {sections_, 0}; }
+  Iterator end() const { return {sections_, sections_.size()}; }
+
+ private:
+  std::span<const ChoiceSection> sections_;
+};
+
+inline Chip::Fields Chip::fields() const { return Fields(sections); }
 
 const Chip& chipOf(ChipId id);
 // Every chip, in the order of step 1's list.

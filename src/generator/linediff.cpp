@@ -18,7 +18,10 @@ CommonEnds commonEnds(std::span<const std::string_view> a, std::span<const std::
 std::vector<LineEdit> lineEdits(std::span<const std::string_view> a, std::span<const std::string_view> b) {
   std::vector<LineEdit> edits;
   // Common first and last lines need no search; most of a regenerated file is such.
-  const auto [head, tail] = commonEnds(a, b);
+  // Named, not bound: a lambda below captures head.
+  const CommonEnds ends = commonEnds(a, b);
+  const std::size_t head = ends.head;
+  const std::size_t tail = ends.tail;
   for (std::size_t i = 0; i < head; ++i) edits.push_back({LineEdit::Unchanged, i, i});
 
   const std::vector<std::string_view> middleA(a.begin() + static_cast<std::ptrdiff_t>(head),

@@ -251,8 +251,10 @@ TEST(ChipTableTest, ReferenceChannelsAreTheReferencePins) {
       EXPECT_EQ(chip.vrefMinusChannel, -1);
       continue;
     }
-    for (const auto& [role, channel] : {std::pair{"RoleVrefPlus", chip.vrefPlusChannel},
-                                        std::pair{"RoleVrefMinus", chip.vrefMinusChannel}}) {
+    for (const auto& reference : {std::pair{"RoleVrefPlus", chip.vrefPlusChannel},
+                                  std::pair{"RoleVrefMinus", chip.vrefMinusChannel}}) {
+      const std::string_view role = reference.first;
+      const int channel = reference.second;
       const auto pin = std::find_if(adc->pins.begin(), adc->pins.end(),
                                     [role](const PeripheralPin& p) { return p.role == role; });
       ASSERT_NE(pin, adc->pins.end()) << role;
