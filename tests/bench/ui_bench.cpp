@@ -22,6 +22,7 @@
 #include "steps/form9bis.h"
 #include "support/bigsource.h"
 #include "support/exampleproject.h"
+#include "support/testchips.h"
 #include "support/portfields.h"
 #include "ui/pindiagram.h"
 #include "widgets/numberedtextview.h"
@@ -170,6 +171,34 @@ class UiBench : public QObject {
     timeEach([list, from] { list->setCurrentIndex(from); }, [list, to] { list->setCurrentIndex(to); });
     QCOMPARE(static_cast<int>(program->context.project.chip().id), to);
     QVERIFY(program->dialogs.questions.empty());
+  }
+
+  // To and from the 40-pin test row (ports A to E, 40 pins in the pin view)
+  // and a 16F628A, with the pin view open, to the end of the repaint.
+  void chipSwitchForty_data() {
+    QTest::addColumn<bool>("toForty");
+    QTest::newRow("16F628A to the 40-pin row") << true;
+    QTest::newRow("the 40-pin row to 16F628A") << false;
+  }
+
+  void chipSwitchForty() {
+    QFETCH(bool, toForty);
+    const std::unique_ptr<Program> program = programWithExample();
+    program->form1().VuedesBroches1->trigger();
+    ProjectConfig& project = program->context.project;
+    const Chip& forty = testing_support::chip40();
+    const Chip& family = chipOf(ChipId::PIC16F628A);
+    const double median = timeEach(
+        [&] {
+          project.setChip(toForty ? family : forty);
+          settle();
+        },
+        [&] {
+          project.setChip(toForty ? forty : family);
+          settle();
+        });
+    QCOMPARE(project.chip().pins.size(), toForty ? std::size_t{40} : std::size_t{18});
+    QVERIFY2(median <= 16.0, qPrintable(QStringLiteral("median %1 ms").arg(median)));
   }
 
   void nextStep_data() {
