@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "generator/asmsource.h"
+#include "generator/delayroutines.h"
+#include "rules/delayrules.h"
 #include "generator/interruptsources.h"
 #include "projectfile/projectfile.h"
 #include "rules/peripheralcalculators.h"
@@ -114,12 +116,18 @@ std::size_t expectedLines(const ProjectConfig& p) {
   if (!chip.analogRegister.empty()) lines += 2 + std::min<std::size_t>(chip.analogPins.size(), 7) + 1 + 1;
   if (chip.banks > 2) lines += 2;
   lines += static_cast<std::size_t>(chip.eepromBytes - 64);
+  // The delays' counters are rows after the variables; the routines, their
+  // banner of four lines, each with its comments and a blank line.
+  const int counters = static_cast<int>(delayCounterAddresses(p).size());
+  const int rows = p.nbVariables() + counters;
   int row = 0;
   for (const VariableBlock& block : chip.variables) {
-    if (row > 0 && row >= p.nbVariables()) break;
+    if (row > 0 && row >= rows) break;
     if (row > 0) lines += 5;
     row += block.count;
   }
+  lines += static_cast<std::size_t>(counters);
+  if (!p.delays().empty()) lines += 4 + delaySectionLines(p, UiLanguage::English).size();
   for (int r = 0; r < p.nbVariables(); ++r) {
     const std::string& value = p.gpr()[static_cast<std::size_t>(r)].value;
     // Declared once; loaded by nothing (XX), "clrf" (00) or "movlw" and "movwf".
