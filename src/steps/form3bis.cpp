@@ -11,14 +11,17 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "catalogue/textcatalogue.h"
 #include "pinout/pinout.h"
 #include "rules/cyclecalculator.h"
 #include "rules/peripheralcalculators.h"
+#include "steps/ccpbox.h"
 #include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
@@ -35,28 +38,6 @@ constexpr std::string_view kWindow = "Form3bis";
 constexpr int kUsualRates[] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 char separatorOf(UiLanguage language) { return language == UiLanguage::French ? ',' : '.'; }
-
-QLabel* noteLabel(QWidget* parent, const char* name, QRect place) {
-  auto* label = named(new QLabel(parent), name);
-  label->setGeometry(place);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-// Registers in hexadecimal as the source writes them: upper-case digits, as
-// many as the largest value has ("0xF9", "0xCF2C").
-class HexSpinBox : public QSpinBox {
- public:
-  using QSpinBox::QSpinBox;
-
- protected:
-  QString textFromValue(int value) const override {
-    const int digits = static_cast<int>(QString::number(maximum(), 16).size());
-    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
-  }
-};
 
 // A line break after the slash of "RX/DT" reads badly: a word joiner keeps
 // the pin's names together on screen, and assistive tools hear the words.
@@ -99,19 +80,6 @@ const CcpModule& boxModule(const Chip& chip) {
   std::abort();  // the table has a chip with CCP1
 }
 
-// What the box's texts name: the module, its control register, its value
-// register pair ("CCP1", "CCP1CON", "CCPR1").
-struct CcpNames {
-  std::string name;
-  std::string control;
-  std::string value;
-};
-
-CcpNames ccpNames(const CcpModule& m) {
-  const std::string low(m.low);
-  return {std::string(m.name), std::string(m.control), low.substr(0, low.size() - 1)};
-}
-
 QStringList texts(const std::vector<std::string_view>& items) {
   QStringList list;
   for (std::string_view item : items) list.append(toQString(item));
@@ -145,14 +113,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   };
   auto spin = [&](QWidget* parentWidget, const char* name, QRect place, int maximum, bool hex,
                   Setting setting) {
-    auto* s = named(hex ? new HexSpinBox(parentWidget) : new QSpinBox(parentWidget), name);
-    s->setGeometry(place);
-    s->setRange(0, maximum);
-    if (hex) {
-      s->setDisplayIntegerBase(16);
-      s->setPrefix(QStringLiteral("0x"));
-    }
-    return bind(s, setting);
+    return bind(registerSpin(parentWidget, name, place, maximum, hex), setting);
   };
   auto list = [&](QWidget* parentWidget, const char* name, QRect place) {
     auto* combo = named(new QComboBox(parentWidget), name);
@@ -160,11 +121,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
     return combo;
   };
   auto edit = [&](QWidget* parentWidget, const char* name, QRect place, const QString& start = {}) {
-    auto* e = named(new QLineEdit(start, parentWidget), name);
-    e->setGeometry(place);
-    e->setValidator(new Windows1252Validator(e));
-    new EditTextGuard(e);
-    return e;
+    return guardedEdit(parentWidget, name, place, start);
   };
   auto button = [&](QWidget* parentWidget, const char* name, QRect place) {
     auto* b = named(new QPushButton(parentWidget), name);
@@ -183,7 +140,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
     TabControlPeripheriques->addTab(sheet, QString());
     return sheet;
   };
-  LabelFrequence = noteLabel(body(), "LabelFrequence", QRect(8, 404, 504, 40));
+  LabelFrequence = placedNote(body(), "LabelFrequence", QRect(8, 404, 504, 40));
 
   // USART
   TabSheetUSART = page("TabSheetUSART");
@@ -193,7 +150,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   RadioGroupUsartBits->setColumns(2);
   CheckBoxTxen = check(TabSheetUSART, "CheckBoxTxen", QRect(14, 188, 222, 24), Setting::UsartTransmit);
   CheckBoxCren = check(TabSheetUSART, "CheckBoxCren", QRect(14, 214, 222, 24), Setting::UsartReceive);
-  LabelUsartPins = noteLabel(TabSheetUSART, "LabelUsartPins", QRect(10, 246, 226, 80));
+  LabelUsartPins = placedNote(TabSheetUSART, "LabelUsartPins", QRect(10, 246, 226, 80));
   GroupBoxBaud = named(new QGroupBox(TabSheetUSART), "GroupBoxBaud");
   GroupBoxBaud->setGeometry(244, 6, 420, 346);
   LabelBaud = label(GroupBoxBaud, "LabelBaud", QRect(12, 28, 150, 24));
@@ -211,11 +168,11 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
           [this](int item) { onBaudTyped(ComboBaud->itemText(item)); });
   LabelBaud->setBuddy(ComboBaud);
   RadioGroupBrgh = radio(GroupBoxBaud, "RadioGroupBrgh", QRect(12, 60, 396, 96), Setting::Brgh);
-  LabelUsartResult = noteLabel(GroupBoxBaud, "LabelUsartResult", QRect(12, 166, 396, 44));
+  LabelUsartResult = placedNote(GroupBoxBaud, "LabelUsartResult", QRect(12, 166, 396, 44));
   QFont bold = LabelUsartResult->font();
   bold.setBold(true);
   LabelUsartResult->setFont(bold);
-  LabelUsartNote = noteLabel(GroupBoxBaud, "LabelUsartNote", QRect(12, 214, 396, 120));
+  LabelUsartNote = placedNote(GroupBoxBaud, "LabelUsartNote", QRect(12, 214, 396, 120));
 
   // Timer1
   TabSheetTimer1 = page("TabSheetTimer1");
@@ -230,7 +187,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   LabelTmr1 = label(TabSheetTimer1, "LabelTmr1", QRect(342, 94, 206, 24));
   SpinTmr1 = spin(TabSheetTimer1, "SpinTmr1", QRect(552, 94, 112, 24), 0xFFFF, true, Setting::Timer1Start);
   LabelTmr1->setBuddy(SpinTmr1);
-  LabelTimer1Overflow = noteLabel(TabSheetTimer1, "LabelTimer1Overflow", QRect(10, 132, 654, 24));
+  LabelTimer1Overflow = placedNote(TabSheetTimer1, "LabelTimer1Overflow", QRect(10, 132, 654, 24));
   LabelTimer1Overflow->setFont(bold);
   GroupBoxTimer1Calc = named(new QGroupBox(TabSheetTimer1), "GroupBoxTimer1Calc");
   GroupBoxTimer1Calc->setGeometry(8, 162, 656, 190);
@@ -241,7 +198,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   LabelTimer1Clock = label(GroupBoxTimer1Calc, "LabelTimer1Clock", QRect(12, 60, 200, 24));
   EditTimer1Clock = edit(GroupBoxTimer1Calc, "EditTimer1Clock", QRect(216, 60, 140, 24));
   LabelTimer1Clock->setBuddy(EditTimer1Clock);
-  LabelTimer1Result = noteLabel(GroupBoxTimer1Calc, "LabelTimer1Result", QRect(12, 94, 632, 84));
+  LabelTimer1Result = placedNote(GroupBoxTimer1Calc, "LabelTimer1Result", QRect(12, 94, 632, 84));
   connect(ButtonTimer1Calc, &QPushButton::clicked, this, &TForm3bis::ButtonTimer1CalcClick);
   connect(EditTimer1Period, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer1CalcClick);
   connect(EditTimer1Clock, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer1CalcClick);
@@ -265,36 +222,33 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   LabelPr2 = label(GroupBoxTimer2, "LabelPr2", QRect(12, 140, 156, 24), QStringLiteral("PR2 :"));
   SpinPr2 = spin(GroupBoxTimer2, "SpinPr2", QRect(172, 140, 116, 24), 0xFF, true, Setting::Pr2);
   LabelPr2->setBuddy(SpinPr2);
-  LabelTimer2Match = noteLabel(GroupBoxTimer2, "LabelTimer2Match", QRect(12, 168, 276, 58));
+  LabelTimer2Match = placedNote(GroupBoxTimer2, "LabelTimer2Match", QRect(12, 168, 276, 58));
   LabelTimer2Match->setFont(bold);
   LabelTimer2Period = label(GroupBoxTimer2, "LabelTimer2Period", QRect(12, 228, 276, 22));
   EditTimer2Period = edit(GroupBoxTimer2, "EditTimer2Period", QRect(12, 252, 150, 24));
   LabelTimer2Period->setBuddy(EditTimer2Period);
   ButtonTimer2Calc = button(GroupBoxTimer2, "ButtonTimer2Calc", QRect(170, 250, 118, 28));
-  LabelTimer2Result = noteLabel(GroupBoxTimer2, "LabelTimer2Result", QRect(12, 282, 276, 58));
+  LabelTimer2Result = placedNote(GroupBoxTimer2, "LabelTimer2Result", QRect(12, 282, 276, 58));
   connect(ButtonTimer2Calc, &QPushButton::clicked, this, &TForm3bis::ButtonTimer2CalcClick);
   connect(EditTimer2Period, &QLineEdit::returnPressed, this, &TForm3bis::ButtonTimer2CalcClick);
 
-  GroupBoxCcp1 = named(new QGroupBox(TabSheetTimer2), "GroupBoxCcp1");
-  GroupBoxCcp1->setGeometry(316, 4, 348, 348);
-  LabelCcp1Mode = label(GroupBoxCcp1, "LabelCcp1Mode", QRect(12, 24, 324, 20));
-  ComboCcp1 = bind(list(GroupBoxCcp1, "ComboCcp1", QRect(12, 46, 324, 24)), Setting::Ccp1Mode);
-  LabelCcp1Mode->setBuddy(ComboCcp1);
-  LabelCcpr1 = label(GroupBoxCcp1, "LabelCcpr1", QRect(12, 78, 220, 24));
-  SpinCcpr1 = spin(GroupBoxCcp1, "SpinCcpr1", QRect(236, 78, 100, 24), 0xFFFF, true, Setting::Ccp1Value);
-  LabelCcpr1->setBuddy(SpinCcpr1);
-  LabelCcp1Note = noteLabel(GroupBoxCcp1, "LabelCcp1Note", QRect(12, 108, 324, 60));
-  LabelPwmFrequency = label(GroupBoxCcp1, "LabelPwmFrequency", QRect(12, 172, 218, 24));
-  EditPwmFrequency = edit(GroupBoxCcp1, "EditPwmFrequency", QRect(236, 172, 100, 24));
-  LabelPwmFrequency->setBuddy(EditPwmFrequency);
-  LabelPwmDuty = label(GroupBoxCcp1, "LabelPwmDuty", QRect(12, 202, 218, 24));
-  EditPwmDuty = edit(GroupBoxCcp1, "EditPwmDuty", QRect(236, 202, 100, 24));
-  LabelPwmDuty->setBuddy(EditPwmDuty);
-  ButtonPwmCalc = button(GroupBoxCcp1, "ButtonPwmCalc", QRect(206, 232, 130, 28));
-  LabelPwmResult = noteLabel(GroupBoxCcp1, "LabelPwmResult", QRect(12, 266, 324, 74));
-  connect(ButtonPwmCalc, &QPushButton::clicked, this, &TForm3bis::ButtonPwmCalcClick);
-  connect(EditPwmFrequency, &QLineEdit::returnPressed, this, &TForm3bis::ButtonPwmCalcClick);
-  connect(EditPwmDuty, &QLineEdit::returnPressed, this, &TForm3bis::ButtonPwmCalcClick);
+  // The first module's box, which keeps its place whatever the chip; the
+  // others get pages of their own after this one.
+  ccpBoxes_.push_back(
+      std::make_unique<CcpBox>(context_, boxModule(project.chip()), TabSheetTimer2, QRect(316, 4, 348, 348)));
+  const CcpBox& first = *ccpBoxes_.front();
+  GroupBoxCcp1 = first.GroupBoxCcp;
+  LabelCcp1Mode = first.LabelCcpMode;
+  ComboCcp1 = first.ComboCcp;
+  LabelCcpr1 = first.LabelCcpr;
+  SpinCcpr1 = first.SpinCcpr;
+  LabelCcp1Note = first.LabelCcpNote;
+  LabelPwmFrequency = first.LabelPwmFrequency;
+  EditPwmFrequency = first.EditPwmFrequency;
+  LabelPwmDuty = first.LabelPwmDuty;
+  EditPwmDuty = first.EditPwmDuty;
+  ButtonPwmCalc = first.ButtonPwmCalc;
+  LabelPwmResult = first.LabelPwmResult;
 
   // Comparators and the voltage reference
   TabSheetComparateurs = page("TabSheetComparateurs");
@@ -303,7 +257,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   LabelCm = label(GroupBoxCmcon, "LabelCm", QRect(12, 24, 306, 20));
   ComboCm = bind(list(GroupBoxCmcon, "ComboCm", QRect(12, 46, 306, 24)), Setting::ComparatorMode);
   LabelCm->setBuddy(ComboCm);
-  LabelCmDescription = noteLabel(GroupBoxCmcon, "LabelCmDescription", QRect(12, 78, 306, 150));
+  LabelCmDescription = placedNote(GroupBoxCmcon, "LabelCmDescription", QRect(12, 78, 306, 150));
   CheckBoxCis = check(GroupBoxCmcon, "CheckBoxCis", QRect(12, 234, 306, 24), Setting::Cis);
   CheckBoxC1inv = check(GroupBoxCmcon, "CheckBoxC1inv", QRect(12, 262, 306, 24), Setting::C1Inv);
   CheckBoxC2inv = check(GroupBoxCmcon, "CheckBoxC2inv", QRect(12, 290, 306, 24), Setting::C2Inv);
@@ -312,7 +266,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   GroupBoxVrcon->setGeometry(346, 4, 318, 348);
   CheckBoxVren = check(GroupBoxVrcon, "CheckBoxVren", QRect(12, 24, 294, 24), Setting::VrefOn);
   CheckBoxVroe = check(GroupBoxVrcon, "CheckBoxVroe", QRect(12, 50, 294, 24), Setting::VrefOutput);
-  LabelVroeNote = noteLabel(GroupBoxVrcon, "LabelVroeNote", QRect(12, 76, 294, 36));
+  LabelVroeNote = placedNote(GroupBoxVrcon, "LabelVroeNote", QRect(12, 76, 294, 36));
   RadioGroupVrr = radio(GroupBoxVrcon, "RadioGroupVrr", QRect(12, 114, 294, 66), Setting::VrefLowRange);
   LabelVr = label(GroupBoxVrcon, "LabelVr", QRect(12, 186, 160, 24));
   SpinVr = spin(GroupBoxVrcon, "SpinVr", QRect(176, 186, 70, 24), 15, false, Setting::Vr);
@@ -324,7 +278,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   EditVdd = edit(GroupBoxVrcon, "EditVdd", QRect(176, 248, 70, 24), QStringLiteral("5"));
   LabelVdd->setBuddy(EditVdd);
   ButtonVrefCalc = button(GroupBoxVrcon, "ButtonVrefCalc", QRect(176, 278, 130, 28));
-  LabelVrefResult = noteLabel(GroupBoxVrcon, "LabelVrefResult", QRect(12, 310, 294, 32));
+  LabelVrefResult = placedNote(GroupBoxVrcon, "LabelVrefResult", QRect(12, 310, 294, 32));
   LabelVrefResult->setFont(bold);
   connect(ButtonVrefCalc, &QPushButton::clicked, this, &TForm3bis::ButtonVrefCalcClick);
   connect(EditVref, &QLineEdit::returnPressed, this, &TForm3bis::ButtonVrefCalcClick);
@@ -347,7 +301,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   ComboAdcChannel =
       bind(list(GroupBoxAdcInputs, "ComboAdcChannel", QRect(206, 190, 112, 24)), Setting::AdcChannel);
   LabelAdcChannel->setBuddy(ComboAdcChannel);
-  LabelAnselValue = noteLabel(GroupBoxAdcInputs, "LabelAnselValue", QRect(12, 222, 306, 118));
+  LabelAnselValue = placedNote(GroupBoxAdcInputs, "LabelAnselValue", QRect(12, 222, 306, 118));
 
   GroupBoxAdcConversion =
       named(new QGroupBox(QStringLiteral("ADCON0, ADCON1"), TabSheetADC), "GroupBoxAdcConversion");
@@ -356,7 +310,7 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   ComboAdcClock =
       bind(list(GroupBoxAdcConversion, "ComboAdcClock", QRect(12, 46, 294, 24)), Setting::AdcClock);
   LabelAdcClock->setBuddy(ComboAdcClock);
-  LabelAdcTad = noteLabel(GroupBoxAdcConversion, "LabelAdcTad", QRect(12, 74, 294, 40));
+  LabelAdcTad = placedNote(GroupBoxAdcConversion, "LabelAdcTad", QRect(12, 74, 294, 40));
   LabelAdcTad->setFont(bold);
   RadioGroupAdfm =
       radio(GroupBoxAdcConversion, "RadioGroupAdfm", QRect(12, 118, 294, 66), Setting::AdcRightJustified);
@@ -369,19 +323,19 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   QStringList postscales;
   for (int n = 1; n <= 16; ++n) postscales << QStringLiteral("1:%1").arg(n);
   ComboToutps->addItems(postscales);
+  makeCcpBoxes();
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), UiLanguage::French, {}, ItemReplacement::Fill);
   applyItems(UiLanguage::French);
   subscription_ = project.subscribe([this](const Change& change) {
     // An opened file brings its own rate: a refused typing is over.
     if (change.kind == Change::Kind::Whole) baudRefused_ = false;
+    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip) makeCcpBoxes();
     if (change.kind == Change::Kind::Setting || change.kind == Change::Kind::Whole ||
         change.kind == Change::Kind::Chip)
       showResults();
   });
   showResults();
 }
-
-TForm3bis::~TForm3bis() { context_.project.unsubscribe(subscription_); }
 
 void TForm3bis::retranslate(UiLanguage language) {
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), language, {}, ItemReplacement::ThroughModel);
@@ -396,7 +350,8 @@ void TForm3bis::applyItems(UiLanguage language) {
     auto* group = findChild<RadioGroup*>(QString::fromLatin1(name));
     group->setItems(texts(TextCatalogue::items(kWindow, name, language)));
   }
-  for (QComboBox* combo : {ComboCcp1, ComboCm, ComboAdcClock}) {
+  for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->applyItems(language);
+  for (QComboBox* combo : {ComboCm, ComboAdcClock}) {
     const QStringList items =
         texts(TextCatalogue::items(kWindow, combo->objectName().toStdString(), language));
     if (combo->count() == items.size()) {
@@ -434,7 +389,7 @@ void TForm3bis::showResults() {
   showUsart();
   showTimer1();
   showTimer2();
-  showCcp1();
+  for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->showResults();
   showComparators();
   showAdc();
   showPinNames();
@@ -563,42 +518,31 @@ void TForm3bis::showTimer2() {
   LabelTimer2Match->setText(match);
 }
 
-void TForm3bis::showCcp1() {
-  const ProjectConfig& project = context_.project;
-  const UiLanguage language = context_.language;
-  const CcpModule& module = boxModule(project.chip());
-  const int mode = project.setting(module.mode);
-  const bool compare = mode >= ccp1::CompareSet && mode <= ccp1::CompareSpecialEvent;
-  const bool pwmMode = mode == ccp1::Pwm;
-  SpinCcpr1->setEnabled(compare);
-  LabelCcpr1->setEnabled(compare);
-  for (QWidget* control : {static_cast<QWidget*>(EditPwmFrequency), static_cast<QWidget*>(EditPwmDuty),
-                           static_cast<QWidget*>(ButtonPwmCalc), static_cast<QWidget*>(LabelPwmFrequency),
-                           static_cast<QWidget*>(LabelPwmDuty)})
-    control->setEnabled(pwmMode);
-  // Capture and compare count with Timer1, which must run in step with the chip.
-  const bool needsTimer1 = mode != ccp1::Off && !pwmMode;
-  LabelCcp1Note->setText(needsTimer1 && !timer1SuitsCcp(project) ? text("Ccp1NeedsTimer1") : QString());
-  if (!pwmMode) {
-    LabelPwmResult->clear();
-    return;
+TForm3bis::~TForm3bis() { context_.project.unsubscribe(subscription_); }
+
+void TForm3bis::makeCcpBoxes() {
+  const Chip& chip = context_.project.chip();
+  const std::span<const CcpModule> modules = chip.ccpModules;
+  // A chip without a module never shows this step: its box stays, hidden.
+  ccpBoxes_.front()->setModule(boxModule(chip));
+  GroupBoxCcp1->setHidden(modules.empty());
+  bool same = ccpBoxes_.size() == std::max<std::size_t>(modules.size(), 1);
+  for (std::size_t n = 1; same && n < modules.size(); ++n)
+    same = ccpBoxes_[n]->module().name == modules[n].name && ccpBoxes_[n]->module().mode == modules[n].mode;
+  if (same) return;
+  while (ccpBoxes_.size() > 1) {
+    QWidget* sheet = ccpBoxes_.back()->GroupBoxCcp->parentWidget();
+    ccpBoxes_.pop_back();
+    TabControlPeripheriques->removeTab(TabControlPeripheriques->indexOf(sheet));
+    delete sheet;
   }
-  if (fosc() <= 0) {
-    LabelPwmResult->setText(text("NeedsFrequency"));
-    return;
+  for (std::size_t n = 1; n < modules.size(); ++n) {
+    auto* sheet = named(new QWidget, ("TabSheetCcp" + std::string(modules[n].name.substr(3))).c_str());
+    TabControlPeripheriques->insertTab(TabControlPeripheriques->indexOf(TabSheetTimer2) + static_cast<int>(n),
+                                       sheet, QString());
+    ccpBoxes_.push_back(std::make_unique<CcpBox>(context_, modules[n], sheet, QRect(8, 4, 348, 348)));
+    ccpBoxes_.back()->applyItems(context_.language);
   }
-  const int prescaler = project.setting(Setting::Timer2Prescaler);
-  const int pr2 = project.setting(Setting::Pr2);
-  const int duty = project.setting(module.value);
-  const double frequency = pwmFrequencyOf(fosc(), prescaler, pr2);
-  // The duty in clock periods over the period's: 10 bits against 4 (PR2 + 1).
-  const double dutyPercent = 100.0 * duty / (4.0 * (pr2 + 1));
-  const double resolution = std::log2(fosc() / (frequency * timer2Prescale(prescaler)));
-  const CcpNames names = ccpNames(module);
-  LabelPwmResult->setText(
-      filled("PwmResult",
-             {formatFrequency(frequency, language), formatDecimal(dutyPercent, 1, language) + " %",
-              std::to_string(duty), formatDecimal(resolution, 1, language), names.value, names.control}));
 }
 
 void TForm3bis::showComparators() {
@@ -724,10 +668,8 @@ void TForm3bis::showPinNames() {
   keepSlashedNamesTogether(LabelUsartPins);
 
   // CCP1's modes name its pin, which CCPMX moves on the 16F87 and 16F88.
-  const std::string ccp1 = pinName(project.peripheralPin(boxModule(chip).peripheral, "RolePwm"));
-  const std::vector<std::string_view> modes = TextCatalogue::items(kWindow, "ComboCcp1", context_.language);
-  for (int i = 0; i < ComboCcp1->count() && i < static_cast<int>(modes.size()); ++i)
-    ComboCcp1->setItemText(i, toQString(formatText(modes[static_cast<std::size_t>(i)], {ccp1})));
+  for (const std::unique_ptr<CcpBox>& box : ccpBoxes_)
+    box->showPin(pinName(project.peripheralPin(box->module().peripheral, "RolePwm")));
 
   if (!chip.peripheral(Peripheral::Adc)) return;
   for (std::size_t n = 0; n < CheckBoxAn.size() && n < chip.analogPins.size(); ++n)
@@ -776,15 +718,12 @@ void TForm3bis::showReferenceNames() {
 }
 
 void TForm3bis::showCcpNames() {
-  const CcpNames names = ccpNames(boxModule(context_.project.chip()));
-  const std::initializer_list<std::string_view> values{names.name, names.control, names.value};
-  TabControlPeripheriques->setTabText(TabControlPeripheriques->indexOf(TabSheetTimer2),
-                                      filled("TabSheetTimer2", values));
-  GroupBoxCcp1->setTitle(toQString(names.name + " (" + names.control + ", " + names.value + ")"));
-  LabelCcp1Mode->setText(filled("LabelCcp1Mode", values));
-  LabelCcpr1->setText(filled("LabelCcpr1", values));
-  ComboCcp1->setAccessibleName(LabelCcp1Mode->text());
-  SpinCcpr1->setAccessibleName(LabelCcpr1->text());
+  // Each page names its module: "Timer2 / CCP1", "Timer2 / CCP2".
+  for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) {
+    box->showNames();
+    TabControlPeripheriques->setTabText(TabControlPeripheriques->indexOf(box->GroupBoxCcp->parentWidget()),
+                                        filled("TabSheetTimer2", {box->module().name}));
+  }
 }
 
 void TForm3bis::ButtonTimer1CalcClick() {
@@ -830,33 +769,6 @@ void TForm3bis::ButtonTimer2CalcClick() {
   LabelTimer2Result->setText(filled(
       "Obtained", {formatPeriod(result->period, context_.language), formatPeriod(*wanted, context_.language),
                    formatError(result->error, context_.language)}));
-}
-
-void TForm3bis::ButtonPwmCalcClick() {
-  const char separator = separatorOf(context_.language);
-  const std::optional<double> frequency = readDecimal(windows1252Text(EditPwmFrequency), separator);
-  const std::optional<double> duty = readDecimal(windows1252Text(EditPwmDuty), separator);
-  if (fosc() <= 0) {
-    LabelPwmResult->setText(text("NeedsFrequency"));
-    return;
-  }
-  if (!duty || *duty < 0 || *duty > 100) {
-    LabelPwmResult->setText(text("PwmBadDuty"));
-    return;
-  }
-  const std::optional<PwmResult> result =
-      frequency && *frequency > 0 ? pwm(fosc(), *frequency, *duty) : std::nullopt;
-  if (!result) {
-    LabelPwmResult->setText(text("PwmBadFrequency"));
-    return;
-  }
-  ProjectConfig& project = context_.project;
-  project.changeTogether([&] {
-    project.setSetting(Setting::Timer2Prescaler, result->prescaler);
-    project.setSetting(Setting::Pr2, result->pr2);
-    project.setSetting(boxModule(project.chip()).value, result->duty);
-  });
-  showCcp1();
 }
 
 void TForm3bis::ButtonVrefCalcClick() {

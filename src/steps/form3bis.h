@@ -9,6 +9,7 @@
 // frequency (kept in the project by step 2).
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ class QTabWidget;
 
 namespace tavrune {
 
+class CcpBox;
 class EditTextGuard;
 class RadioGroup;
 class SettingBinding;
@@ -142,19 +144,19 @@ class TForm3bis : public StepWindow {
   void showUsart();
   void showTimer1();
   void showTimer2();
-  void showCcp1();
   void showComparators();
   void showAdc();
   // The texts that name a pin where the chip table puts it.
   void showPinNames();
   // The voltage reference's texts name the chip's register and bits.
   void showReferenceNames();
-  // The CCP box's module, its registers and the Timer2 page's caption.
+  // One CCP box per module of the chip, the first on the Timer2 page.
+  void makeCcpBoxes();
+  // The CCP boxes' modules, their registers and their pages' captions.
   void showCcpNames();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();
-  void ButtonPwmCalcClick();
   void ButtonVrefCalcClick();
   // The catalogue text of this window in the language in force, filled.
   QString text(std::string_view key) const;
@@ -167,6 +169,7 @@ class TForm3bis : public StepWindow {
 
   AppContext& context_;
   std::vector<SettingBinding*> bindings_;
+  std::vector<std::unique_ptr<CcpBox>> ccpBoxes_;
   EditTextGuard* baudGuard_ = nullptr;
   // The rate typed is not one the model takes: the field keeps it, the page says why.
   bool baudRefused_ = false;

@@ -6,11 +6,14 @@
 
 #include <QColor>
 #include <QLocale>
+#include <QRect>
 #include <QString>
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 namespace tavrune {
@@ -43,6 +46,14 @@ inline constexpr int kRegisterBoxHeight = 241;
 void placePinGroup(QWidget* group, int bit);
 // The pin groups' captions (up to "Broche RA4/T0CKI") and three items in 121 x 73.
 inline constexpr qreal kPinPoints = 7.5;
+
+// A wrapped, selectable note at place, its text at the top left.
+QLabel* placedNote(QWidget* parent, const char* name, QRect place);
+// A register's field from 0 to maximum; in hexadecimal, upper-case digits
+// as many as the largest value has, after "0x" ("0xF9", "0xCF2C").
+QSpinBox* registerSpin(QWidget* parent, const char* name, QRect place, int maximum, bool hex);
+// A field of Windows-1252 text whose typing the program can tell from its own.
+QLineEdit* guardedEdit(QWidget* parent, const char* name, QRect place, const QString& start = {});
 
 // The decimal separator of the locale as the one Windows-1252 byte a typed
 // number holds; "." when the locale's separator is not one such character.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -727,6 +728,45 @@ class Form3bisTest : public QObject {
     QCOMPARE(form_->ComboCcp1->accessibleName(), QStringLiteral("Mode (CCP1M3:CCP1M0) :"));
     QVERIFY(form_->LabelTimer2Match->text().endsWith(
         QStringLiteral("\nPWM chosen: the prescaler, PR2 and TMR2ON follow CCP1's PWM.")));
+  }
+
+  // One CCP box shown per module of the chip, the module's number in its
+  // controls' names, bound to that module's mode; none on a chip without
+  // one, and the box back when the chip switches to one that has it.
+  void oneCcpBoxPerModule_data() {
+    QTest::addColumn<ChipId>("chip");
+    QTest::addColumn<QStringList>("modules");
+    QTest::newRow("16F84A") << ChipId::PIC16F84A << QStringList{};
+    QTest::newRow("16F627A") << ChipId::PIC16F627A << QStringList{QStringLiteral("CCP1")};
+    QTest::newRow("16F628A") << ChipId::PIC16F628A << QStringList{QStringLiteral("CCP1")};
+    QTest::newRow("16F648A") << ChipId::PIC16F648A << QStringList{QStringLiteral("CCP1")};
+    QTest::newRow("16F87") << ChipId::PIC16F87 << QStringList{QStringLiteral("CCP1")};
+    QTest::newRow("16F88") << ChipId::PIC16F88 << QStringList{QStringLiteral("CCP1")};
+  }
+  void oneCcpBoxPerModule() {
+    QFETCH(ChipId, chip);
+    QFETCH(QStringList, modules);
+    auto shownBoxes = [this] {
+      QStringList names;
+      const QRegularExpression box(QStringLiteral("^GroupBoxCcp\\d+$"));
+      for (QGroupBox* group : form_->findChildren<QGroupBox*>(box))
+        if (!group->isHidden()) names.append(group->title().section(QLatin1Char(' '), 0, 0));
+      names.sort();
+      return names;
+    };
+    project().setChip(chip);
+    QCOMPARE(shownBoxes(), modules);
+    for (const CcpModule& module : chipOf(chip).ccpModules) {
+      const QString n = nameOf(module.name).mid(3);
+      auto* combo = form_->findChild<QComboBox*>(QStringLiteral("ComboCcp") + n);
+      QVERIFY2(combo, qPrintable(n));
+      QVERIFY(project().setSetting(module.mode, ccp1::Pwm));
+      QCOMPARE(combo->currentIndex(), ccp1::Pwm);
+      QVERIFY(project().setSetting(module.mode, ccp1::Off));
+    }
+    project().setChip(ChipId::PIC16F628A);
+    QCOMPARE(shownBoxes(), QStringList{QStringLiteral("CCP1")});
+    QCOMPARE(form_->GroupBoxCcp1->parentWidget(), form_->TabSheetTimer2);
   }
 
   void captureWithoutASuitableTimer1IsSaid() {
