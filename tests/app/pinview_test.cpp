@@ -597,6 +597,13 @@ class PinViewTest : public QObject {
       QVERIFY(view.ScrollPicture->hasFocus());
     }
 
+    // The saved picture is the whole one, at its own size, however little of it shows.
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("pins.png"));
+    program.dialogs.fileAnswers = {png};
+    QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
+    QCOMPARE(QImage(png).size(), picture);
+
     // Read by its name, in both languages.
     QAccessibleInterface* named = QAccessible::queryAccessibleInterface(view.ScrollPicture);
     QCOMPARE(named->text(QAccessible::Name), QString::fromUtf8("Image des broches, à faire défiler"));
