@@ -115,8 +115,11 @@ void TFormPinView::fitToScreen() {
   const QSize picture = PinPicture->size();
   const QSize natural(picture.width() + 24, picture.height() + 400);
   QScreen* screen = this->screen();
-  // The border the window manager adds, known once the window was shown.
-  const QSize border = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  // The border the window manager adds, known once the window was shown;
+  // before that the one it gave the window beside, as it will give this one.
+  QSize border = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  if (border.isNull() && beside_ && beside_->isVisible())
+    border = (beside_->frameGeometry().size() - beside_->size()).expandedTo(QSize(0, 0));
   const QSize room = screen ? screen->availableGeometry().size() - border : natural;
   const bool fits = natural.width() <= room.width() && natural.height() <= room.height();
   QSize window = natural;
