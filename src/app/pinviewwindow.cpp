@@ -6,10 +6,15 @@
 #include "ui/pindiagram.h"
 #include "widgets/text1252.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -43,8 +48,13 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(context), language_(context.language) {
   setObjectName(QStringLiteral("FormPinView"));
 
-  PinPicture = new PinDiagram(this);
+  ScrollPicture = new QScrollArea(this);
+  ScrollPicture->setObjectName(QStringLiteral("ScrollPicture"));
+  ScrollPicture->setFrameShape(QFrame::NoFrame);
+  ScrollPicture->setAlignment(Qt::AlignCenter);
+  PinPicture = new PinDiagram;
   PinPicture->setObjectName(QStringLiteral("PinPicture"));
+  ScrollPicture->setWidget(PinPicture);
 
   TablePins = new QTableWidget(0, kColumns, this);
   TablePins->setObjectName(QStringLiteral("TablePins"));
@@ -71,7 +81,7 @@ TFormPinView::TFormPinView(AppContext& context, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(ButtonSavePicture);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PinPicture, 0, Qt::AlignHCenter);
+  layout->addWidget(ScrollPicture, 0, Qt::AlignHCenter);
   layout->addWidget(TablePins, 1);
   layout->addLayout(buttons);
   setTabOrder(TablePins, ButtonSavePicture);
@@ -98,9 +108,52 @@ void TFormPinView::layOutPins() {
     for (int column = 0; column < kColumns; ++column) TablePins->setItem(row, column, new QTableWidgetItem);
   const QSize picture = pinDiagramSize(static_cast<std::size_t>(count));
   PinPicture->setFixedSize(picture);
+  fitToScreen();
+}
+
+void TFormPinView::fitToScreen() {
+  const QSize picture = PinPicture->size();
+  const QSize natural(picture.width() + 24, picture.height() + 400);
+  QScreen* screen = this->screen();
+  // The border the window manager adds, known once the window was shown;
+  // before that the one it gave the window beside, as it will give this one.
+  QSize border = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+  if (border.isNull() && beside_ && beside_->isVisible())
+    border = (beside_->frameGeometry().size() - beside_->size()).expandedTo(QSize(0, 0));
+  const QSize room = screen ? screen->availableGeometry().size() - border : natural;
+  const bool fits = natural.width() <= room.width() && natural.height() <= room.height();
+  QSize window = natural;
+  QSize shown = picture;
+  if (!fits) {
+    // The table and the button keep today's height while the picture keeps
+    // at least a few pins; the scroll bars take their own room.
+    constexpr int kTableShare = 400;
+    constexpr int kLeastPicture = 160;
+    const int bar = ScrollPicture->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollPicture);
+    int height = std::clamp(room.height() - kTableShare, kLeastPicture, picture.height());
+    const bool scrollsDown = height < picture.height();
+    int width = std::min(picture.width() + (scrollsDown ? bar : 0), room.width() - 24);
+    if (width < picture.width() + (scrollsDown ? bar : 0))
+      height = std::min(height + bar, room.height() - 120);
+    shown = QSize(width, height);
+    window = QSize(width + 24, std::min(natural.height(), room.height()));
+  }
+  ScrollPicture->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  ScrollPicture->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  // Nothing to scroll: the Tab key goes from the button to the table as it always did.
+  ScrollPicture->setFocusPolicy(fits ? Qt::NoFocus : Qt::StrongFocus);
+  ScrollPicture->setFixedSize(shown);
   // The window's least size follows the picture's before the window is sized, also when it shrinks.
   if (layout()) layout()->activate();
-  resize(picture.width() + 24, picture.height() + 400);
+  resize(window);
+  // Placed already: a chip switch that makes it taller keeps it on its screen.
+  if (isVisible() && screen) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top()) move(x, y);
+  }
 }
 
 // The names of the project's chip, and the 16F84A's longest, so that its column keeps its width.
@@ -139,6 +192,8 @@ void TFormPinView::retranslate(UiLanguage language) {
   pictureName.replace(QStringLiteral("16F84A"), toQString(context_.project.chip().name));
   PinPicture->setAccessibleName(pictureName);
   PinPicture->setAccessibleDescription(ownText("PinPictureDescription", TextKind::Caption, language));
+  ScrollPicture->setAccessibleName(
+      toQString(TextCatalogue::text("Pinout", "ScrollPicture", TextKind::Caption, language)));
   TablePins->setAccessibleName(ownText("TablePins", TextKind::Caption, language));
   QStringList headers;
   for (int column = 0; column < kColumns; ++column)
@@ -156,7 +211,13 @@ void TFormPinView::open(const QWidget* beside) {
 }
 
 void TFormPinView::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) placement_.beforeShowBeside(this, beside_);
+  if (!event->spontaneous()) {
+    // Sized for the screen it opens on before it is placed there; later
+    // showings keep the size the user left.
+    if (!shownOnce_) fitToScreen();
+    shownOnce_ = true;
+    placement_.beforeShowBeside(this, beside_);
+  }
   if (stale_) rebuild();
   QWidget::showEvent(event);
 }

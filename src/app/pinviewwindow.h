@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace tavrune {
@@ -34,6 +35,8 @@ class TFormPinView : public QWidget {
   void open(const QWidget* beside = nullptr);
 
   PinDiagram* PinPicture = nullptr;
+  // Holds the picture; it scrolls only when the window would not fit its screen.
+  QScrollArea* ScrollPicture = nullptr;
   QTableWidget* TablePins = nullptr;
   QPushButton* ButtonSavePicture = nullptr;
 
@@ -46,6 +49,9 @@ class TFormPinView : public QWidget {
   void onProjectChange(const Change& change);
   // The table's rows and the picture's size for the project's chip.
   void layOutPins();
+  // Today's size when it fits the screen's free area, else as high and wide
+  // as that area with the picture scrolling above the table.
+  void fitToScreen();
   void fitColumns(UiLanguage language);
   QStringList pinNames() const;
   void refresh();
@@ -59,6 +65,7 @@ class TFormPinView : public QWidget {
   // A hidden window only notes that it is behind; showing it catches up.
   bool stale_ = true;
   WindowPlacement placement_;
+  bool shownOnce_ = false;
   const QWidget* beside_ = nullptr;
 };
 

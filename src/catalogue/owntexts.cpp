@@ -90,6 +90,10 @@ std::vector<CatalogueRow> pinViewRows() {
 std::vector<CatalogueRow> pinoutRows() {
   return {
     // Directions and levels of a port pin.
+    // The pin view's picture when it scrolls because the screen is too small for it.
+    {"Pinout", "ScrollPicture", TextKind::Caption, 0,
+     {"Image des broches, \xE0 faire d\xE9" "filer"},
+     {"Pin picture, scrollable"}},
     {"Pinout", "Output", TextKind::Caption, 0, {"sortie"}, {"output"}},
     {"Pinout", "Input", TextKind::Caption, 0, {"entr\xE9" "e"}, {"input"}},
     {"Pinout", "Unconnected", TextKind::Caption, 0,

@@ -16,6 +16,7 @@
 #include "widgets/radiogroup.h"
 #include "widgets/text1252.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAccessible>
@@ -26,6 +27,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -517,6 +521,106 @@ class PinViewTest : public QObject {
     QCOMPARE(view.TablePins->rowCount(), 18);
     QCOMPARE(view.PinPicture->size(), pinDiagramSize(kDefaultPinCount));
     QCOMPARE(view.size(), QSize(view.PinPicture->width() + 24, view.PinPicture->height() + 400));
+  }
+
+  // The window fits the free area of its screen: a package too tall for it
+  // scrolls above the table, every pin a scroll away (also by the keyboard),
+  // the button in sight; an 18-pin chip keeps the window it always had where
+  // the screen holds it. Run on a Full HD screen and on a 1366x768 one.
+  void theWindowFitsItsScreen_data() {
+    QTest::addColumn<int>("pins");
+    QTest::newRow("40 pins") << 40;
+    QTest::newRow("18 pins") << 18;
+  }
+  void theWindowFitsItsScreen() {
+    QFETCH(int, pins);
+    Program program;
+    TFormPinView& view = openedView(program);
+    if (pins == 40) program.context.project.setChip(testing_support::chip40());
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.TablePins->rowCount(), pins);
+    const QSize picture = pinDiagramSize(static_cast<std::size_t>(pins));
+    QCOMPARE(view.PinPicture->size(), picture);
+    const QSize natural(picture.width() + 24, picture.height() + 400);
+    const QRect area = view.screen()->availableGeometry();
+    const bool roomy = natural.width() <= area.width() && natural.height() <= area.height();
+    // 1292 pixels: no screen of the runs holds 40 pins.
+    if (pins == 40) QVERIFY(!roomy);
+    QVERIFY2(area.contains(view.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(view.frameGeometry().x())
+                                                                 .arg(view.frameGeometry().y())
+                                                                 .arg(view.width())
+                                                                 .arg(view.height())));
+    const QRect button(view.ButtonSavePicture->mapTo(&view, QPoint(0, 0)), view.ButtonSavePicture->size());
+    QVERIFY(view.ButtonSavePicture->isVisible());
+    QVERIFY(view.rect().contains(button));
+    const QRect scroll(view.ScrollPicture->mapTo(&view, QPoint(0, 0)), view.ScrollPicture->size());
+    QVERIFY(view.rect().contains(scroll));
+    const QRect table(view.TablePins->mapTo(&view, QPoint(0, 0)), view.TablePins->size());
+    QVERIFY(view.rect().contains(table));
+    QVERIFY(!table.intersects(button) && !scroll.intersects(table));
+    QVERIFY(view.TablePins->height() > 3 * view.TablePins->rowHeight(0));
+    if (roomy) {
+      // Today's window, nothing scrolls and Tab skips the picture.
+      QCOMPARE(view.size(), natural);
+      QCOMPARE(view.ScrollPicture->size(), picture);
+      QCOMPARE(view.ScrollPicture->focusPolicy(), Qt::NoFocus);
+    } else {
+      QVERIFY(view.ScrollPicture->height() < picture.height());
+      QVERIFY(view.ScrollPicture->focusPolicy() & Qt::TabFocus);
+    }
+
+    // Each pin's number, where the picture draws it, brought into sight.
+    const QByteArray svg = pinDiagramSvg(view.PinPicture->pins(), program.context.language, QString());
+    QWidget* viewport = view.ScrollPicture->viewport();
+    std::vector<bool> seen(static_cast<std::size_t>(pins) + 1);
+    for (const DrawnText& t : drawnTexts(svg)) {
+      bool isNumber = false;
+      const int n = t.text.toInt(&isNumber);
+      if (!isNumber || n < 1 || n > pins || seen[static_cast<std::size_t>(n)]) continue;
+      seen[static_cast<std::size_t>(n)] = true;
+      const QPoint at(static_cast<int>(t.x), static_cast<int>(t.y));
+      view.ScrollPicture->ensureVisible(at.x(), at.y());
+      QVERIFY2(viewport->rect().contains(view.PinPicture->mapTo(viewport, at)), qPrintable(t.text));
+    }
+    QVERIFY(std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }));
+
+    // By the keyboard: Page Down from the top reaches the lowest row, pin N/2's.
+    if (!roomy) {
+      view.ScrollPicture->verticalScrollBar()->setValue(0);
+      view.ScrollPicture->setFocus();
+      const QPoint lowest(0, picture.height() - 1);
+      for (int press = 0; press < 20 && !viewport->rect().contains(view.PinPicture->mapTo(viewport, lowest));
+           ++press)
+        QTest::keyClick(view.ScrollPicture, Qt::Key_PageDown);
+      QVERIFY(viewport->rect().contains(view.PinPicture->mapTo(viewport, lowest)));
+      QVERIFY(view.ScrollPicture->hasFocus());
+    }
+
+    // The saved picture is the whole one, at its own size, however little of it shows.
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("pins.png"));
+    program.dialogs.fileAnswers = {png};
+    QTest::mouseClick(view.ButtonSavePicture, Qt::LeftButton);
+    QCOMPARE(QImage(png).size(), picture);
+
+    // Read by its name, in both languages.
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(view.ScrollPicture);
+    QCOMPARE(named->text(QAccessible::Name), QString::fromUtf8("Image des broches, à faire défiler"));
+    program.form1().English->trigger();
+    QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Pin picture, scrollable"));
+
+    // Back on an 18-pin chip: today's window again where it fits.
+    program.context.project.setChip(ChipId::PIC16F84A);
+    QCOMPARE(view.PinPicture->size(), pinDiagramSize(kDefaultPinCount));
+    const QSize today(view.PinPicture->width() + 24, view.PinPicture->height() + 400);
+    if (today.width() <= area.width() && today.height() <= area.height()) {
+      QCOMPARE(view.size(), today);
+      QCOMPARE(view.ScrollPicture->size(), view.PinPicture->size());
+    } else {
+      QVERIFY(area.contains(view.frameGeometry()));
+      QVERIFY(view.ScrollPicture->height() < view.PinPicture->height());
+    }
   }
 
   void theSvgIsWellFormedAndThePngHasThePictureSize() {
