@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavrune {
@@ -147,13 +148,7 @@ void TFormPinView::fitToScreen() {
   if (layout()) layout()->activate();
   resize(window);
   // Placed already: a chip switch that makes it taller keeps it on its screen.
-  if (isVisible() && screen) {
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (x != frame.left() || y != frame.top()) move(x, y);
-  }
+  keepFrameOnScreen();
 }
 
 // The names of the project's chip, and the 16F84A's longest, so that its column keeps its width.
@@ -205,9 +200,24 @@ void TFormPinView::retranslate(UiLanguage language) {
 
 void TFormPinView::open(const QWidget* beside) {
   beside_ = beside;
+  const bool first = !shownOnce_;
   show();
   raise();
   activateWindow();
+  // A window manager may take the first position for the inside of the
+  // window and put its title bar above the screen; once the frame is known,
+  // the whole frame is brought onto the screen.
+  if (first) QTimer::singleShot(kFrameSettles, this, [this] { keepFrameOnScreen(); });
+}
+
+void TFormPinView::keepFrameOnScreen() {
+  QScreen* screen = this->screen();
+  if (!screen || !isVisible()) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) move(x, y);
 }
 
 void TFormPinView::showEvent(QShowEvent* event) {

@@ -44,6 +44,10 @@ class TFormPinView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Moves the window, frame and all, back onto its screen where it leaves it.
+  void keepFrameOnScreen();
+  // What the window manager takes to frame a newly shown window, in ms.
+  static constexpr int kFrameSettles = 100;
 
  private:
   void onProjectChange(const Change& change);
