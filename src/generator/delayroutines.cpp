@@ -1,7 +1,5 @@
 #include "generator/delayroutines.h"
 
-#include <cstdio>
-
 #include "catalogue/textcatalogue.h"
 #include "rules/delayrules.h"
 
@@ -14,11 +12,7 @@ void addFill(std::vector<std::string>& lines, int cycles) {
   if (cycles % 2 != 0) lines.emplace_back("\tnop");
 }
 
-std::string hexByte(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
-  return text;
-}
+std::string hexByte(int value) { return "0x" + hex2(value & 0xFF); }
 
 }  // namespace
 

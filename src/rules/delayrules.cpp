@@ -4,13 +4,14 @@
 
 #include "assembler/reservednames.h"
 #include "catalogue/textcatalogue.h"
+#include "rules/textchecks.h"
 
 namespace tavrune {
 
 namespace {
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using textchecks::isDigit;
+using textchecks::isLetter;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
