@@ -102,6 +102,9 @@ struct ProjectDelayRow {
   int oscillatorHz;
   int variables;  // the user's, W_TEMP and STATUS_TEMP among them
   std::array<std::int64_t, 4> microseconds = {37, 500'000, 5, 3'000'000};
+  // The main program in bank 1 when it calls them: counters in the shared
+  // block (or the 16F84A's mirrored one) serve it as well.
+  bool bankOne = false;
 };
 
 // What the worked example leaves unchosen on another chip chosen: the
@@ -138,10 +141,13 @@ TEST_P(GeneratedDelayTest, RoutinesLastTheirCyclesInTheProjectsSource) {
                {"long_one", row.microseconds[3]}});
   ASSERT_TRUE(isComplete(p)) << testing::PrintToString(missingFields(p));
   const UiLanguage language = UiLanguage::English;
-  const std::string source = testing_support::withUserCode(
-      testing_support::sourceOf(p, language), language, {},
-      {"c0", "\tcall lcd", "a0", "\tnop", "c1", "\tcall wait_500ms", "a1", "\tnop", "c2", "\tcall i2c_bit",
-       "a2", "\tnop", "c3", "\tcall long_one", "a3", "done", "\tgoto done"});
+  std::vector<std::string> main = {
+      "c0", "\tcall lcd",      "a0", "\tnop",          "c1",         "\tcall wait_500ms",
+      "a1", "\tnop",           "c2", "\tcall i2c_bit", "a2",         "\tnop",
+      "c3", "\tcall long_one", "a3", "done",           "\tgoto done"};
+  if (row.bankOne) main.insert(main.begin(), "\tbsf STATUS,RP0");
+  const std::string source =
+      testing_support::withUserCode(testing_support::sourceOf(p, language), language, {}, main);
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
   const std::optional<std::string> listing = assemble(dir, source);
@@ -175,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectDelayRow{
             "F648AOnAWatchCrystal", ChipId::PIC16F648A, 32'768, 15, {1'000, 500'000, 1'000'000, 60'000'000}},
         ProjectDelayRow{"F87At10MHz", ChipId::PIC16F87, 10'000'000, 5},
-        ProjectDelayRow{"F88At8MHz", ChipId::PIC16F88, 8'000'000, 2}),
+        ProjectDelayRow{"F88At8MHz", ChipId::PIC16F88, 8'000'000, 2},
+        ProjectDelayRow{
+            "F84ACalledFromBank1", ChipId::PIC16F84A, 4'000'000, 2, {37, 500'000, 5, 3'000'000}, true},
+        ProjectDelayRow{
+            "F628ACalledFromBank1", ChipId::PIC16F628A, 20'000'000, 2, {37, 500'000, 5, 3'000'000}, true},
+        ProjectDelayRow{
+            "F88CalledFromBank1", ChipId::PIC16F88, 8'000'000, 5, {37, 500'000, 5, 3'000'000}, true}),
     testing_support::RowName{});
 
 }  // namespace
