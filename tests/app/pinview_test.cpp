@@ -94,6 +94,11 @@ void goToStep(Program& program, int step) {
 
 }  // namespace
 
+// Whether the view was fitted to a screen too small for it: its picture scrolls.
+bool scrolls(const TFormPinView& view) {
+  return view.ScrollPicture->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
 class PinViewTest : public QObject {
   Q_OBJECT
 
@@ -427,6 +432,12 @@ class PinViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&view));
     view.ButtonSavePicture->setFocus();
     QTest::keyClick(view.ButtonSavePicture, Qt::Key_Tab);
+    // On a screen too small for the whole window (a scaled desktop) the
+    // picture scrolls, and takes the keyboard on the way to the table.
+    if (scrolls(view)) {
+      QVERIFY(view.ScrollPicture->hasFocus());
+      QTest::keyClick(view.ScrollPicture, Qt::Key_Tab);
+    }
     QVERIFY(view.TablePins->hasFocus());
     QTest::keyClick(view.TablePins, Qt::Key_Tab);
     QVERIFY(view.ButtonSavePicture->hasFocus());
@@ -476,7 +487,14 @@ class PinViewTest : public QObject {
     QCOMPARE(view.PinPicture->size(), size);
     QVERIFY(size.height() > pinDiagramSize(kDefaultPinCount).height());
     const QRect picture(view.PinPicture->mapTo(&view, QPoint(0, 0)), size);
-    QVERIFY2(view.rect().contains(picture), "the picture is cut by the window");
+    // Where the screen holds the whole window the whole picture shows; where
+    // it does not (a scaled desktop), the picture's scrolling area does.
+    const QWidget* area = view.ScrollPicture->viewport();
+    QVERIFY2(view.rect().contains(QRect(area->mapTo(&view, QPoint(0, 0)), area->size())),
+             "the picture's area is cut by the window");
+    if (!scrolls(view)) {
+      QVERIFY2(view.rect().contains(picture), "the picture is cut by the window");
+    }
     const QRect button(view.ButtonSavePicture->mapTo(&view, QPoint(0, 0)), view.ButtonSavePicture->size());
     QVERIFY(view.rect().contains(button));
     QVERIFY(view.TablePins->height() > 3 * view.TablePins->rowHeight(0));
@@ -516,11 +534,13 @@ class PinViewTest : public QObject {
       QVERIFY2(drawn, qPrintable(name));
     }
 
-    // Back on an 18-pin chip, the view is the one it always was.
+    // Back on an 18-pin chip, the view is the one it always was, where the screen holds it.
     program.context.project = exampleProject();
     QCOMPARE(view.TablePins->rowCount(), 18);
     QCOMPARE(view.PinPicture->size(), pinDiagramSize(kDefaultPinCount));
-    QCOMPARE(view.size(), QSize(view.PinPicture->width() + 24, view.PinPicture->height() + 400));
+    if (!scrolls(view)) {
+      QCOMPARE(view.size(), QSize(view.PinPicture->width() + 24, view.PinPicture->height() + 400));
+    }
   }
 
   // The window fits the free area of its screen: a package too tall for it
