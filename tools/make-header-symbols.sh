@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 headers=${GPUTILS_HEADERS:-/usr/share/gputils/header}
-chips=(16F84A 16F627A 16F628A 16F648A 16F87 16F88)
+chips=(16F84A 16F627A 16F628A 16F648A 16F87 16F88 16F876A 16F877A)
 out=src/assembler/headersymbols.cpp
 
 {

@@ -135,6 +135,12 @@ void Wizard::start(FirstShown first) {
   create(formBrochage_, windows_);
   create(form5_, windows_, context_);
   create(form7_, windows_, context_);
+  for (std::string_view letter : {"C", "D", "E"})
+    if (const Port* port = portOfEveryChip(letter))
+      for (PortRegister kind : {PortRegister::Tris, PortRegister::Port}) {
+        laterPorts_.push_back(std::make_unique<PortStep>(context_, *port, kind));
+        windows_.push_back(laterPorts_.back().get());
+      }
   create(form8_, windows_, context_);
   create(formLogicInterrupt_, windows_);
   create(formOscExt_, windows_);
@@ -151,9 +157,17 @@ void Wizard::start(FirstShown first) {
   // A step every chip has, and one that needs the chip's peripherals.
   constexpr auto always = [](const Chip&) { return true; };
   constexpr auto peripherals = [](const Chip& chip) { return chip.hasPeripherals(); };
+  // A port's steps on a chip that has it; laterPorts_ holds C, D, E in order.
+  static constexpr bool (*kHasPort[])(const Chip&) = {
+      [](const Chip& chip) { return chip.ports.size() > 2; },
+      [](const Chip& chip) { return chip.ports.size() > 3; },
+      [](const Chip& chip) { return chip.ports.size() > 4; },
+  };
   route_.clear();
   for (StepWindow* step : steps_) {
     route_.push_back({step, always});
+    if (step == form7_.get())
+      for (std::size_t i = 0; i < laterPorts_.size(); ++i) route_.push_back({laterPorts_[i].get(), kHasPort[i / 2]});
     if (step == form3_.get()) route_.push_back({form3bis_.get(), peripherals});
     if (step == form9_.get()) route_.push_back({form9bis_.get(), always});
   }
@@ -242,6 +256,8 @@ void Wizard::connectSteps() {
   connect(form1_.get(), &TForm1::pinViewRequested, this, [this] { showPinView(); });
   connect(form4_.get(), &TForm4::pinViewRequested, this, [this] { showPinView(); });
   connect(form6_.get(), &TForm6::pinViewRequested, this, [this] { showPinView(); });
+  for (const auto& port : laterPorts_)
+    connect(port.get(), &PortStep::pinViewRequested, this, [this] { showPinView(); });
   connect(form1_.get(), &TForm1::sourcePreviewRequested, this, [this] { showSourcePreview(); });
 
   // The language, pin view and source preview shortcuts act from every step
@@ -363,6 +379,7 @@ void Wizard::ApplyLanguage(UiLanguage language) {
   form5_->retranslate(language);
   form6_->retranslate(language);
   form7_->retranslate(language);
+  for (const auto& port : laterPorts_) port->retranslate(language);
   form8_->retranslate(language);
   form9_->retranslate(language);
   form9bis_->retranslate(language);

@@ -1,5 +1,5 @@
 #pragma once
-// The nineteen windows of the program (the thirteen steps, five pictures and
+// The twenty-five windows of the program (the nineteen steps, five pictures and
 // the About window) and the moves between them. The wizard creates every
 // window once at start, all but step 1 hidden. The steps stand in one ordered
 // list, each with what the chip needs for it; ">>" and "<<" only hide one step
@@ -45,6 +45,7 @@ class TFormOscQuartz;
 class TFormOscRC;
 class TFormPinView;
 class TFormSourcePreview;
+class PortStep;
 
 class Wizard : public QObject {
   Q_OBJECT
@@ -59,7 +60,7 @@ class Wizard : public QObject {
   explicit Wizard(AppContext& context, QObject* parent = nullptr);
   ~Wizard() override;
 
-  // Creates the nineteen windows and shows step 1. With StepOne, step 1 is
+  // Creates the twenty-five windows and shows step 1. With StepOne, step 1 is
   // shown and painted first and the others are created right after, with any
   // input that arrives meanwhile held back until they all exist. Every window
   // exists when this returns.
@@ -70,18 +71,21 @@ class Wizard : public QObject {
   // which runs the selection rules again as a click would.
   void ApplyLanguage(UiLanguage language);
 
-  // The nineteen windows in the order they were created.
+  // The twenty-five windows in the order they were created.
   const std::vector<QWidget*>& windows() const { return windows_; }
   // The window of step 1 to 11.
   StepWindow* step(int number) const;
   // Step 3 bis, the peripherals; shown only for a chip that has them.
   TForm3bis* peripheralStep() const { return form3bis_.get(); }
+  // The steps of ports C to E after step 7, TRIS then PORT of each; shown
+  // only for a chip that has the port.
+  const std::vector<std::unique_ptr<PortStep>>& laterPortSteps() const { return laterPorts_; }
   // Step 9 bis, the delay routines, which every chip has.
   TForm9bis* delayStep() const { return form9bis_.get(); }
   TForm1* form1() const { return form1_.get(); }
   TForm11* form11() const { return form11_.get(); }
   TFormAPropos* about() const { return formAPropos_.get(); }
-  // The pin view, beside the nineteen: made when first asked for, then kept.
+  // The pin view, beside the twenty-five: made when first asked for, then kept.
   TFormPinView* pinView() const { return pinView_.get(); }
   // The projects opened or saved last, read when the windows are made.
   RecentProjectList* recentProjects() const { return recent_.get(); }
@@ -131,6 +135,8 @@ class Wizard : public QObject {
   std::unique_ptr<TFormBrochage> formBrochage_;
   std::unique_ptr<TForm5> form5_;
   std::unique_ptr<TForm7> form7_;
+  // The steps of ports C, D and E: direction then level, port by port.
+  std::vector<std::unique_ptr<PortStep>> laterPorts_;
   std::unique_ptr<TForm8> form8_;
   std::unique_ptr<TFormLogicInterrupt> formLogicInterrupt_;
   std::unique_ptr<TFormOscExt> formOscExt_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace tavrune {
 
@@ -364,7 +365,8 @@ constexpr Chip family(ChipId id, std::string_view name, std::string_view display
               .peie = true,
               .vrefBitPrefix = "VR",
               .supplyMinLf = 2.0,
-              .comparatorPins = kComparatorInputs};
+              .comparatorPins = kComparatorInputs,
+              .pclathTemp = programWords > 2048 ? 0xA0 : 0};
 }
 
 // --- 16F87, 16F88 ---------------------------------------------------------------------------------------
@@ -571,7 +573,7 @@ constexpr std::span<const PeripheralInterrupt> k87Interrupts = std::span(k88Inte
 static_assert(k88Peripherals[std::size(k88Peripherals) - 1].id == Peripheral::Adc);
 static_assert(k88Interrupts[0].enable == Setting::Adie);
 constexpr auto k87Settings = firstSettings<index(Setting::Ircf) + 1>();
-constexpr auto k88Settings = firstSettings<kSettingCount>();
+constexpr auto k88Settings = firstSettings<index(Setting::Adie) + 1>();
 // OSCCON's IRCF2:IRCF0, 000 to 111.
 constexpr int k88Internal[] = {31'250, 125'000, 250'000, 500'000, 1'000'000, 2'000'000, 4'000'000, 8'000'000};
 
@@ -617,10 +619,426 @@ constexpr Chip f8x(ChipId id, std::string_view name, std::string_view displayNam
               .peie = true,
               .vrefBitPrefix = "CVR",
               .supplyMinLf = 2.0,
-              .comparatorPins = kComparatorInputs};
+              .comparatorPins = kComparatorInputs,
+              .pclathTemp = 0xA0};
 }
 
-constexpr std::array<Chip, 6> kChips{{
+
+// --- 16F876A, 16F877A -----------------------------------------------------------------------------------
+
+// gputils' p16f876a.inc and p16f877a.inc, the data sheet (DS39582) for the
+// pins; the two chips differ by ports D and E, the parallel slave port and
+// AN5 to AN7.
+
+// The family's record numbers: no MCLRE ([2.5]) and no CCPMX ([2.9]).
+constexpr FieldRecord k87xFuses[] = {{1, Field::CP},    {2, Field::WDT},   {3, Field::PWRTE},
+                                     {4, Field::OSC},   {6, Field::BOREN}, {7, Field::LVP},
+                                     {8, Field::CPD},   {10, Field::DEBUG}, {11, Field::WRT}};
+constexpr Field k87xTrisA[] = {Field::TRISA_RA5, Field::TRISA_RA4, Field::TRISA_RA3,
+                               Field::TRISA_RA2, Field::TRISA_RA1, Field::TRISA_RA0};
+constexpr Field k87xPortA[] = {Field::PORTA_RA5, Field::PORTA_RA4, Field::PORTA_RA3,
+                               Field::PORTA_RA2, Field::PORTA_RA1, Field::PORTA_RA0};
+constexpr Field kTrisC[] = {Field::TRISC_RC7, Field::TRISC_RC6, Field::TRISC_RC5, Field::TRISC_RC4,
+                            Field::TRISC_RC3, Field::TRISC_RC2, Field::TRISC_RC1, Field::TRISC_RC0};
+constexpr Field kPortC[] = {Field::PORTC_RC7, Field::PORTC_RC6, Field::PORTC_RC5, Field::PORTC_RC4,
+                            Field::PORTC_RC3, Field::PORTC_RC2, Field::PORTC_RC1, Field::PORTC_RC0};
+constexpr Field kTrisD[] = {Field::TRISD_RD7, Field::TRISD_RD6, Field::TRISD_RD5, Field::TRISD_RD4,
+                            Field::TRISD_RD3, Field::TRISD_RD2, Field::TRISD_RD1, Field::TRISD_RD0};
+constexpr Field kPortD[] = {Field::PORTD_RD7, Field::PORTD_RD6, Field::PORTD_RD5, Field::PORTD_RD4,
+                            Field::PORTD_RD3, Field::PORTD_RD2, Field::PORTD_RD1, Field::PORTD_RD0};
+constexpr Field kTrisE[] = {Field::TRISE_RE2, Field::TRISE_RE1, Field::TRISE_RE0};
+constexpr Field kPortE[] = {Field::PORTE_RE2, Field::PORTE_RE1, Field::PORTE_RE0};
+// Ports C, D and E take sections 14 to 19, after the program's section 13.
+constexpr ChoiceSection k876Sections[] = {
+    {2, k87xFuses},
+    {3, Numbered<kOptionFields>::records},
+    {4, Numbered<k87xTrisA>::records},
+    {5, Numbered<k87xPortA>::records},
+    {6, Numbered<kTrisB>::records},
+    {7, Numbered<kPortB>::records},
+    {8, Numbered<kIntconFields>::records},
+    {14, Numbered<kTrisC>::records},
+    {15, Numbered<kPortC>::records},
+};
+constexpr ChoiceSection k877Sections[] = {
+    {2, k87xFuses},
+    {3, Numbered<kOptionFields>::records},
+    {4, Numbered<k87xTrisA>::records},
+    {5, Numbered<k87xPortA>::records},
+    {6, Numbered<kTrisB>::records},
+    {7, Numbered<kPortB>::records},
+    {8, Numbered<kIntconFields>::records},
+    {14, Numbered<kTrisC>::records},
+    {15, Numbered<kPortC>::records},
+    {16, Numbered<kTrisD>::records},
+    {17, Numbered<kPortD>::records},
+    {18, Numbered<kTrisE>::records},
+    {19, Numbered<kPortE>::records},
+};
+
+// The header's WRT1:WRT0 symbols name the part protected: 256 words, a
+// quarter, half of the 8K words.
+constexpr ConfigSetting k87xWrt[] = {{"OFF", 0x0600, false, "OFF"},
+                                     {"256", 0x0400, false, "0x0000-0x00FF"},
+                                     {"1FOURTH", 0x0200, false, "0x0000-0x07FF"},
+                                     {"HALF", 0x0000, false, "0x0000-0x0FFF"}};
+// In the order of the word's bits, as the header lists them.
+constexpr ConfigField k87xConfig[] = {
+    {Field::CP, "_CP_", "", 0x2000, kFamilyCp},       {Field::DEBUG, "_DEBUG_", "", 0x0800, kDebug},
+    {Field::WRT, "_WRT_", "", 0x0600, k87xWrt},       {Field::CPD, "_CPD_", "", 0x0100, kCpd},
+    {Field::LVP, "_LVP_", "", 0x0080, kLvp},          {Field::BOREN, "_BOREN_", "", 0x0040, kBoren},
+    {Field::PWRTE, "_PWRTE_", "", 0x0008, kPwrte},    {Field::WDT, "_WDTE_", "", 0x0004, kWdt},
+    {Field::OSC, "_", "_OSC", 0x0003, k84Osc},
+};
+constexpr ConfigWord k87xWords[] = {{0x2007, k87xConfig}};
+
+// LVP takes RB3, the in-circuit debugger RB6 and RB7; OSC1, OSC2 and MCLR are never port pins.
+constexpr PinTaker k87xTakers[] = {
+    {Field::TRISB_RB3, Field::LVP, kLvpOn, "TakenByPgm"},
+    {Field::TRISB_RB6, Field::DEBUG, kDebugOn, "TakenByDebug"},
+    {Field::TRISB_RB7, Field::DEBUG, kDebugOn, "TakenByDebug"},
+};
+
+constexpr PortBit k87xPortABits[] = {
+    {5, Field::TRISA_RA5, Field::PORTA_RA5, "RA5/AN4/SS/C2OUT"},
+    {4, Field::TRISA_RA4, Field::PORTA_RA4, "RA4/T0CKI/C1OUT", false, "OpenDrain", true},
+    {3, Field::TRISA_RA3, Field::PORTA_RA3, "RA3/AN3/VREF+"},
+    {2, Field::TRISA_RA2, Field::PORTA_RA2, "RA2/AN2/VREF-/CVREF"},
+    {1, Field::TRISA_RA1, Field::PORTA_RA1, "RA1/AN1"},
+    {0, Field::TRISA_RA0, Field::PORTA_RA0, "RA0/AN0"},
+};
+constexpr PortBit k87xPortBBits[] = {
+    {7, Field::TRISB_RB7, Field::PORTB_RB7, "RB7/PGD"}, {6, Field::TRISB_RB6, Field::PORTB_RB6, "RB6/PGC"},
+    {5, Field::TRISB_RB5, Field::PORTB_RB5, "RB5"},     {4, Field::TRISB_RB4, Field::PORTB_RB4, "RB4"},
+    {3, Field::TRISB_RB3, Field::PORTB_RB3, "RB3/PGM"}, {2, Field::TRISB_RB2, Field::PORTB_RB2, "RB2"},
+    {1, Field::TRISB_RB1, Field::PORTB_RB1, "RB1"},     {0, Field::TRISB_RB0, Field::PORTB_RB0, "RB0/INT"},
+};
+constexpr PortBit k87xPortCBits[] = {
+    {7, Field::TRISC_RC7, Field::PORTC_RC7, "RC7/RX/DT"},
+    {6, Field::TRISC_RC6, Field::PORTC_RC6, "RC6/TX/CK"},
+    {5, Field::TRISC_RC5, Field::PORTC_RC5, "RC5/SDO"},
+    {4, Field::TRISC_RC4, Field::PORTC_RC4, "RC4/SDI/SDA"},
+    {3, Field::TRISC_RC3, Field::PORTC_RC3, "RC3/SCK/SCL"},
+    {2, Field::TRISC_RC2, Field::PORTC_RC2, "RC2/CCP1"},
+    {1, Field::TRISC_RC1, Field::PORTC_RC1, "RC1/T1OSI/CCP2"},
+    {0, Field::TRISC_RC0, Field::PORTC_RC0, "RC0/T1OSO/T1CKI"},
+};
+constexpr PortBit k877PortDBits[] = {
+    {7, Field::TRISD_RD7, Field::PORTD_RD7, "RD7/PSP7"}, {6, Field::TRISD_RD6, Field::PORTD_RD6, "RD6/PSP6"},
+    {5, Field::TRISD_RD5, Field::PORTD_RD5, "RD5/PSP5"}, {4, Field::TRISD_RD4, Field::PORTD_RD4, "RD4/PSP4"},
+    {3, Field::TRISD_RD3, Field::PORTD_RD3, "RD3/PSP3"}, {2, Field::TRISD_RD2, Field::PORTD_RD2, "RD2/PSP2"},
+    {1, Field::TRISD_RD1, Field::PORTD_RD1, "RD1/PSP1"}, {0, Field::TRISD_RD0, Field::PORTD_RD0, "RD0/PSP0"},
+};
+constexpr PortBit k877PortEBits[] = {
+    {2, Field::TRISE_RE2, Field::PORTE_RE2, "RE2/CS/AN7"},
+    {1, Field::TRISE_RE1, Field::PORTE_RE1, "RE1/WR/AN6"},
+    {0, Field::TRISE_RE0, Field::PORTE_RE0, "RE0/RD/AN5"},
+};
+constexpr Port k87xPortRowA{"A", "PORTA", "TRISA", k87xPortABits};
+constexpr Port k87xPortRowB{"B", "PORTB", "TRISB", k87xPortBBits};
+constexpr Port k87xPortRowC{"C", "PORTC", "TRISC", k87xPortCBits};
+constexpr Port k876Ports[] = {k87xPortRowA, k87xPortRowB, k87xPortRowC};
+constexpr Port k877Ports[] = {k87xPortRowA,
+                              k87xPortRowB,
+                              k87xPortRowC,
+                              {"D", "PORTD", "TRISD", k877PortDBits},
+                              {"E", "PORTE", "TRISE", k877PortEBits}};
+
+constexpr ChipPin k876Pins[] = {
+    {1, "MCLR/VPP", std::nullopt, "Mclr", ""},
+    {2, "RA0/AN0", Field::TRISA_RA0, "", ""},
+    {3, "RA1/AN1", Field::TRISA_RA1, "", ""},
+    {4, "RA2/AN2/VREF-/CVREF", Field::TRISA_RA2, "", ""},
+    {5, "RA3/AN3/VREF+", Field::TRISA_RA3, "", ""},
+    {6, "RA4/T0CKI/C1OUT", Field::TRISA_RA4, "", ""},
+    {7, "RA5/AN4/SS/C2OUT", Field::TRISA_RA5, "", ""},
+    {8, "VSS", std::nullopt, "Vss", ""},
+    {9, "OSC1/CLKI", std::nullopt, "Osc1", ""},
+    {10, "OSC2/CLKO", std::nullopt, "Osc2", ""},
+    {11, "RC0/T1OSO/T1CKI", Field::TRISC_RC0, "", "SharedRc0"},
+    {12, "RC1/T1OSI/CCP2", Field::TRISC_RC1, "", "SharedRc1"},
+    {13, "RC2/CCP1", Field::TRISC_RC2, "", "SharedRc2"},
+    {14, "RC3/SCK/SCL", Field::TRISC_RC3, "", "SharedRc3"},
+    {15, "RC4/SDI/SDA", Field::TRISC_RC4, "", "SharedRc4"},
+    {16, "RC5/SDO", Field::TRISC_RC5, "", "SharedRc5"},
+    {17, "RC6/TX/CK", Field::TRISC_RC6, "", "SharedTx"},
+    {18, "RC7/RX/DT", Field::TRISC_RC7, "", "SharedRx"},
+    {19, "VSS", std::nullopt, "Vss", ""},
+    {20, "VDD", std::nullopt, "Vdd", ""},
+    {21, "RB0/INT", Field::TRISB_RB0, "", ""},
+    {22, "RB1", Field::TRISB_RB1, "", ""},
+    {23, "RB2", Field::TRISB_RB2, "", ""},
+    {24, "RB3/PGM", Field::TRISB_RB3, "", ""},
+    {25, "RB4", Field::TRISB_RB4, "", ""},
+    {26, "RB5", Field::TRISB_RB5, "", ""},
+    {27, "RB6/PGC", Field::TRISB_RB6, "", ""},
+    {28, "RB7/PGD", Field::TRISB_RB7, "", ""},
+};
+constexpr ChipPin k877Pins[] = {
+    {1, "MCLR/VPP", std::nullopt, "Mclr", ""},
+    {2, "RA0/AN0", Field::TRISA_RA0, "", ""},
+    {3, "RA1/AN1", Field::TRISA_RA1, "", ""},
+    {4, "RA2/AN2/VREF-/CVREF", Field::TRISA_RA2, "", ""},
+    {5, "RA3/AN3/VREF+", Field::TRISA_RA3, "", ""},
+    {6, "RA4/T0CKI/C1OUT", Field::TRISA_RA4, "", ""},
+    {7, "RA5/AN4/SS/C2OUT", Field::TRISA_RA5, "", ""},
+    {8, "RE0/RD/AN5", Field::TRISE_RE0, "", ""},
+    {9, "RE1/WR/AN6", Field::TRISE_RE1, "", ""},
+    {10, "RE2/CS/AN7", Field::TRISE_RE2, "", ""},
+    {11, "VDD", std::nullopt, "Vdd", ""},
+    {12, "VSS", std::nullopt, "Vss", ""},
+    {13, "OSC1/CLKI", std::nullopt, "Osc1", ""},
+    {14, "OSC2/CLKO", std::nullopt, "Osc2", ""},
+    {15, "RC0/T1OSO/T1CKI", Field::TRISC_RC0, "", "SharedRc0"},
+    {16, "RC1/T1OSI/CCP2", Field::TRISC_RC1, "", "SharedRc1"},
+    {17, "RC2/CCP1", Field::TRISC_RC2, "", "SharedRc2"},
+    {18, "RC3/SCK/SCL", Field::TRISC_RC3, "", "SharedRc3"},
+    {19, "RD0/PSP0", Field::TRISD_RD0, "", ""},
+    {20, "RD1/PSP1", Field::TRISD_RD1, "", ""},
+    {21, "RD2/PSP2", Field::TRISD_RD2, "", ""},
+    {22, "RD3/PSP3", Field::TRISD_RD3, "", ""},
+    {23, "RC4/SDI/SDA", Field::TRISC_RC4, "", "SharedRc4"},
+    {24, "RC5/SDO", Field::TRISC_RC5, "", "SharedRc5"},
+    {25, "RC6/TX/CK", Field::TRISC_RC6, "", "SharedTx"},
+    {26, "RC7/RX/DT", Field::TRISC_RC7, "", "SharedRx"},
+    {27, "RD4/PSP4", Field::TRISD_RD4, "", ""},
+    {28, "RD5/PSP5", Field::TRISD_RD5, "", ""},
+    {29, "RD6/PSP6", Field::TRISD_RD6, "", ""},
+    {30, "RD7/PSP7", Field::TRISD_RD7, "", ""},
+    {31, "VSS", std::nullopt, "Vss", ""},
+    {32, "VDD", std::nullopt, "Vdd", ""},
+    {33, "RB0/INT", Field::TRISB_RB0, "", ""},
+    {34, "RB1", Field::TRISB_RB1, "", ""},
+    {35, "RB2", Field::TRISB_RB2, "", ""},
+    {36, "RB3/PGM", Field::TRISB_RB3, "", ""},
+    {37, "RB4", Field::TRISB_RB4, "", ""},
+    {38, "RB5", Field::TRISB_RB5, "", ""},
+    {39, "RB6/PGC", Field::TRISB_RB6, "", ""},
+    {40, "RB7/PGD", Field::TRISB_RB7, "", ""},
+};
+
+// Every register the source may write, at the header's address; the 16F876A
+// lacks ports D and E.
+#define TAVRUNE_87X_REGISTERS(PORTS_DE, TRIS_DE)                                                         \
+  {"TMR0", 0x01, 0}, {"PORTA", 0x05, 0}, {"PORTB", 0x06, 0}, {"PORTC", 0x07, 0}, PORTS_DE{"INTCON", 0x0B, 0}, \
+      {"PIR1", 0x0C, 0}, {"PIR2", 0x0D, 0}, {"TMR1L", 0x0E, 0}, {"TMR1H", 0x0F, 0}, {"T1CON", 0x10, 0},      \
+      {"T2CON", 0x12, 0}, {"SSPBUF", 0x13, 0}, {"SSPCON", 0x14, 0}, {"CCPR1L", 0x15, 0},                     \
+      {"CCPR1H", 0x16, 0}, {"CCP1CON", 0x17, 0}, {"RCSTA", 0x18, 0}, {"CCPR2L", 0x1B, 0},                    \
+      {"CCPR2H", 0x1C, 0}, {"CCP2CON", 0x1D, 0}, {"ADRESH", 0x1E, 0}, {"ADCON0", 0x1F, 0},                   \
+      {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1}, {"TRISB", 0x86, 1}, {"TRISC", 0x87, 1}, TRIS_DE{"PIE1", 0x8C, 1}, \
+      {"PIE2", 0x8D, 1}, {"SSPCON2", 0x91, 1}, {"PR2", 0x92, 1}, {"SSPADD", 0x93, 1}, {"SSPSTAT", 0x94, 1},  \
+      {"TXSTA", 0x98, 1}, {"SPBRG", 0x99, 1}, {"CMCON", 0x9C, 1}, {"CVRCON", 0x9D, 1}, {"ADRESL", 0x9E, 1},  \
+      {"ADCON1", 0x9F, 1}, {"EEDATA", 0x10C, 2}, {"EEADR", 0x10D, 2}, {"EEDATH", 0x10E, 2},                  \
+      {"EEADRH", 0x10F, 2}, {"EECON1", 0x18C, 3}, {"EECON2", 0x18D, 3}
+#define TAVRUNE_877_PORTS {"PORTD", 0x08, 0}, {"PORTE", 0x09, 0},
+#define TAVRUNE_877_TRIS {"TRISD", 0x88, 1}, {"TRISE", 0x89, 1},
+constexpr ChipRegister k876Registers[] = {TAVRUNE_87X_REGISTERS(, )};
+constexpr ChipRegister k877Registers[] = {TAVRUNE_87X_REGISTERS(TAVRUNE_877_PORTS, TAVRUNE_877_TRIS)};
+#undef TAVRUNE_87X_REGISTERS
+#undef TAVRUNE_877_PORTS
+#undef TAVRUNE_877_TRIS
+
+// The comparator modes of the 16F87XA, not the family's: C1 reads RA0 (VIN-)
+// against RA3 (VIN+), C2 RA1 against RA2, or RA3 in the common reference
+// modes; the output modes put C1OUT on RA4 (open drain) and C2OUT on RA5.
+constexpr int kXaCmReset[] = {0};
+constexpr int kXaCmC1[] = {1, 2, 3, 4, 5};
+constexpr int kXaCmC2[] = {2, 3, 4, 5};
+constexpr int kXaCmIndependent[] = {2, 3};
+constexpr int kXaCmCommon[] = {4, 5};
+constexpr int kXaCmC1Out[] = {1, 3, 5};
+constexpr int kXaCmC2Out[] = {3, 5};
+constexpr int kXaCmMultiplexed[] = {6};
+constexpr PeripheralPin k87xComparatorPins[] = {
+    {Setting::ComparatorMode, kXaCmReset, Field::TRISA_RA0, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kXaCmReset, Field::TRISA_RA1, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kXaCmReset, Field::TRISA_RA2, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kXaCmReset, Field::TRISA_RA3, false, "RoleAnalogReset"},
+    {Setting::ComparatorMode, kXaCmC1, Field::TRISA_RA0, false, "RoleC1VinMinus", kCmif},
+    {Setting::ComparatorMode, kXaCmC1, Field::TRISA_RA3, false, "RoleC1VinPlus", kCmif},
+    {Setting::ComparatorMode, kXaCmIndependent, Field::TRISA_RA1, false, "RoleC2VinMinus", kCmif},
+    {Setting::ComparatorMode, kXaCmIndependent, Field::TRISA_RA2, false, "RoleC2VinPlus", kCmif},
+    {Setting::ComparatorMode, kXaCmCommon, Field::TRISA_RA1, false, "RoleC2VinMinus", kCmif},
+    {Setting::ComparatorMode, kXaCmMultiplexed, Field::TRISA_RA0, false, "RoleC1VinMinusCis0", kCmif},
+    {Setting::ComparatorMode, kXaCmMultiplexed, Field::TRISA_RA3, false, "RoleC1VinMinusCis", kCmif},
+    {Setting::ComparatorMode, kXaCmMultiplexed, Field::TRISA_RA1, false, "RoleC2VinMinusCis0", kCmif},
+    {Setting::ComparatorMode, kXaCmMultiplexed, Field::TRISA_RA2, false, "RoleC2VinMinusCis", kCmif},
+    {Setting::ComparatorMode, kXaCmC1Out, Field::TRISA_RA4, true, "RoleC1OutOpenDrain", kCmif},
+    {Setting::ComparatorMode, kXaCmC2Out, Field::TRISA_RA5, true, "RoleC2OutPushPull", kCmif},
+};
+static_assert(std::size(kXaCmC2) == 4);
+
+constexpr PeripheralPin k87xUsartPins[] = {
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISC_RC7, false, "RoleUsartRx", kRcif},
+    {Setting::UsartMode, kUsartAsynchronous, Field::TRISC_RC6, false, "RoleUsartTx", kTxif},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISC_RC7, false, "RoleUsartDt", kRcifTxif},
+    {Setting::UsartMode, kUsartSynchronous, Field::TRISC_RC6, false, "RoleUsartCk"},
+};
+constexpr PeripheralPin k87xTimer1Pins[] = {
+    {Setting::Timer1Mode, kTimer1External, Field::TRISC_RC0, false, "RoleT1cki", kTmr1if},
+    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISC_RC0, false, "RoleT1oso", kTmr1if},
+    {Setting::Timer1Mode, kTimer1Oscillator, Field::TRISC_RC1, false, "RoleT1osi", kTmr1if},
+};
+constexpr PeripheralPin k87xCcp1Pins[] = {
+    {Setting::Ccp1Mode, kCcp1Capture, Field::TRISC_RC2, false, "RoleCapture", kCcp1if},
+    {Setting::Ccp1Mode, kCcp1CompareOutput, Field::TRISC_RC2, true, "RoleCompare", kCcp1if},
+    {Setting::Ccp1Mode, kCcp1Pwm, Field::TRISC_RC2, true, "RolePwm"},
+};
+constexpr Setting kCcp2if[] = {Setting::Ccp2ie};
+// After Timer1: its crystal holds RC1 before CCP2 asks for it.
+constexpr PeripheralPin k87xCcp2Pins[] = {
+    {Setting::Ccp2Mode, kCcp1Capture, Field::TRISC_RC1, false, "RoleCapture2", kCcp2if},
+    {Setting::Ccp2Mode, kCcp1CompareOutput, Field::TRISC_RC1, true, "RoleCompare2", kCcp2if},
+    {Setting::Ccp2Mode, kCcp1Pwm, Field::TRISC_RC1, true, "RolePwm2"},
+};
+constexpr std::string_view kCcp2Registers[] = {"CCPR2L", "CCPR2H", "CCP2CON"};
+constexpr CcpModule k87xCcp[] = {
+    kCcp1[0],
+    {"CCP2",
+     Peripheral::Ccp2,
+     Setting::Ccp2Mode,
+     Setting::Ccp2Value,
+     Setting::Ccp2ie,
+     "CCP2CON",
+     "CCPR2L",
+     "CCPR2H",
+     {"", "", "CCP2X", "CCP2Y", "CCP2M3", "CCP2M2", "CCP2M1", "CCP2M0"}},
+};
+
+// The analog inputs, AN0 to AN7, and where the references come in.
+constexpr PeripheralPin k87xAdcPins[] = {
+    {Setting::AdcReferences, kVrefPlusOn, Field::TRISA_RA3, false, "RoleVrefPlus"},
+    {Setting::AdcReferences, kVrefMinusOn, Field::TRISA_RA2, false, "RoleVrefMinus"},
+    {Setting::Ansel, {}, Field::TRISA_RA0, false, "RoleAn0", {}, 0},
+    {Setting::Ansel, {}, Field::TRISA_RA1, false, "RoleAn1", {}, 1},
+    {Setting::Ansel, {}, Field::TRISA_RA2, false, "RoleAn2", {}, 2},
+    {Setting::Ansel, {}, Field::TRISA_RA3, false, "RoleAn3", {}, 3},
+    {Setting::Ansel, {}, Field::TRISA_RA5, false, "RoleAn4", {}, 4},
+    {Setting::Ansel, {}, Field::TRISE_RE0, false, "RoleAn5", {}, 5},
+    {Setting::Ansel, {}, Field::TRISE_RE1, false, "RoleAn6", {}, 6},
+    {Setting::Ansel, {}, Field::TRISE_RE2, false, "RoleAn7", {}, 7},
+};
+constexpr Field k876AnalogPins[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
+                                    Field::TRISA_RA5};
+constexpr Field k877AnalogPins[] = {Field::TRISA_RA0, Field::TRISA_RA1, Field::TRISA_RA2, Field::TRISA_RA3,
+                                    Field::TRISA_RA5, Field::TRISE_RE0, Field::TRISE_RE1, Field::TRISE_RE2};
+// ADCON1 is written anyway, first: the ADC's row writes ADCON0.
+constexpr std::string_view k87xAdcRegisters[] = {"ADCON0"};
+
+// The data sheet's table of PCFG3:PCFG0 (DS39582, register 11-2); 0111 is
+// 0110 again. gpsim makes AN5 analog at 1100 and AN4 at 1101 as well; the
+// table's own count of channels (3/2, 2/2) is the data sheet's.
+constexpr PcfgCode k877Pcfg[] = {
+    {0x0, 0xFF},       {0x1, 0xF7, true},       {0x2, 0x1F},       {0x3, 0x17, true},
+    {0x4, 0x0B},       {0x5, 0x03, true},       {0x6, 0x00},       {0x8, 0xF3, true, true},
+    {0x9, 0x3F},       {0xA, 0x37, true},       {0xB, 0x33, true, true}, {0xC, 0x13, true, true},
+    {0xD, 0x03, true, true}, {0xE, 0x01},       {0xF, 0x01, true, true},
+};
+
+constexpr std::string_view kSspRegisters[] = {"SSPADD", "SSPSTAT", "SSPCON2", "SSPCON"};
+constexpr std::string_view kPspRegisters[] = {"TRISE"};
+
+constexpr PeripheralRow k876Peripherals[] = {
+    {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
+     kComparatorRegisters, k87xComparatorPins},
+    {Peripheral::Vref, "CVREF", Setting::VrefOn, kOff, kCvrefRegisters, kCvrefPins},
+    {Peripheral::Usart, "USART", Setting::UsartMode, kOff, kUsartRegisters, k87xUsartPins},
+    {Peripheral::Timer1, "Timer1", Setting::Timer1Mode, kOff, kTimer1Registers, k87xTimer1Pins},
+    {Peripheral::Timer2, "Timer2", Setting::Timer2On, kOff, kTimer2Registers, {}},
+    {Peripheral::Ccp1, "CCP1", Setting::Ccp1Mode, kOff, kCcp1Registers, k87xCcp1Pins},
+    {Peripheral::Ccp2, "CCP2", Setting::Ccp2Mode, kOff, kCcp2Registers, k87xCcp2Pins},
+    {Peripheral::Mssp, "MSSP", Setting::SspMode, kOff, kSspRegisters, {}},
+    {Peripheral::Adc, "ADC", Setting::AdcOn, kOff, k87xAdcRegisters, k87xAdcPins},
+};
+constexpr PeripheralRow k877Peripherals[] = {
+    k876Peripherals[0], k876Peripherals[1], k876Peripherals[2], k876Peripherals[3], k876Peripherals[4],
+    k876Peripherals[5], k876Peripherals[6], k876Peripherals[7], k876Peripherals[8],
+    {Peripheral::Psp, "PSP", Setting::PspOn, kOff, kPspRegisters, {}},
+};
+
+// PIE1 then PIE2, each highest bit first; PSPIE on the 16F877A only.
+constexpr PeripheralInterrupt k877Interrupts[] = {
+    {Setting::Pspie, "PSPIE", 7, "PSPIF", Peripheral::Psp, "ClearsPspif"},
+    {Setting::Adie, "ADIE", 6, "ADIF", Peripheral::Adc, "ClearsAdif"},
+    {Setting::Rcie, "RCIE", 5, "RCIF", Peripheral::Usart, "ClearsRcif"},
+    {Setting::Txie, "TXIE", 4, "TXIF", Peripheral::Usart, "ClearsTxif"},
+    {Setting::Sspie, "SSPIE", 3, "SSPIF", Peripheral::Mssp, "ClearsSspif"},
+    {Setting::Ccp1ie, "CCP1IE", 2, "CCP1IF", Peripheral::Ccp1, "ClearsCcp1if"},
+    {Setting::Tmr2ie, "TMR2IE", 1, "TMR2IF", Peripheral::Timer2, "ClearsTmr2if"},
+    {Setting::Tmr1ie, "TMR1IE", 0, "TMR1IF", Peripheral::Timer1, "ClearsTmr1if"},
+    {Setting::Cmie, "CMIE", 6, "CMIF", Peripheral::Comparators, "ClearsCmif2", "PIE2", "PIR2"},
+    {Setting::Pie1Eeie, "EEIE", 4, "EEIF", std::nullopt, "ClearsEeif2", "PIE2", "PIR2"},
+    {Setting::Bclie, "BCLIE", 3, "BCLIF", Peripheral::Mssp, "ClearsBclif", "PIE2", "PIR2"},
+    {Setting::Ccp2ie, "CCP2IE", 0, "CCP2IF", Peripheral::Ccp2, "ClearsCcp2if", "PIE2", "PIR2"},
+};
+constexpr std::span<const PeripheralInterrupt> k876Interrupts = std::span(k877Interrupts).subspan(1);
+static_assert(k877Interrupts[0].enable == Setting::Pspie);
+
+// Section 12: the family's records at the family's numbers (no IRCF, [12.33]),
+// then theirs from [12.41] on; PSP's two on the 16F877A only.
+template <bool psp>
+constexpr auto k87xSettingRecords = [] {
+  constexpr int family = index(Setting::Adie) + 1;
+  constexpr int own = index(Setting::Pspie) - index(Setting::Adie) - (psp ? 0 : 2);
+  std::array<SettingRecord, family - 1 + own> a{};
+  std::size_t n = 0;
+  for (int i = 0; i < family + own; ++i) {
+    if (settingAt(i) == Setting::Ircf) continue;
+    a[n++] = {i + 1, settingAt(i)};
+  }
+  return a;
+}();
+
+// The shared block but its last register, which keeps PCLATH in the
+// interrupt routine; then banks 0 to 3 (bank 2 from 0x110, as gpsim shows).
+constexpr VariableBlock k87xVariables[] = {{0x70, 15, true, "SharedBlock"},
+                                           {0x20, 80, false, "Bank0Block"},
+                                           {0xA0, 80, false, "Bank1Block"},
+                                           {0x110, 96, false, "Bank2Block"},
+                                           {0x190, 96, false, "Bank3Block"}};
+
+template <bool forty>
+constexpr Chip f87x() {
+  return Chip{.id = forty ? ChipId::PIC16F877A : ChipId::PIC16F876A,
+              .name = forty ? "16F877A" : "16F876A",
+              .displayName = forty ? "PIC 16F877A" : "PIC 16F876A",
+              .processor = forty ? "16F877A" : "16F876A",
+              .include = forty ? "p16F877A.inc" : "p16F876A.inc",
+              .programWords = 8192,
+              .banks = 4,
+              .sections = forty ? std::span<const ChoiceSection>(k877Sections) : k876Sections,
+              .configWords = k87xWords,
+              .oscillatorModes = 4,
+              .ports = forty ? std::span<const Port>(k877Ports) : k876Ports,
+              .takers = k87xTakers,
+              .pins = forty ? std::span<const ChipPin>(k877Pins) : k876Pins,
+              .registers = forty ? std::span<const ChipRegister>(k877Registers) : k876Registers,
+              .comparatorRegister = "CMCON",
+              .comparatorsOff = 0x07,
+              .variables = k87xVariables,
+              .variableRows = 367,
+              .eepromBytes = 256,
+              .peripherals = forty ? std::span<const PeripheralRow>(k877Peripherals) : k876Peripherals,
+              .peripheralInterrupts = forty ? std::span<const PeripheralInterrupt>(k877Interrupts) : k876Interrupts,
+              .supplyMin = 4.0,
+              .supplyMax = 5.5,
+              .intconBit6 = "PEIE",
+              .settings = forty ? std::span<const SettingRecord>(k87xSettingRecords<true>)
+                                : k87xSettingRecords<false>,
+              .analogPins = forty ? std::span<const Field>(k877AnalogPins) : k876AnalogPins,
+              .oscillatorItems = "RadioGroup1OSC",
+              .ccpModules = k87xCcp,
+              .vrefPlusChannel = 3,
+              .vrefMinusChannel = 2,
+              .pcfgCodes = k877Pcfg,
+              .peie = true,
+              .vrefBitPrefix = "CVR",
+              .supplyMinLf = 2.0,
+              .comparatorPins = kComparatorInputs,
+              .pclathTemp = 0x7F};
+}
+
+constexpr std::array<Chip, 8> kChips{{
     {.id = ChipId::PIC16F84A,
      .name = "16F84A",
      .displayName = "PIC 16F84A",
@@ -651,6 +1069,8 @@ constexpr std::array<Chip, 6> kChips{{
                   k87Interrupts, k87Settings, "", {}, -1, -1),
     f8x<k88Names>(ChipId::PIC16F88, "16F88", "PIC 16F88", "p16F88.inc", k88Registers, k88Peripherals,
                   k88Interrupts, k88Settings, "ANSEL", k88AnalogPins, 3, 2),
+    f87x<false>(),
+    f87x<true>(),
 }};
 
 }  // namespace
@@ -718,6 +1138,31 @@ bool Chip::variableBlockShared(int address) const {
   for (const VariableBlock& block : variables)
     if (address >= block.first && address < block.first + block.count) return block.shared;
   return false;
+}
+
+const PcfgCode* Chip::pcfgCode(int inputs, int references) const {
+  for (const PcfgCode& c : pcfgCodes)
+    if (pcfgInputs(c) == inputs && c.references() == references) return &c;
+  return nullptr;
+}
+
+const PcfgCode& Chip::nearestPcfgCode(int inputs, int references) const {
+  if (const PcfgCode* exact = pcfgCode(inputs, references)) return *exact;
+  const PcfgCode* best = nullptr;
+  int fewest = 99;
+  for (const PcfgCode& c : pcfgCodes) {
+    const int analog = pcfgInputs(c);
+    if (c.references() != references || (analog & inputs) != inputs) continue;
+    const int others = std::popcount(static_cast<unsigned>(analog & ~inputs));
+    if (others < fewest) {
+      fewest = others;
+      best = &c;
+    }
+  }
+  if (best) return *best;
+  for (const PcfgCode& c : pcfgCodes)
+    if (c.analog == 0 && c.references() == 0) return c;
+  return pcfgCodes.front();
 }
 
 const PeripheralRow* Chip::peripheral(Peripheral which) const {

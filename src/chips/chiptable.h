@@ -19,14 +19,15 @@
 
 namespace tavrune {
 
-enum class ChipId { PIC16F84A, PIC16F627A, PIC16F628A, PIC16F648A, PIC16F87, PIC16F88 };
+enum class ChipId { PIC16F84A, PIC16F627A, PIC16F628A, PIC16F648A, PIC16F87, PIC16F88, PIC16F876A, PIC16F877A };
 
 // One setting of a configuration field: the value text that the header's
 // symbol is made of ("ON", "XT"...) and the field's bits of the word with it.
 struct ConfigSetting {
   std::string_view text;
   int bits;
-  bool internal = false;  // the internal oscillator: its frequency is Chip::internalFrequencies'
+  bool internal = false;      // the internal oscillator: its frequency is Chip::internalFrequencies'
+  std::string_view item = {};  // step 2's caption of the choice where it is not the window's own
 };
 
 // A field of a configuration word. Its symbol is prefix + text + suffix
@@ -86,7 +87,7 @@ struct ChipPin {
 
 // The peripherals a chip may have. Timer2 takes no pin but has its settings
 // and interrupt like the others.
-enum class Peripheral { Comparators, Vref, Usart, Timer1, Timer2, Ccp1, Adc };
+enum class Peripheral { Comparators, Vref, Usart, Timer1, Timer2, Ccp1, Adc, Ccp2, Mssp, Psp };
 
 // A pin a peripheral takes while its setting has one of the values, or,
 // for a mask (ANSEL), while the setting has the bit; and, where a fuse
@@ -147,9 +148,11 @@ struct CcpModule {
 // the references together (the 16F876A/877A), as the data sheet's table has it.
 struct PcfgCode {
   int code;                // PCFG3:PCFG0
-  int analog;              // bit n: ANn analog
+  int analog;              // bit n: ANn an analog input (a reference's pin is not one)
   bool vrefPlus = false;   // VREF+ on its pin, else VDD
   bool vrefMinus = false;  // VREF- on its pin, else VSS
+  // VCFG-style references: vcfg::kVrefPlus and kVrefMinus.
+  int references() const { return (vrefPlus ? 2 : 0) | (vrefMinus ? 1 : 0); }
 };
 
 // A register the generated source writes, and the bank it lies in: its
@@ -264,6 +267,11 @@ struct Chip {
   // Settings that section 13 of the file stores, each with its record number:
   // the 16F84A's frequency ([13.2]), which the other chips keep in section 12.
   std::span<const SettingRecord> programSettings = {};
+  // Where the interrupt routine keeps PCLATH, on a chip of more than one
+  // page: 0xA0 in bank 1 on the 16F648A, 16F87 and 16F88, beside every
+  // variable of step 9; the shared block's last register where the table
+  // leaves it out for this. 0 on a chip of one page.
+  int pclathTemp = 0;
 
   // Whether the chip has the field at all.
   bool has(Field f) const;
@@ -285,6 +293,16 @@ struct Chip {
   // Whether the variable register at address is seen in every bank.
   bool variableBlockShared(int address) const;
   bool hasPeripherals() const { return !peripherals.empty(); }
+  // Whether the pins ADCON1's PCFG makes analog are chosen by one code of the table.
+  bool pcfgSelect() const { return !pcfgCodes.empty(); }
+  // The code of exactly those analog inputs (bit n ANn, of the channels the
+  // chip has) and references (vcfg:: bits), or nullptr when the table has none.
+  const PcfgCode* pcfgCode(int inputs, int references) const;
+  // Otherwise the code with those references whose inputs hold the ones
+  // asked for with the fewest others; the all-digital code when none does.
+  const PcfgCode& nearestPcfgCode(int inputs, int references) const;
+  // The channels a code makes analog inputs on this chip (AN5 to AN7 only where they exist).
+  int pcfgInputs(const PcfgCode& code) const { return code.analog & ((1 << analogPins.size()) - 1); }
   // Pages of 2K words of program memory, which a goto or call leaves by PCLATH.
   int programPages() const { return (programWords + 2047) / 2048; }
   // Whether the chip has the setting, in section 12 or section 13.

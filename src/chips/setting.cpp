@@ -46,6 +46,18 @@ constexpr std::array<SettingInfo, kSettingCount> kSettings{{
     {"ADFM", 0, 1, 0},
     {"VCFG", 0, 3, 0},
     {"ADIE", 0, 1, 0},
+    {"CCP2 mode", 0, 9, ccp1::Off},
+    {"CCP2 value", 0, 65535, 0},
+    {"CCP2IE", 0, 1, 0},
+    {"MSSP mode", 0, 7, sspmode::Off},
+    {"I2C rate", 0, 1'000'000, 100'000},
+    {"CKE", 0, 1, 0},
+    {"CKP", 0, 1, 0},
+    {"SMP", 0, 1, 0},
+    {"SSPIE", 0, 1, 0},
+    {"BCLIE", 0, 1, 0},
+    {"PSP", 0, 1, 0},
+    {"PSPIE", 0, 1, 0},
 }};
 
 }  // namespace

@@ -53,9 +53,23 @@ enum class Setting : int {
   AdcRightJustified,  // ADFM
   AdcReferences,      // VCFG1:VCFG0; VCFG1 takes RA3 as VREF+, VCFG0 RA2 as VREF-
   Adie,
+  // The 16F876A and 16F877A: the second CCP module, the MSSP, the parallel
+  // slave port and the enables of PIE1 and PIE2 these bring.
+  Ccp2Mode,   // ccp1:: codes
+  Ccp2Value,  // as Ccp1Value
+  Ccp2ie,
+  SspMode,     // sspmode::
+  SspBitRate,  // I2C master: the SCL rate wanted, Hz
+  SspCke,      // SSPSTAT's CKE
+  SspCkp,      // SSPCON's CKP
+  SspSmp,      // SSPSTAT's SMP
+  Sspie,
+  Bclie,
+  PspOn,  // TRISE's PSPMODE
+  Pspie,
 };
 
-inline constexpr int kSettingCount = 40;
+inline constexpr int kSettingCount = 52;
 
 namespace usart {
 enum : int { Off, Asynchronous, SynchronousMaster, SynchronousSlave };
@@ -79,6 +93,10 @@ enum : int {
   CompareSpecialEvent,
   Pwm,
 };
+}
+namespace sspmode {
+// SSPCON's SSPM3:SSPM0 for each: 0000, 0001, 0010, 0011, 0100, 0101, 1000.
+enum : int { Off, SpiMaster4, SpiMaster16, SpiMaster64, SpiMasterTimer2, SpiSlaveSs, SpiSlave, I2cMaster };
 }
 inline constexpr int kComparatorsOff = 7;
 namespace adcclock {

@@ -431,9 +431,11 @@ void eepromData(const ProjectConfig& p, Lines& out) {
 // The routine's save of PCLATH, outside the table's registers.
 void pclathDeclaration(const Chip& chip, Lines& out) {
   if (!savesPclath(chip)) return;
-  out.add({"\tCBLOCK ", hexAddressOf(kPclathTempAddress), "\t; ", out.own("Source", "PclathTempBlock")});
+  const int address = chip.pclathTemp;
+  out.add({"\tCBLOCK ", hexAddressOf(address), "\t; ",
+           out.own("Source", pclathTempShared(chip) ? "PclathTempShared" : "PclathTempBlock")});
   out.add("");
-  out.add({"\t", kPclathTemp, " : 1 ", out.in(asmtext::kAddress), hexAddress(kPclathTempAddress)});
+  out.add({"\t", kPclathTemp, " : 1 ", out.in(asmtext::kAddress), hexAddress(address)});
   out.add("\t");
   out.add("\tENDC");
   out.add("");
@@ -701,7 +703,7 @@ void bank1Peripherals(const ProjectConfig& p, Lines& out) {
     writeByte(out, "PR2", set(p, Setting::Pr2));
     out.add("");
   }
-  if (set(p, Setting::AdcOn)) {
+  if (set(p, Setting::AdcOn) && !p.chip().pcfgSelect()) {
     const AdcClockResult clock = adcClock(set(p, Setting::Frequency), set(p, Setting::AdcClock));
     const int adcon1 = (set(p, Setting::AdcRightJustified) << 7) | ((clock.adcs >> 2) << 6) |
                        (set(p, Setting::AdcReferences) << 4);
@@ -838,9 +840,31 @@ void oscillatorControl(const ProjectConfig& p, Lines& out) {
   out.add("");
 }
 
+// ADCON1 where its PCFG picks the analog pins: written whatever the project
+// asks, since its power-on value makes ports A and E analog. The ADC's
+// justification and ADCS2 come with it.
+void pcfgSelect(const ProjectConfig& p, Lines& out) {
+  const Chip& chip = p.chip();
+  const bool on = set(p, Setting::AdcOn) == 1;
+  const PcfgCode& code =
+      on ? chip.nearestPcfgCode(set(p, Setting::Ansel), set(p, Setting::AdcReferences)) : chip.nearestPcfgCode(0, 0);
+  int value = code.code;
+  if (on) {
+    const AdcClockResult clock = adcClock(set(p, Setting::Frequency), set(p, Setting::AdcClock));
+    value |= set(p, Setting::AdcRightJustified) << 7 | (clock.adcs >> 2) << 6;
+  }
+  writeRegister(out, "ADCON1", value, {"ADFM", "ADCS2", "", "", "PCFG3", "PCFG2", "PCFG1", "PCFG0"});
+  out.add(pieces(out.own("Source", chip.pcfgInputs(code) == 0 ? "PcfgDigital" : "PcfgAnalog"), {}));
+  out.add("");
+}
+
 // ANSEL: every pin digital but those the ADC uses, analog after power-on.
 void analogSelect(const ProjectConfig& p, Lines& out) {
   const Chip& chip = p.chip();
+  if (chip.pcfgSelect()) {
+    pcfgSelect(p, out);
+    return;
+  }
   if (chip.analogRegister.empty()) return;
   std::array<std::string_view, 8> bits{};
   static constexpr std::array<std::string_view, 7> kNames{"ANS0", "ANS1", "ANS2", "ANS3",

@@ -36,6 +36,7 @@ constexpr std::array<std::string_view, 16> kAllFlags{"T0IF",  "TMR0IF", "INTF", 
 constexpr int kLatency = 2;
 constexpr int kSaveCycles = 4;
 constexpr int kPclathCycles = 5;
+constexpr int kSharedPclathCycles = 3;
 constexpr int kTimer1TestCycles = 8;
 // From the stop of Timer1 to its restart: movlw, addwf, btfsc with incf or
 // its skip, movlw, addwf, and the bsf itself, which counts as the clock
@@ -90,6 +91,16 @@ std::vector<std::string> blockPlaceLines(std::string_view flag, UiLanguage langu
 
 bool savesPclath(const Chip& chip) { return chip.programPages() > 1; }
 
+// 0x70 to 0x7F are seen in every bank of a four-bank chip.
+bool pclathTempShared(const Chip& chip) { return (chip.pclathTemp & 0x7F) >= 0x70; }
+
+namespace {
+int pclathSaveCycles(const Chip& chip) {
+  if (!savesPclath(chip)) return 0;
+  return pclathTempShared(chip) ? kSharedPclathCycles : kPclathCycles;
+}
+}  // namespace
+
 std::vector<std::string> saveContinuedLines(const Chip& chip, UiLanguage language) {
   const auto own = [language](std::string_view key) {
     return std::string(TextCatalogue::text("Source", key, TextKind::Caption, language));
@@ -97,6 +108,12 @@ std::vector<std::string> saveContinuedLines(const Chip& chip, UiLanguage languag
   std::vector<std::string> lines{"\tclrf STATUS\t; " + own("BankZero")};
   if (!savesPclath(chip)) return lines;
   const std::string temp(kPclathTemp);
+  // In the shared block PCLATH_TEMP is seen from bank 0.
+  if (pclathTempShared(chip)) {
+    lines.insert(lines.end(), {"\tmovf PCLATH,W\t; " + own("SavePclath"), "\tmovwf " + temp,
+                               "\tclrf PCLATH\t; " + own("PageZero")});
+    return lines;
+  }
   lines.insert(lines.end(),
                {"\tmovf PCLATH,W\t; " + own("SavePclath"), "\tbsf STATUS,RP0\t; " + own("PclathTempBank"),
                 "\tmovwf " + temp, "\tbcf STATUS,RP0", "\tclrf PCLATH\t; " + own("PageZero")});
@@ -108,8 +125,9 @@ std::vector<std::string> restorePclathLines(const Chip& chip, UiLanguage languag
   const auto own = [language](std::string_view key) {
     return std::string(TextCatalogue::text("Source", key, TextKind::Caption, language));
   };
-  return {"\tclrf STATUS", "\tbsf STATUS,RP0\t; " + own("PclathTempBank"),
-          "\tmovf " + std::string(kPclathTemp) + ",W\t; " + own("RestorePclath"), "\tmovwf PCLATH"};
+  const std::string restore = "\tmovf " + std::string(kPclathTemp) + ",W\t; " + own("RestorePclath");
+  if (pclathTempShared(chip)) return {restore, "\tmovwf PCLATH"};
+  return {"\tclrf STATUS", "\tbsf STATUS,RP0\t; " + own("PclathTempBank"), restore, "\tmovwf PCLATH"};
 }
 
 std::optional<Timer1Reload> timer1Reload(const ProjectConfig& p) {
@@ -121,7 +139,7 @@ std::optional<Timer1Reload> timer1Reload(const ProjectConfig& p) {
   // cycles: the count is set back by the start value only.
   if (mode != timer1::Internal) return Timer1Reload{start, 0, kStoppedCycles};
   const int prescale = 1 << p.setting(Setting::Timer1Prescaler);
-  const int toStop = kLatency + kSaveCycles + (savesPclath(p.chip()) ? kPclathCycles : 0) + kTimer1TestCycles;
+  const int toStop = kLatency + kSaveCycles + pclathSaveCycles(p.chip()) + kTimer1TestCycles;
   // The prescaler's count at the stop is lost with the write; with the
   // cycles stopped it must make whole ticks, which the added value gives back.
   const int lost = toStop % prescale + kStoppedCycles;

@@ -41,13 +41,14 @@ std::string_view interruptEndLabel(UiLanguage language);
 std::vector<std::string> blockPlaceLines(std::string_view flag, UiLanguage language);
 
 // The program memory has more than one page of 2K words: the routine saves
-// PCLATH in PCLATH_TEMP and runs in page 0. PCLATH_TEMP lies at 0xA0 in
-// bank 1, which the variables of step 9 never reach on these chips: the
-// shared registers, where W_TEMP and STATUS_TEMP are, are the table's first
-// sixteen rows.
+// PCLATH in PCLATH_TEMP (Chip::pclathTemp) and runs in page 0. On the
+// 16F648A, 16F87 and 16F88 it lies at 0xA0 in bank 1, which the variables of
+// step 9 never reach there: the shared registers, where W_TEMP and
+// STATUS_TEMP are, are the table's first sixteen rows. Where step 9 reaches
+// every bank it is the shared block's last register, seen from any bank.
 bool savesPclath(const Chip& chip);
+bool pclathTempShared(const Chip& chip);
 inline constexpr std::string_view kPclathTemp = "PCLATH_TEMP";
-inline constexpr int kPclathTempAddress = 0xA0;
 
 // The lines of the routine after the save of W and STATUS (bank 0, then
 // PCLATH where there are pages), and those before the restore of STATUS,

@@ -24,7 +24,7 @@ inline constexpr int kGprRows = 68;     // registers 0x0C to 0x4F
 inline constexpr int kEepromRows = 64;  // EEPROM 0x00 to 0x3F
 inline constexpr int kFirstGprAddress = 0x0C;
 // The largest tables of any chip.
-inline constexpr int kMostGprRows = 96;
+inline constexpr int kMostGprRows = 367;
 inline constexpr int kMostEepromRows = 256;
 
 struct GprRow {

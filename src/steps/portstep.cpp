@@ -75,7 +75,15 @@ std::string pinGroupName(const Port& port, PortRegister kind, std::string_view p
 }
 
 PortStep::PortStep(int number, AppContext& context, const Port& port, PortRegister kind, QWidget* parent)
-    : StepWindow(number, parent), context_(context), window_("Form" + std::to_string(number)), kind_(kind) {
+    : PortStep(number, "Form" + std::to_string(number), context, port, kind, parent) {}
+
+PortStep::PortStep(AppContext& context, const Port& port, PortRegister kind, QWidget* parent)
+    : PortStep(7, "Form" + std::string(kind == PortRegister::Tris ? port.trisName : port.name), context, port, kind,
+               parent) {}
+
+PortStep::PortStep(int number, std::string window, AppContext& context, const Port& port, PortRegister kind,
+                   QWidget* parent)
+    : StepWindow(number, parent), context_(context), window_(std::move(window)), kind_(kind) {
   setObjectName(QString::fromStdString(window_));
   const bool tris = kind == PortRegister::Tris;
   box_ = new QGroupBox(body());

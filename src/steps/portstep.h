@@ -43,6 +43,9 @@ class PortStep : public StepWindow {
   // "Brochage", and beside the box the chip's note on a pin; a PORT step the
   // note on a pin that drives 0 only.
   PortStep(int number, AppContext& context, const Port& port, PortRegister kind, QWidget* parent = nullptr);
+  // A later port's step, after step 7: window "FormTRISC", "FormPORTC"...
+  // of the catalogue, numbered 7 for the menus it shares.
+  PortStep(AppContext& context, const Port& port, PortRegister kind, QWidget* parent = nullptr);
   ~PortStep() override;
 
   void retranslate(UiLanguage language);
@@ -84,6 +87,8 @@ class PortStep : public StepWindow {
     QLabel* label;
   };
 
+  PortStep(int number, std::string window, AppContext& context, const Port& port, PortRegister kind,
+           QWidget* parent);
   void showTexts(UiLanguage language, bool throughModel);
   void showPin(const Pin& pin);
   void showNotes();

@@ -255,7 +255,7 @@ class CommandLineTest : public QObject {
   void everyWindowShowsTheIcon() {
     testing_support::Program program;
     const std::vector<QWidget*>& windows = program.wizard->windows();
-    QCOMPARE(windows.size(), std::size_t{19});
+    QCOMPARE(windows.size(), std::size_t{25});
     for (QWidget* window : windows) {
       const QIcon icon = window->windowIcon();
       const QList<QSize> sizes = icon.availableSizes();

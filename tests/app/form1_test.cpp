@@ -484,7 +484,7 @@ class Form1Test : public QObject {
     QCOMPARE(program.dialogs.questions.size(), std::size_t{3});
   }
 
-  // The chip list: below the identity box, the six chips in order, closed
+  // The chip list: below the identity box, the eight chips in order, closed
   // until a project is under way, named by its label, and worked by keys.
   void chipListOffersEveryChip() {
     Program program;
@@ -494,7 +494,8 @@ class Form1Test : public QObject {
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     QCOMPARE(items, (QStringList{QStringLiteral("PIC 16F84A"), QStringLiteral("PIC 16F627A"),
                                  QStringLiteral("PIC 16F628A"), QStringLiteral("PIC 16F648A"),
-                                 QStringLiteral("PIC 16F87"), QStringLiteral("PIC 16F88")}));
+                                 QStringLiteral("PIC 16F87"), QStringLiteral("PIC 16F88"),
+                                 QStringLiteral("PIC 16F876A"), QStringLiteral("PIC 16F877A")}));
     QCOMPARE(list->currentIndex(), 0);
     QVERIFY(!list->isEnabled());
     QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontr\u00F4leur :"));
@@ -514,16 +515,16 @@ class Form1Test : public QObject {
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(program.context.project.chip().id, ChipId::PIC16F627A);
     QTest::keyClick(list, Qt::Key_End);
-    QCOMPARE(program.context.project.chip().id, ChipId::PIC16F88);
+    QCOMPARE(program.context.project.chip().id, ChipId::PIC16F877A);
     // Nothing chosen yet, nothing to lose: no question.
     QVERIFY(program.dialogs.questions.empty());
 
-    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 pour PIC 16F88 ")));
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 pour PIC 16F877A ")));
 
     program.wizard->ApplyLanguage(UiLanguage::English);
     QCOMPARE(form.LabelMicro->text(), QStringLiteral("Microcontroller :"));
-    QCOMPARE(list->currentIndex(), 5);
-    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 for PIC 16F88 ")));
+    QCOMPARE(list->currentIndex(), 7);
+    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Tavrune 1.0.4 for PIC 16F877A ")));
   }
 
   void chipSwitchAsksBeforeALoss_data() {

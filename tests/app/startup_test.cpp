@@ -129,7 +129,7 @@ class StartupTest : public QObject {
       Wizard wizard(context);
       StartWatch watch(wizard, static_cast<Input>(input));
       wizard.start();
-      QCOMPARE(wizard.windows().size(), std::size_t{19});
+      QCOMPARE(wizard.windows().size(), std::size_t{25});
 
       QTRY_VERIFY(wizard.step(2)->isVisible());
       QVERIFY(!wizard.form1()->isVisible());
@@ -139,8 +139,8 @@ class StartupTest : public QObject {
       QCOMPARE(watch.windowsAtFirstFrame, 1);
       // ... and nothing the user did was handled, no other step shown, before they all were.
       QVERIFY(!watch.windowsAtInput.empty());
-      for (std::size_t count : watch.windowsAtInput) QCOMPARE(count, std::size_t{19});
-      QCOMPARE(watch.windowsAtStepShown, std::vector<std::size_t>{19});
+      for (std::size_t count : watch.windowsAtInput) QCOMPARE(count, std::size_t{25});
+      QCOMPARE(watch.windowsAtStepShown, std::vector<std::size_t>{25});
     }
     Program::application().setDialogService(nullptr);
   }
@@ -161,7 +161,7 @@ class StartupTest : public QObject {
       startWizard(wizard, path);
       QVERIFY(QTest::qWaitForWindowExposed(wizard.form1()));
       QVERIFY(dialogs.messages.empty());
-      QCOMPARE(watch.windowsAtFirstFrame, 19);
+      QCOMPARE(watch.windowsAtFirstFrame, 25);
       QVERIFY(!watch.nameAtFirstFrame.isEmpty());
       QCOMPARE(watch.nameAtFirstFrame, wizard.form1()->EditNom->text());
     }

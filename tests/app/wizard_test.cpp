@@ -73,7 +73,7 @@ class WizardTest : public QObject {
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
   }
 
-  void nineteenWindowsInTheOrderOfCreation() {
+  void twentyFiveWindowsInTheOrderOfCreation() {
     Program program;
     QStringList names;
     for (QWidget* window : program.wizard->windows()) names << window->objectName();
@@ -86,6 +86,12 @@ class WizardTest : public QObject {
                                   "FormBrochage",
                                   "Form5",
                                   "Form7",
+                                  "FormTRISC",
+                                  "FormPORTC",
+                                  "FormTRISD",
+                                  "FormPORTD",
+                                  "FormTRISE",
+                                  "FormPORTE",
                                   "Form8",
                                   "FormLogicInterrupt",
                                   "FormOscExt",

@@ -227,8 +227,9 @@ TEST(TextCatalogueTest, PinRowsServeEveryPinOfTheirWindow) {
     }
   }
   // Levels have their fixed items; the switched rows name no pin.
-  EXPECT_THAT(lists, ElementsAre("Form4", "Form6"));
-  EXPECT_THAT(captions, ElementsAre("Form4", "Form5", "Form6", "Form7"));
+  EXPECT_THAT(lists, ElementsAre("Form4", "Form6", "FormTRISC", "FormTRISD", "FormTRISE"));
+  EXPECT_THAT(captions, ElementsAre("Form4", "Form5", "Form6", "Form7", "FormTRISC", "FormPORTC", "FormTRISD",
+                                    "FormPORTD", "FormTRISE", "FormPORTE"));
   for (std::string_view window : {"Form4", "Form5", "Form6", "Form7"})
     for (const CatalogueRow& row : TextCatalogue::windowRows(window))
       EXPECT_FALSE(row.control.starts_with("RadioGroup")) << row.window << " " << row.control;

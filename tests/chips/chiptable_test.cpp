@@ -185,7 +185,16 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
     SCOPED_TRACE(std::string(chip.name));
     EXPECT_EQ(&chipOf(chip.id), &chip);
     EXPECT_EQ(findChip(chip.name), &chip);
-    EXPECT_EQ(chip.pins.size(), 18u);
+    // A DIP of 18, 28 or 40 pins, numbered from 1, each port pin once.
+    EXPECT_TRUE(chip.pins.size() == 18u || chip.pins.size() == 28u || chip.pins.size() == 40u);
+    std::set<Field> portPins;
+    for (std::size_t i = 0; i < chip.pins.size(); ++i) {
+      EXPECT_EQ(chip.pins[i].number, static_cast<int>(i) + 1);
+      if (chip.pins[i].direction) {
+        EXPECT_TRUE(portPins.insert(*chip.pins[i].direction).second) << chip.pins[i].name;
+        EXPECT_NE(chip.portBit(*chip.pins[i].direction), nullptr) << chip.pins[i].name;
+      }
+    }
     // Rows and registers agree both ways, and W_TEMP and STATUS_TEMP come first.
     for (int r = 0; r < chip.variableRows; ++r) EXPECT_EQ(chip.variableRow(chip.variableAddress(r)), r);
     EXPECT_EQ(chip.variableAddress(chip.variableRows), -1);
@@ -232,7 +241,7 @@ TEST(ChipTableTest, EveryRowIsConsistent) {
       }
     }
   }
-  EXPECT_EQ(findChip("16F877A"), nullptr);
+  EXPECT_EQ(findChip("16F690"), nullptr);
 }
 
 }  // namespace

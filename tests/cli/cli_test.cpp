@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                    cutBeforeEnd()},
         FailureRow{"UnknownChip",
                    {"-o", "@out.asm", "@project.mcq"},
-                   "Error 1.4: 16F877A: Unknown microcontroller !\n",
-                   "[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F877A[1.1]x[11.0]end"},
+                   "Error 1.4: 16F690: Unknown microcontroller !\n",
+                   "[0.1]Tavrune[0.2]1[0.3]0[0.4]4[0.5]16F690[1.1]x[11.0]end"},
         FailureRow{
             "MissingFile",
             {"-o", "@out.asm", "@absent.mcq"},

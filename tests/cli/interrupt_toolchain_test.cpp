@@ -79,7 +79,9 @@ ProjectConfig allSources(ChipId id, bool transmit) {
   put(Setting::Pr2, 255);
   put(Setting::Ccp1Mode, ccp1::CompareInterrupt);
   put(Setting::Ccp1Value, 0xFFFF);
-  put(Setting::ComparatorMode, 5);  // one comparator, RA1 against RA2
+  // One comparator, RA1 against RA2; on the 16F876A/877A every mode but
+  // off reads RA0, which the ADC's AN0 takes there.
+  put(Setting::ComparatorMode, p.chip().pcfgSelect() ? kComparatorsOff : 5);
   put(Setting::UsartMode, usart::Asynchronous);
   put(Setting::BaudWanted, 9600);
   put(Setting::UsartReceive, 1);

@@ -183,12 +183,15 @@ TEST(ManyPortsSourceTest, DeclaresThreeDigitAddressesAndPortEsUnusedBits) {
   }
 }
 
-// Chips of two banks, or whose registers all lie in banks 0 and 1, get those two macros only.
-TEST(ManyPortsSourceTest, TodaysChipsDefineBanks0And1Only) {
+// Banks 0 and 1 always have their macro; a bank past them only where a
+// written variable lies (the last row of the 16F876A/877A is in bank 3).
+TEST(ManyPortsSourceTest, ChipsDefineTheBanksTheirRegistersUse) {
   for (const Chip& chip : allChips()) {
     const ProjectConfig p = completeProject(chip, {2, chip.variableRows - 1});
-    EXPECT_EQ(definedBanks(chip, buildAsmSections(p, UiLanguage::French)[kMacroSection]),
-              (std::set<int>{0, 1}))
+    std::set<int> expected{0, 1};
+    for (int row : {2, chip.variableRows - 1})
+      if (!chip.variableBlockShared(chip.variableAddress(row))) expected.insert(chip.variableAddress(row) >> 7);
+    EXPECT_EQ(definedBanks(chip, buildAsmSections(p, UiLanguage::French)[kMacroSection]), expected)
         << chip.name;
   }
 }

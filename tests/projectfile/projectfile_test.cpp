@@ -425,15 +425,15 @@ INSTANTIATE_TEST_SUITE_P(Counts, FamilyVariablesRoundTripTest,
 
 TEST(FamilyProjectFileTest, UnknownChipIsRefusedWithItsNameAndNothingChanges) {
   std::string file = kExampleFile;
-  file.replace(file.find("16F84A"), 6, "16F877A");
+  file.replace(file.find("16F84A"), 6, "16F690");
   const ProjectConfig before = familyProject(ChipId::PIC16F648A);
   ProjectConfig p = before;
   EXPECT_EQ(applyProjectFile(p, file), OpenError::UnknownChip);
   EXPECT_TRUE(p == before);
-  EXPECT_EQ(chipNameOf(file), "16F877A");
+  EXPECT_EQ(chipNameOf(file), "16F690");
   const OpenMessage message = openErrorMessage(OpenError::UnknownChip, chipNameOf(file));
   EXPECT_EQ(message.title, "Error 1.4");
-  EXPECT_TRUE(message.text.starts_with("16F877A: ")) << message.text;
+  EXPECT_TRUE(message.text.starts_with("16F690: ")) << message.text;
 }
 
 TEST(FamilyProjectFileTest, AFileWithoutChipNameIsA16F84AProject) {

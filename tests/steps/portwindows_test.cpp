@@ -2,6 +2,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <array>
+#include <map>
+#include <memory>
+
 #include "projectfile/projectfile.h"
 #include "stepharness.h"
 #include "steps/form4.h"
@@ -173,15 +177,23 @@ class PortWindowsTest : public QObject {
   // The windows are made once for every chip: each chip's pins have their
   // group, at the place of their bit, shown exactly on the chip.
   void everyChipsPinsHaveTheirGroups() {
+    // Ports C to E have their windows as the wizard makes them.
+    std::map<std::string_view, std::array<std::unique_ptr<PortStep>, 2>> later;
+    for (std::string_view letter : {"C", "D", "E"})
+      later[letter] = {std::make_unique<PortStep>(step_->context, *portOfEveryChip(letter), PortRegister::Tris),
+                       std::make_unique<PortStep>(step_->context, *portOfEveryChip(letter), PortRegister::Port)};
+    QCOMPARE(later["C"][0]->objectName(), QStringLiteral("FormTRISC"));
+    QCOMPARE(later["E"][1]->objectName(), QStringLiteral("FormPORTE"));
     for (const Chip& chip : allChips()) {
       project().setChip(chip.id);
       for (const Port& port : chip.ports) {
+        const std::array<PortStep*, 2> forms =
+            port.letter == "A"   ? std::array<PortStep*, 2>{form4_.get(), form5_.get()}
+            : port.letter == "B" ? std::array<PortStep*, 2>{form6_.get(), form7_.get()}
+                                 : std::array<PortStep*, 2>{later[port.letter][0].get(), later[port.letter][1].get()};
         int shownPins = 0;
         for (const PortBit& bit : port.bits) {
-          const bool portA = port.letter == "A";
-          const std::pair<PortStep*, Field> places[] = {
-              {portA ? static_cast<PortStep*>(form4_.get()) : form6_.get(), bit.direction},
-              {portA ? static_cast<PortStep*>(form5_.get()) : form7_.get(), bit.level}};
+          const std::pair<PortStep*, Field> places[] = {{forms[0], bit.direction}, {forms[1], bit.level}};
           for (auto [form, field] : places) {
             RadioGroup* group = form->groupOf(field);
             QVERIFY2(group, chip.name.data());
@@ -190,9 +202,6 @@ class PortWindowsTest : public QObject {
             ++shownPins;
           }
         }
-        const std::array<PortStep*, 2> forms = port.letter == "A"
-                                                   ? std::array<PortStep*, 2>{form4_.get(), form5_.get()}
-                                                   : std::array<PortStep*, 2>{form6_.get(), form7_.get()};
         int visible = 0;
         for (PortStep* form : forms)
           for (RadioGroup* group : form->pinGroups()) visible += group->isVisibleTo(form) ? 1 : 0;
