@@ -37,7 +37,8 @@ std::vector<std::string> equatesOf(const std::string& path) {
 
 TEST(HeaderSymbolsTest, EveryChipMatchesItsInstalledHeader) {
   ASSERT_EQ(headerProcessors(),
-            (std::vector<std::string_view>{"16F84A", "16F627A", "16F628A", "16F648A", "16F87", "16F88"}));
+            (std::vector<std::string_view>{"16F84A", "16F627A", "16F628A", "16F648A", "16F87", "16F88", "16F876A",
+                                           "16F877A"}));
   for (std::string_view processor : headerProcessors()) {
     SCOPED_TRACE(std::string(processor));
     const std::vector<std::string> expected = equatesOf(headerPath(processor));
@@ -72,6 +73,10 @@ TEST(HeaderSymbolsTest, KindsFollowTheHeaderSections) {
       {"16F628A", "PEIE", SymbolKind::Bit},
       {"16F648A", "_LVP_OFF", SymbolKind::Configuration},
       {"16F627A", "VRCON", SymbolKind::Register},
+      {"16F877A", "TRISE", SymbolKind::Register},
+      {"16F877A", "PSPMODE", SymbolKind::Bit},
+      {"16F876A", "SSPADD", SymbolKind::Register},
+      {"16F876A", "_WRT_1FOURTH", SymbolKind::Configuration},
   };
   for (const Row& row : rows) {
     const auto symbols = headerSymbols(row.processor);
@@ -80,7 +85,10 @@ TEST(HeaderSymbolsTest, KindsFollowTheHeaderSections) {
     ASSERT_NE(found, symbols.end()) << row.processor << " " << row.name;
     EXPECT_EQ(found->kind, row.kind) << row.processor << " " << row.name;
   }
-  EXPECT_TRUE(headerSymbols("16F877A").empty());
+  EXPECT_TRUE(headerSymbols("16F690").empty());
+  // The 16F876A has no port D.
+  const auto f876 = headerSymbols("16F876A");
+  EXPECT_TRUE(std::none_of(f876.begin(), f876.end(), [](const HeaderSymbol& s) { return s.name == "PORTD"; }));
 }
 
 }  // namespace
