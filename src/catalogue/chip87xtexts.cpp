@@ -42,6 +42,9 @@ std::vector<CatalogueRow> chip87xTable() {
     {"FormPORTE", "GroupBoxPORTE", TextKind::Caption, 0, {"Registre PORTE (banque 0)"}, {"PORTE register (bank 0)"}},
     {"FormPORTE", "PinCaption", TextKind::Caption, 0, {"Broche %1"}, {"%1 pin"}},
 
+    // Step 2's second page where it holds the oscillator alone.
+    {"Form2", "TabSheetOscillateurSeul", TextKind::Caption, 0, {"Oscillateur"}, {"Oscillator"}},
+
     // Port C's pins and what shares them.
     {"Chip", "SharedRc0", TextKind::Caption, 0, {"partag\xE9" "e avec T1OSO/T1CKI du Timer1"}, {"shared with Timer1's T1OSO/T1CKI"}},
     {"Chip", "SharedRc1", TextKind::Caption, 0, {"partag\xE9" "e avec T1OSI du Timer1 et CCP2"}, {"shared with Timer1's T1OSI and CCP2"}},

@@ -397,7 +397,14 @@ std::span<const CatalogueRow> TextCatalogue::windowRows(std::string_view window)
   while (begin < all.size() && (inMenu(begin) || all[begin].window != window)) ++begin;
   std::size_t end = begin;
   while (end < all.size() && !inMenu(end) && all[end].window == window) ++end;
-  return all.subspan(begin, end - begin);
+  if (begin < all.size()) return all.subspan(begin, end - begin);
+  // A window of the program's own (the steps of ports C to E): its rows stand together there.
+  const std::span<const CatalogueRow> own(c.own);
+  begin = 0;
+  while (begin < own.size() && own[begin].window != window) ++begin;
+  end = begin;
+  while (end < own.size() && own[end].window == window) ++end;
+  return own.subspan(begin, end - begin);
 }
 
 }  // namespace tavrune

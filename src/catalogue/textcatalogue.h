@@ -45,7 +45,8 @@ class TextCatalogue {
   // The rows of the main menu of Form1, which a switch sets after the check marks.
   static std::span<const CatalogueRow> menuRows();
   // The rows of one window in switching order, its title first; for Form1 without
-  // the main menu. Empty for a window that is not in the catalogue.
+  // the main menu; for a window of the program's own, its own rows. Empty for
+  // a window that is not in the catalogue.
   static std::span<const CatalogueRow> windowRows(std::string_view window);
 
   // The program's own texts, beyond the windows it reproduces: the pin view,

@@ -30,6 +30,7 @@ constexpr qreal kFusePoints = 8.0;
 // A fuse of one line of items, and the distance to the next.
 constexpr int kFuseHeight = 44;
 constexpr int kFuseStep = 46;
+constexpr int kWrtSecondRow = 22;
 // The oscillator modes in two columns, in the one box beside "<<" and ">>".
 constexpr int kCompactBoxHeight = 464;
 constexpr int kOscillatorHeight = 110;
@@ -81,6 +82,7 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
                               QStringLiteral("0x000-0x7FF"), QStringLiteral("ALL")},
                              Field::WRT, {});
   RadioGroup1WRT->setColumns(4);
+  wrt_ = bindings_.back();
   RadioGroup1DEBUG = fuseGroup("RadioGroup1DEBUG", QStringLiteral("DEBUG (In-Circuit Debugger Mode bit)"),
                                onOff, Field::DEBUG, {});
   RadioGroup1IESO = fuseGroup("RadioGroup1IESO", QStringLiteral("IESO (Internal External Switchover bit)"),
@@ -178,6 +180,16 @@ void TForm2::showChip(UiLanguage language) {
   for (std::string_view item : TextCatalogue::items("Form2", chip.oscillatorItems, language))
     items.append(toQString(item));
   if (RadioGroup1OSC->items() != items) oscillator_->replaceItems(items);
+  // WRT's ranges as the chip's program memory has them (8K words: a quarter, half).
+  QStringList wrt{QStringLiteral("OFF"), QStringLiteral("0x000-0x0FF"), QStringLiteral("0x000-0x7FF"),
+                  QStringLiteral("ALL")};
+  for (const ConfigWord& word : chip.configWords)
+    for (const ConfigField& f : word.fields)
+      if (f.field == Field::WRT && !f.settings.empty() && !f.settings.front().item.empty()) {
+        wrt.clear();
+        for (const ConfigSetting& setting : f.settings) wrt.append(toQString(setting.item));
+      }
+  if (RadioGroup1WRT->items() != wrt) wrt_->replaceItems(wrt);
 
   QStringList frequencies;
   for (std::string_view item : TextCatalogue::items("Form2", "RadioGroup1IRCF", language))
@@ -188,15 +200,17 @@ void TForm2::showChip(UiLanguage language) {
   }
   RadioGroup1IRCF->setTitle(
       toQString(TextCatalogue::text("Form2", "RadioGroup1IRCF", TextKind::Caption, language)));
+  // The second page names DEBUG only where the first could not hold it.
+  const bool overflow = placeGroups();
   for (auto [sheet, key] :
        {std::pair<QWidget*, std::string_view>{TabSheetFusibles, "TabSheetFusibles"},
-        std::pair<QWidget*, std::string_view>{TabSheetOscillateur, "TabSheetOscillateur"}})
+        std::pair<QWidget*, std::string_view>{TabSheetOscillateur,
+                                              overflow ? "TabSheetOscillateur" : "TabSheetOscillateurSeul"}})
     TabControlFusibles->setTabText(TabControlFusibles->indexOf(sheet),
                                    toQString(TextCatalogue::text("Form2", key, TextKind::Caption, language)));
-  placeGroups();
 }
 
-void TForm2::placeGroups() {
+bool TForm2::placeGroups() {
   const Chip& chip = context_.project.chip();
   // The fuses in the order of the box, the 16F84A's four in their places;
   // those of the clock go with the oscillator modes.
@@ -239,7 +253,7 @@ void TForm2::placeGroups() {
     RadioGroup1OSC->setColumns(compact ? 2 : 1);
     RadioGroup1OSC->setGeometry(8, y, 376, compact ? kCompactBoxHeight - 8 - y : 140);
     RadioGroup1OSC->show();
-    return;
+    return false;
   }
 
   // Two pages: the fuses, then the oscillator with its speed and the clock's
@@ -255,11 +269,17 @@ void TForm2::placeGroups() {
     group->show();
     y += height + 1;
   };
+  // WRT's four ranges take two rows where they are four digits long.
+  const bool wideWrt = RadioGroup1WRT->items().size() == 4 && RadioGroup1WRT->items().at(1).size() > 11;
+  const auto columns = [&](RadioGroup* group) { return group != RadioGroup1WRT ? 2 : wideWrt ? 2 : 4; };
+  const auto height = [&](RadioGroup* group) {
+    return group == RadioGroup1WRT && wideWrt ? kFuseHeight + kWrtSecondRow : kFuseHeight;
+  };
   int y = 2;
   std::size_t first = 0;
-  for (; first < shown.size() && y + kFuseHeight <= pageHeight; ++first) {
-    shown[first]->setColumns(shown[first] == RadioGroup1WRT ? 4 : 2);
-    put(TabSheetFusibles, shown[first], y, kFuseHeight);
+  for (; first < shown.size() && y + height(shown[first]) <= pageHeight; ++first) {
+    shown[first]->setColumns(columns(shown[first]));
+    put(TabSheetFusibles, shown[first], y, height(shown[first]));
   }
   y = 2;
   RadioGroup1OSC->setColumns(1);
@@ -275,9 +295,10 @@ void TForm2::placeGroups() {
     put(TabSheetOscillateur, group, y, kFuseHeight);
   }
   for (std::size_t i = first; i < shown.size(); ++i) {
-    shown[i]->setColumns(shown[i] == RadioGroup1WRT ? 4 : 2);
-    put(TabSheetOscillateur, shown[i], y, kFuseHeight);
+    shown[i]->setColumns(columns(shown[i]));
+    put(TabSheetOscillateur, shown[i], y, height(shown[i]));
   }
+  return first < shown.size();
 }
 
 void TForm2::showSpeedChoice() {

@@ -75,7 +75,8 @@ class TForm2 : public StepWindow {
   // The chip's fuses and oscillator modes, placed to fit the box.
   void showChip(UiLanguage language);
   // Where each group goes: the one box, or the pages when the chip has too many.
-  void placeGroups();
+  // Whether fuses went on the oscillator's page.
+  bool placeGroups();
   // The speed can be chosen while the internal oscillator is.
   void showSpeedChoice();
   void takeInternalClock();
@@ -90,6 +91,7 @@ class TForm2 : public StepWindow {
 
   AppContext& context_;
   std::vector<ChoiceBinding*> bindings_;
+  ChoiceBinding* wrt_ = nullptr;
   ChoiceBinding* oscillator_ = nullptr;
   SettingBinding* ircf_ = nullptr;
   int subscription_ = 0;
