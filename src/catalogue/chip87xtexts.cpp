@@ -66,6 +66,17 @@ std::vector<CatalogueRow> chip87xTable() {
      {"entr\xE9" "e analogique du comparateur 2 (VIN- si CIS = 0)"},
      {"comparator 2's analog input (VIN- when CIS = 0)"}},
 
+    // The pin view: a pin ADCON1 makes digital.
+    {"Chip", "DigitalPcfg", TextKind::Caption, 0,
+     {"num\xE9rique : ADCON1 (PCFG) l'\xF4te des entr\xE9" "es analogiques"},
+     {"digital: ADCON1 (PCFG) takes it off the analog inputs"}},
+    {"Chip", "DigitalAndPcfg", TextKind::Caption, 0,
+     {"num\xE9rique : comparateurs arr\xEAt\xE9s (CMCON = 0x07) et ADCON1 (PCFG)"},
+     {"digital: comparators off (CMCON = 0x07) and ADCON1 (PCFG)"}},
+    {"Chip", "DigitalInModeAndPcfg", TextKind::Caption, 0,
+     {"num\xE9rique : inutilis\xE9" "e par ce mode des comparateurs, et ADCON1 (PCFG)"},
+     {"digital: unused by this comparator mode, and ADCON1 (PCFG)"}},
+
     // The source.
     {"Source", "PcfgDigital", TextKind::Caption, 0,
      {"PCFG = 0110 : ports A et E num\xE9riques (analogiques apr\xE8s la mise sous tension)"},

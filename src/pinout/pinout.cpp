@@ -219,16 +219,18 @@ Pinout BuildPinout(const ProjectConfig& project, UiLanguage language) {
       // leaves them free; a pin they or another take says its role instead.
       const bool comparatorPin = chip.comparatorPin(direction) && !project.pinClaim(direction);
       // ANSEL makes a pin analog after power-on; the source clears the bits the ADC does not use.
-      const bool anselPin =
-          !chip.analogRegister.empty() && chip.analogChannel(direction) >= 0 && !project.pinClaim(direction);
+      // ADCON1's PCFG does so where it picks the analog pins by a code.
+      const bool anselPin = (!chip.analogRegister.empty() || chip.pcfgSelect()) &&
+                            chip.analogChannel(direction) >= 0 && !project.pinClaim(direction);
+      const std::string select = chip.pcfgSelect() ? "Pcfg" : "Ansel";
       const bool comparatorsOff = project.setting(Setting::ComparatorMode) == kComparatorsOff;
       if (comparatorPin && anselPin)
         addPhrase(words, pin.function,
-                  chipWord(comparatorsOff ? "DigitalAndAnsel" : "DigitalInModeAndAnsel"));
+                  chipWord((comparatorsOff ? "DigitalAnd" : "DigitalInModeAnd") + select));
       else if (comparatorPin)
         addPhrase(words, pin.function, chipWord(comparatorsOff ? "Digital" : "DigitalInMode"));
       else if (anselPin)
-        addPhrase(words, pin.function, chipWord("DigitalAnsel"));
+        addPhrase(words, pin.function, chipWord("Digital" + select));
       // What the pin is shared with, unless a peripheral has it: its role says more.
       const std::optional<PinClaim> holder = project.pinClaim(direction);
       if (!place.shared.empty() && !(holder && holder->peripheral))

@@ -621,5 +621,43 @@ TEST(F88PinoutTest, AnalogPinsAndTheFusesThatMovePins) {
   EXPECT_EQ(BuildPinout(p, UiLanguage::English)[16].function.find("ANSEL"), std::string::npos);
 }
 
+// The 16F877A: analog pins chosen by ADCON1's PCFG, the fuses that take
+// RB3, RB6 and RB7, and port C's roles; the 16F876A's 28 pins.
+TEST(F877aPinoutTest, PcfgPinsFusesAndPortC) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F877A);
+  p.assign(Field::LVP, 0);
+  p.assign(Field::DEBUG, 0);
+  ASSERT_TRUE(p.setSetting(Setting::UsartMode, usart::Asynchronous));
+  ASSERT_TRUE(p.setSetting(Setting::Ccp2Mode, ccp1::Pwm));
+  const Pinout pins = BuildPinout(p, UiLanguage::English);
+  ASSERT_EQ(pins.size(), 40u);
+  EXPECT_EQ(pins.chip, "PIC 16F877A");
+  EXPECT_EQ(pins[0].function.find("reset"), 0u) << pins[0].function;
+  // RA1 is a comparator input and an ANn pin; RE0 only the latter.
+  EXPECT_EQ(pins[2].function, "digital: comparators off (CMCON = 0x07) and ADCON1 (PCFG)");
+  EXPECT_EQ(pins[7].function, "digital: ADCON1 (PCFG) takes it off the analog inputs");
+  EXPECT_EQ(BuildPinout(p, UiLanguage::French)[7].function,
+            "num\xE9rique : ADCON1 (PCFG) l'\xF4te des entr\xE9" "es analogiques");
+  // RA4 is neither: nothing of ADCON1.
+  EXPECT_EQ(pins[5].function.find("ADCON1"), std::string::npos) << pins[5].function;
+  EXPECT_TRUE(pins[35].function.starts_with("PGM pin of low-voltage programming")) << pins[35].function;
+  EXPECT_TRUE(pins[38].function.starts_with("in-circuit debugger pin")) << pins[38].function;
+  EXPECT_TRUE(pins[39].function.starts_with("in-circuit debugger pin")) << pins[39].function;
+  EXPECT_TRUE(pins[15].function.starts_with("CCP2's PWM output")) << pins[15].function;
+  EXPECT_TRUE(pins[24].function.starts_with("the USART's TX")) << pins[24].function;
+  EXPECT_TRUE(pins[25].function.starts_with("the USART's RX")) << pins[25].function;
+  EXPECT_EQ(pins[10].function, "supply (4.0 to 5.5 V)");
+  EXPECT_EQ(pins[30].function, pins[11].function);
+  // Timer1's crystal holds RC1 first: CCP2 has no pin then.
+  ASSERT_TRUE(p.setSetting(Setting::Timer1Mode, timer1::Oscillator));
+  EXPECT_TRUE(BuildPinout(p, UiLanguage::English)[15].function.starts_with("Timer1's crystal (T1OSI)"));
+  p.setChip(ChipId::PIC16F876A);
+  const Pinout small = BuildPinout(p, UiLanguage::English);
+  ASSERT_EQ(small.size(), 28u);
+  EXPECT_EQ(small[7].name, "VSS");
+  EXPECT_EQ(small[17].name, "RC7/RX/DT");
+}
+
 }  // namespace
 }  // namespace tavrune

@@ -738,5 +738,60 @@ TEST(ProjectFileManyPortsTest, PortsCToEComeAfterSectionThirteen) {
   EXPECT_EQ(items[static_cast<std::size_t>(at)].data(), bytes.data() + count + 5);
 }
 
+// The 16F876A and 16F877A: their fuses at the family's record numbers (no
+// MCLRE, [2.5], nor CCPMX, [2.9]), section 12 with the family's records but
+// IRCF ([12.33]) and their own from [12.41], ports C to E in sections 14 to 19.
+TEST(F87xProjectFileTest, FusesSettingsAndPortsComeBack) {
+  ProjectConfig written;
+  written.setChip(ChipId::PIC16F877A);
+  written.setText(TextField::ProjectName, "board");
+  for (Field f : written.chip().fields())
+    if (!isLevel(f) && !written.pinClaim(f)) written.assign(f, 1);
+  written.assign(Field::OSC, 1);  // HS
+  written.assign(Field::WRT, 2);
+  written.assign(Field::TRISD_RD0, 0);
+  written.assign(Field::PORTD_RD0, 1);
+  written.assign(Field::TRISE_RE2, 0);
+  written.assign(Field::PORTE_RE2, 1);
+  const std::pair<Setting, int> settings[] = {
+      {Setting::Frequency, 20'000'000}, {Setting::Timer2On, 1},   {Setting::Pr2, 0x3F},
+      {Setting::Ccp1Mode, ccp1::Pwm},   {Setting::Ccp1Value, 64}, {Setting::Ccp2Mode, ccp1::Pwm},
+      {Setting::Ccp2Value, 128},        {Setting::Ccp2ie, 0},     {Setting::SspBitRate, 400'000},
+  };
+  for (const auto& [s, v] : settings) ASSERT_TRUE(written.setSetting(s, v)) << settingInfo(s).name;
+  const std::string file = writeProjectFile(written);
+  EXPECT_NE(file.find("[0.5]16F877A[1.1]board"), std::string::npos) << file;
+  EXPECT_NE(file.find("[2.1]1[2.2]1[2.3]1[2.4]1[2.6]1[2.7]1[2.8]1[2.10]1[2.11]2[3.1]"), std::string::npos) << file;
+  EXPECT_NE(file.find("[12.32]0[12.34]0"), std::string::npos) << file;
+  EXPECT_EQ(file.find("[12.33]"), std::string::npos) << file;
+  EXPECT_NE(file.find("[12.40]0[12.41]9[12.42]128[12.43]0[12.44]0[12.45]400000"), std::string::npos) << file;
+  const std::size_t last = file.find("[12.52]0");
+  const std::size_t portC = file.find("[14.1]1");
+  const std::size_t portE = file.find("[19.1]1[19.2]-1[19.3]-1");
+  const std::size_t end = file.find("[11.0]end");
+  ASSERT_NE(last, std::string::npos) << file;
+  ASSERT_NE(portE, std::string::npos) << file;
+  EXPECT_LT(last, portC);
+  EXPECT_LT(portC, portE);
+  EXPECT_LT(portE, end);
+  EXPECT_NE(file.find("[16.8]0"), std::string::npos) << "RD0 an output\n" << file;
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_EQ(&read.chip(), &chipOf(ChipId::PIC16F877A));
+  EXPECT_TRUE(read == written);
+  EXPECT_EQ(writeProjectFile(read), file);
+
+  // The 16F876A: no port D or E, no PSP records.
+  ProjectConfig small = written;
+  small.setChip(ChipId::PIC16F876A);
+  const std::string file876 = writeProjectFile(small);
+  EXPECT_NE(file876.find("[0.5]16F876A"), std::string::npos);
+  EXPECT_NE(file876.find("[12.50]0[14.1]"), std::string::npos) << file876;
+  EXPECT_EQ(file876.find("[16.1]"), std::string::npos) << file876;
+  ProjectConfig read876;
+  ASSERT_EQ(applyProjectFile(read876, file876), OpenError::None);
+  EXPECT_TRUE(read876 == small);
+}
+
 }  // namespace
 }  // namespace tavrune
