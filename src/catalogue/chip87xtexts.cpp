@@ -77,6 +77,15 @@ std::vector<CatalogueRow> chip87xTable() {
      {"num\xE9rique : inutilis\xE9" "e par ce mode des comparateurs, et ADCON1 (PCFG)"},
      {"digital: unused by this comparator mode, and ADCON1 (PCFG)"}},
 
+    // Step 9's box where the variables fill every bank: %1 the last bank, %2 and %3 the shared block's range.
+    {"Chip", "VariableRangeBanks", TextKind::Caption, 0,
+     {"Registres d'usage g\xE9" "n\xE9" "ral (banques 0 \xE0 %1, 0x%2-0x%3 communs \xE0 toutes les banques)"},
+     {"General Purpose Register (banks 0 to %1, 0x%2-0x%3 shared by all banks)"}},
+    // Step 9's box: the blocks of banks 1 to 3 (as "Bank0Range").
+    {"Chip", "Bank1Range", TextKind::Caption, 0, {"0x%1-0x%2 en banque 1"}, {"0x%1-0x%2 in bank 1"}},
+    {"Chip", "Bank2Range", TextKind::Caption, 0, {"0x%1-0x%2 en banque 2"}, {"0x%1-0x%2 in bank 2"}},
+    {"Chip", "Bank3Range", TextKind::Caption, 0, {"0x%1-0x%2 en banque 3"}, {"0x%1-0x%2 in bank 3"}},
+
     // The source.
     {"Source", "PcfgDigital", TextKind::Caption, 0,
      {"PCFG = 0110 : ports A et E num\xE9riques (analogiques apr\xE8s la mise sous tension)"},

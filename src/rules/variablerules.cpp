@@ -269,11 +269,20 @@ std::optional<std::string> variableRangeCaption(const Chip& chip, UiLanguage lan
   std::vector<VariableBlock> blocks(chip.variables.begin(), chip.variables.end());
   std::sort(blocks.begin(), blocks.end(),
             [](const VariableBlock& a, const VariableBlock& b) { return a.first < b.first; });
+  // Beyond two blocks their ranges would not fit the box: the banks, and the shared block's range.
+  if (blocks.size() > 2) {
+    const auto shared = std::find_if(blocks.begin(), blocks.end(), [](const VariableBlock& b) { return b.shared; });
+    if (shared != blocks.end())
+      return formatText(TextCatalogue::text("Chip", "VariableRangeBanks", TextKind::Caption, language),
+                        {std::to_string(chip.banks - 1), hexAddress(shared->first),
+                         hexAddress(shared->first + shared->count - 1)});
+  }
   std::string ranges;
   for (const VariableBlock& block : blocks) {
     if (!ranges.empty()) ranges += ", ";
-    const std::string_view form =
-        TextCatalogue::text("Chip", block.shared ? "SharedRange" : "Bank0Range", TextKind::Caption, language);
+    // Bank n's registers lie at n * 0x80 and on.
+    const std::string key = block.shared ? "SharedRange" : "Bank" + std::to_string(block.first >> 7) + "Range";
+    const std::string_view form = TextCatalogue::text("Chip", key, TextKind::Caption, language);
     ranges += formatText(form, {hexAddress(block.first), hexAddress(block.first + block.count - 1)});
   }
   return formatText(TextCatalogue::text("Chip", "VariableRange", TextKind::Caption, language), {ranges});

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "stepharness.h"
@@ -229,6 +230,17 @@ class TableWindowsTest : public QObject {
     form9_->retranslate(UiLanguage::English);
     QCOMPARE(form9_->GroupBox1->title(),
              QStringLiteral("General Purpose Register (0x20-0x6F in bank 0, 0x70-0x7F shared by all banks)"));
+    // Four banks of variables: the banks, and the shared block less PCLATH's register.
+    step_->context.project.setChip(ChipId::PIC16F877A);
+    QCOMPARE(form9_->GroupBox1->title(),
+             QStringLiteral("General Purpose Register (banks 0 to 3, 0x70-0x7E shared by all banks)"));
+    for (UiLanguage language : {UiLanguage::English, UiLanguage::French}) {
+      form9_->retranslate(language);
+      const QFontMetrics metrics(form9_->GroupBox1->font());
+      QVERIFY2(metrics.horizontalAdvance(form9_->GroupBox1->title()) < form9_->GroupBox1->width() - 16,
+               qPrintable(form9_->GroupBox1->title()));
+    }
+    form9_->retranslate(UiLanguage::English);
     step_->context.project.setChip(ChipId::PIC16F84A);
     QCOMPARE(form9_->GroupBox1->title(),
              QStringLiteral("General Purpose Register (0x0C-0x4F in bank 0 or 0x8C-0xCF in bank 1)"));
