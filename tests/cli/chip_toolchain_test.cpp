@@ -305,6 +305,58 @@ INSTANTIATE_TEST_SUITE_P(Chips, InterruptInBank1Test,
                            return "F" + std::string(chipOf(row.param).name.substr(3));
                          });
 
+// On the 8K-word chips the main program loops in page 1 with bank 3
+// selected: the routine runs in page 0 and bank 0, its PCLATH_TEMP in the
+// shared block, and at retfie W, the bank and PCLATH are back.
+class InterruptInBank3Page1Test : public ChipToolchain, public testing::WithParamInterface<ChipId> {};
+
+TEST_P(InterruptInBank3Page1Test, ReturnsWithWTheBankAndThePageIntact) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  ProjectConfig p = randomProject(GetParam(), 7);
+  p.setDispatch(false);
+  p.assign(Field::WDT, 1);   // off: gpsim's watchdog would reset the loop
+  p.assign(Field::T0CS, 0);
+  p.assign(Field::PSA, 1);
+  p.assign(Field::GIE, 1);
+  p.assign(Field::EEIE, 0);
+  p.assign(Field::T0IE, 1);
+  p.assign(Field::INTE, 0);
+  p.assign(Field::RBIE, 0);
+  const UiLanguage language = UiLanguage::French;
+  const std::string source = testing_support::withUserCode(
+      testing_support::sourceOf(p, language), language,
+      // In the routine: bank 0 and page 0 are the routine's; PORTB is bank 0's.
+      {"	bcf INTCON,T0IF", "	movlw 0xC3", "	movwf PORTB", "	goto $+1"},
+      {"	movlw 0x08", "	movwf PCLATH", "	goto page1", "	org 0x0800", "page1", "	bsf STATUS,RP0",
+       "	bsf STATUS,RP1", "	movlw 0x5A", "wait", "	goto wait"});
+  testing_support::TempFolder dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::optional<std::string> listing = assemble(dir, source);
+  ASSERT_TRUE(listing);
+  const std::optional<int> retfie = listingAddress(*listing, std::regex("^([0-9A-F]{4})\\s+0009\\s.*retfie"));
+  ASSERT_TRUE(retfie) << "no retfie in the listing";
+  std::ostringstream commands;
+  commands << "break e 0x" << std::hex << *retfie << "\nrun\nstep 1\nW\nstatus\npclath\npc\nportb\nquit\n";
+  const std::string sim = simulate(dir, p.chip(), commands.str());
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << "no interrupt was taken\n" << sim;
+  const std::optional<int> w = registerValue(sim, "W");
+  const std::optional<int> status = registerValue(sim, "status");
+  const std::optional<int> pclath = registerValue(sim, "pclath");
+  const std::optional<int> pc = registerValue(sim, "pc");
+  ASSERT_TRUE(w && status && pclath && pc) << sim;
+  EXPECT_EQ(*w, 0x5A) << sim;
+  EXPECT_EQ(*status & 0x60, 0x60) << "bank 3 selected again\n" << sim;
+  EXPECT_EQ(*pclath, 0x08) << sim;
+  EXPECT_GE(*pc, 0x800) << "back in page 1\n" << sim;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, InterruptInBank3Page1Test,
+                         testing::Values(ChipId::PIC16F876A, ChipId::PIC16F877A),
+                         [](const testing::TestParamInfo<ChipId>& row) {
+                           return "F" + std::string(chipOf(row.param).name.substr(3));
+                         });
+
 // --- Peripherals -------------------------------------------------------------------------------------------
 
 // A random family project with random peripherals, complete: the rate one
