@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/exampleproject.h"
@@ -128,6 +129,24 @@ TEST(ChipSwitchQuestionTest, NothingToAskWhenNothingIsLost) {
   family.setEepromValue(0x80, "00");
   EXPECT_EQ(chipSwitchQuestion(family, ChipId::PIC16F628A, UiLanguage::English), std::nullopt);
   EXPECT_EQ(chipSwitchQuestion(family, ChipId::PIC16F648A, UiLanguage::English), std::nullopt);
+}
+
+// Every peripheral of every chip is named when a switch to the 16F84A loses
+// it, in both languages: a row with no name would list "-  (...)".
+TEST(ChipSwitchQuestionTest, EveryPeripheralLostIsNamed) {
+  for (const Chip& chip : allChips())
+    for (const PeripheralRow& row : chip.peripherals) {
+      ProjectConfig p;
+      p.setChip(chip.id);
+      const int on = row.mode == Setting::ComparatorMode ? 2 : 1;
+      ASSERT_TRUE(p.setSetting(row.mode, on)) << chip.name << " " << row.name;
+      for (UiLanguage language : {UiLanguage::French, UiLanguage::English}) {
+        const std::optional<std::string> question = chipSwitchQuestion(p, ChipId::PIC16F84A, language);
+        ASSERT_TRUE(question) << chip.name << " " << row.name;
+        EXPECT_EQ(question->find("-  ("), std::string::npos) << *question;
+        EXPECT_EQ(question->find("\n\n", question->find('\n') + 1), question->rfind("\n\n")) << *question;
+      }
+    }
 }
 
 }  // namespace
