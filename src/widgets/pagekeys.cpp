@@ -24,10 +24,15 @@ bool PageKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-  const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-  if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
-      (modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier)
-    return false;
+  // Ctrl+Tab and Ctrl+Shift+Tab, or Ctrl+PageDown and Ctrl+PageUp as in
+  // other programs' tabs.
+  const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+  const bool pageKey = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+  if (tab && (modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
+  if (pageKey && modifiers != Qt::ControlModifier) return false;
+  if (!tab && !pageKey) return false;
+  const bool back = tab ? key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier)
+                        : key->key() == Qt::Key_PageUp;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !pages_->isVisible()) return false;
   // A list's popup is a window of its own, opened from a control of ours;

@@ -1,6 +1,6 @@
 #pragma once
-// Ctrl+Tab and Ctrl+Shift+Tab turn the pages of a tab widget from every
-// control of its window. Qt gives the keys to the focused control first: a
+// Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages
+// of a tab widget from every control of its window. Qt gives the keys to the focused control first: a
 // closed list takes them for its search and an open one's popup keeps them,
 // so QTabWidget never sees them; and it would turn to a page it hides.
 

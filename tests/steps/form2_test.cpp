@@ -254,26 +254,32 @@ class Form2Test : public QObject {
     QCOMPARE(shown(radio), item);
   }
 
-  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages as in step 3 bis, from a
-  // fuse on either page and from the calculator's field and buttons beside
-  // them, leaving every choice as it was.
+  // Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+PageDown and Ctrl+PageUp) turn the
+  // pages as in step 3 bis, from a fuse on either page and from the
+  // calculator's field and buttons beside them, leaving every choice as it was.
   void ctrlTabTurnsThePages_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("page");  // shown first
     QTest::addColumn<bool>("backwards");
-    QTest::newRow("CP") << "RadioGroup1CP" << 0 << false;
-    QTest::newRow("CP back") << "RadioGroup1CP" << 0 << true;
-    QTest::newRow("IRCF") << "RadioGroup1IRCF" << 1 << false;
-    QTest::newRow("OSC back") << "RadioGroup1OSC" << 1 << true;
-    QTest::newRow("frequency field") << "Edit1" << 0 << false;
-    QTest::newRow("frequency field back") << "Edit1" << 1 << true;
-    QTest::newRow("calculate") << "Button1" << 1 << false;
-    QTest::newRow("picture") << "Button1RC" << 0 << true;
+    QTest::addColumn<bool>("pageKeys");
+    QTest::newRow("CP") << "RadioGroup1CP" << 0 << false << false;
+    QTest::newRow("CP back") << "RadioGroup1CP" << 0 << true << false;
+    QTest::newRow("IRCF") << "RadioGroup1IRCF" << 1 << false << false;
+    QTest::newRow("OSC back") << "RadioGroup1OSC" << 1 << true << false;
+    QTest::newRow("frequency field") << "Edit1" << 0 << false << false;
+    QTest::newRow("frequency field back") << "Edit1" << 1 << true << false;
+    QTest::newRow("calculate") << "Button1" << 1 << false << false;
+    QTest::newRow("picture") << "Button1RC" << 0 << true << false;
+    QTest::newRow("CP, Ctrl+PageDown") << "RadioGroup1CP" << 0 << false << true;
+    QTest::newRow("OSC, Ctrl+PageUp") << "RadioGroup1OSC" << 1 << true << true;
+    QTest::newRow("frequency field, Ctrl+PageDown") << "Edit1" << 0 << false << true;
+    QTest::newRow("picture, Ctrl+PageUp") << "Button1RC" << 1 << true << true;
   }
   void ctrlTabTurnsThePages() {
     QFETCH(QString, control);
     QFETCH(int, page);
     QFETCH(bool, backwards);
+    QFETCH(bool, pageKeys);
     ProjectConfig& project = step_->context.project;
     project.setChip(ChipId::PIC16F88);
     project.assign(Field::OSC, 5);  // INTRC_IO: the speed can be chosen
@@ -287,7 +293,9 @@ class Form2Test : public QObject {
     widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus());
     const ProjectConfig before = project;
-    if (backwards)
+    if (pageKeys)
+      QTest::keyClick(widget, backwards ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::ControlModifier);
+    else if (backwards)
       QTest::keyClick(widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     else
       QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
