@@ -53,8 +53,13 @@ std::string referencesText(const Chip& chip, int references) {
 }
 
 std::string pcfgCodeText(const Chip& chip, const PcfgCode& code, UiLanguage language) {
+  const int inputs = chip.pcfgInputs(code);
+  std::string codes;
+  for (const PcfgCode& c : chip.pcfgCodes)
+    if (chip.pcfgInputs(c) == inputs && c.references() == code.references())
+      codes += (codes.empty() ? "" : ", ") + pcfgBits(c.code);
   return formatText(word("Code", language),
-                    {pcfgBits(code.code), analogInputsText(chip, chip.pcfgInputs(code), language),
+                    {codes, analogInputsText(chip, chip.pcfgInputs(code), language),
                      referencesText(chip, code.references())});
 }
 

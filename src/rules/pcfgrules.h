@@ -37,8 +37,9 @@ std::string analogInputsText(const Chip& chip, int inputs, UiLanguage language);
 // "VDD/VSS", "RA3/VSS", "RA3/RA2": where VREF+ and VREF- come from, for
 // vcfg:: bits.
 std::string referencesText(const Chip& chip, int references);
-// "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS" (French), the
-// list's item and the source's comment.
+// "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS" (French), step
+// 3 bis's item of the code: on the 16F876A led by every code of the same
+// pins, "1000, 1011, 1100 : AN0 (RA0), AN1 (RA1), AN4 (RA5) ; VREF = RA3/RA2".
 std::string pcfgCodeText(const Chip& chip, const PcfgCode& code, UiLanguage language);
 // The four bits of a code: "0100".
 std::string pcfgBits(int code);

@@ -187,8 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"Code1000", ChipId::PIC16F877A, 0x8,
                 "1000 : AN0 (RA0), AN1 (RA1), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2) ; VREF = RA3/RA2",
                 "1000: AN0 (RA0), AN1 (RA1), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2); VREF = RA3/RA2"},
-        TextRow{"Code1000On876A", ChipId::PIC16F876A, 0x8, "1000 : AN0 (RA0), AN1 (RA1), AN4 (RA5) ; VREF = RA3/RA2",
-                "1000: AN0 (RA0), AN1 (RA1), AN4 (RA5); VREF = RA3/RA2"},
+        // The codes alike on the 16F876A lead its item; the first is the one the source writes.
+        TextRow{"Code1000On876A", ChipId::PIC16F876A, 0x8,
+                "1000, 1011, 1100 : AN0 (RA0), AN1 (RA1), AN4 (RA5) ; VREF = RA3/RA2",
+                "1000, 1011, 1100: AN0 (RA0), AN1 (RA1), AN4 (RA5); VREF = RA3/RA2"},
         TextRow{"Code0101", ChipId::PIC16F876A, 0x5, "0101 : AN0 (RA0), AN1 (RA1) ; VREF = RA3/VSS",
                 "0101: AN0 (RA0), AN1 (RA1); VREF = RA3/VSS"},
         TextRow{"Code0110", ChipId::PIC16F877A, 0x6,
