@@ -32,6 +32,11 @@ std::vector<CatalogueRow> pcfgTable() {
      {"Le canal %1 n'est pas une entr\xE9" "e analogique de ce code."},
      {"Channel %1 is not an analog input of this code."}},
 
+    // The chip switch question: ADC inputs the other chip lacks.
+    {"ChipSwitch", "AnalogInputs", TextKind::Caption, 0,
+     {"- les entr\xE9" "es analogiques %1 du convertisseur (absentes du PIC %2)"},
+     {"- the ADC's analog inputs %1 (the PIC %2 has none)"}},
+
     // The completeness check.
     {"Missing", "AdcPcfgNoCode", TextKind::Caption, 0,
      {"convertisseur : aucun code PCFG ne rend analogiques exactement %1 avec VREF = %2"},

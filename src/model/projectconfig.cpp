@@ -452,6 +452,13 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       loss.peripheral = row.id;
       losses.push_back(loss);
     }
+  // ADC inputs, or the channel, beyond the other chip's channels.
+  if (chip_->has(Setting::Ansel) && next.has(Setting::Ansel)) {
+    int lost = setting(Setting::Ansel) >> next.analogPins.size() << next.analogPins.size();
+    if (setting(Setting::AdcOn) && setting(Setting::AdcChannel) >= static_cast<int>(next.analogPins.size()))
+      lost |= 1 << setting(Setting::AdcChannel);
+    if (lost != 0) losses.push_back({SwitchLoss::Kind::AnalogInputs, Field::CP, lost});
+  }
   // Pins chosen here that the other chip's fuses or peripherals take: seen by
   // making the switch on a copy, so that every rule has its say.
   ProjectConfig switched(*this);
