@@ -48,7 +48,8 @@ std::string analogInputsText(const Chip& chip, int inputs, UiLanguage language) 
 }
 
 std::string referencesText(const Chip& chip, int references) {
-  return ((references & vcfg::kVrefPlus) ? channelPin(chip, chip.vrefPlusChannel) : std::string("VDD")) + "/" +
+  return ((references & vcfg::kVrefPlus) ? channelPin(chip, chip.vrefPlusChannel) : std::string("VDD")) +
+         "/" +
          ((references & vcfg::kVrefMinus) ? channelPin(chip, chip.vrefMinusChannel) : std::string("VSS"));
 }
 
@@ -58,9 +59,8 @@ std::string pcfgCodeText(const Chip& chip, const PcfgCode& code, UiLanguage lang
   for (const PcfgCode& c : chip.pcfgCodes)
     if (chip.pcfgInputs(c) == inputs && c.references() == code.references())
       codes += (codes.empty() ? "" : ", ") + pcfgBits(c.code);
-  return formatText(word("Code", language),
-                    {codes, analogInputsText(chip, chip.pcfgInputs(code), language),
-                     referencesText(chip, code.references())});
+  return formatText(word("Code", language), {codes, analogInputsText(chip, chip.pcfgInputs(code), language),
+                                             referencesText(chip, code.references())});
 }
 
 std::string pcfgBits(int code) {

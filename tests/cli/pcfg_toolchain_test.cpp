@@ -121,7 +121,8 @@ TEST_P(PcfgPortsTest, DigitalPinsReadHighAndAnalogPinsZero) {
   ASSERT_TRUE(main && driven);
   std::ostringstream commands;
   commands << std::hex << "break e 0x" << *main << "\nbreak e 0x" << *driven << "\nrun\nadcon1\nporta\n"
-           << (forty ? "porte\n" : "") << "run\nporta\n" << (forty ? "porte\n" : "") << "quit\n";
+           << (forty ? "porte\n" : "") << "run\nporta\n"
+           << (forty ? "porte\n" : "") << "quit\n";
   const std::string sim = simulate(dir, p.chip(), commands.str());
   ASSERT_FALSE(has(sim, "***ERROR")) << sim;
   const std::vector<int> porta = testing_support::registerValues(sim, "porta");
@@ -134,7 +135,8 @@ TEST_P(PcfgPortsTest, DigitalPinsReadHighAndAnalogPinsZero) {
   int written = 0x6;
   for (const DataSheetRow& r : kDataSheet) {
     if (row.code < 0) break;
-    if ((analogOf(r) & (forty ? 0xFF : 0x1F)) == analog && referencesOf(r) == p.setting(Setting::AdcReferences)) {
+    if ((analogOf(r) & (forty ? 0xFF : 0x1F)) == analog &&
+        referencesOf(r) == p.setting(Setting::AdcReferences)) {
       written = r.code;
       break;
     }
@@ -186,9 +188,9 @@ struct ConversionRow {
   ChipId chip;
   int code;
   int channel;
-  bool right;  // ADFM
+  bool right;                                               // ADFM
   std::vector<std::tuple<std::string, std::string>> volts;  // gpsim's pin, volts
-  int result;  // ADRESH:ADRESL, 10 bits justified as ADFM says
+  int result;                                               // ADRESH:ADRESL, 10 bits justified as ADFM says
 };
 
 class PcfgConversionTest : public ChipToolchain, public testing::WithParamInterface<ConversionRow> {};
@@ -247,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
     Channels, PcfgConversionTest,
     testing::Values(
         ConversionRow{"F877AAn5OnRe0", ChipId::PIC16F877A, 0x9, 5, false, {{"porte0", "2.0"}}, 409},
-        ConversionRow{"F877AAn7OnRe2", ChipId::PIC16F877A, 0x0, 7, true, {{"porte2", "4.0"}, {"porte0", "1.0"}}, 818},
+        ConversionRow{
+            "F877AAn7OnRe2", ChipId::PIC16F877A, 0x0, 7, true, {{"porte2", "4.0"}, {"porte0", "1.0"}}, 818},
         ConversionRow{"F877AAn0BetweenBothReferences",
                       ChipId::PIC16F877A,
                       0x8,
@@ -262,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       {{"porta5", "1.25"}, {"porta3", "2.5"}},
                       512},
-        ConversionRow{"F876AAn1", ChipId::PIC16F876A, 0x4, 1, false, {{"porta1", "3.0"}, {"porta0", "0.5"}}, 614}),
+        ConversionRow{
+            "F876AAn1", ChipId::PIC16F876A, 0x4, 1, false, {{"porta1", "3.0"}, {"porta0", "0.5"}}, 614}),
     [](const testing::TestParamInfo<ConversionRow>& row) { return row.param.name; });
 
 }  // namespace

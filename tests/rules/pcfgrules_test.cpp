@@ -101,19 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "convertisseur : aucun code PCFG ne rend analogiques exactement AN0 (RA0), AN2 (RA2) avec "
                    "VREF = VDD/VSS"},
         // 0100's inputs, but no code has VREF- without VREF+.
-        RefusedRow{"VrefMinusAlone", ChipId::PIC16F877A, 0x0B, vcfg::kVrefMinus, 0, PcfgFault::NoCode,
-                   "ADC: no PCFG code makes exactly AN0 (RA0), AN1 (RA1), AN3 (RA3) analog with VREF = VDD/RA2",
-                   "convertisseur : aucun code PCFG ne rend analogiques exactement AN0 (RA0), AN1 (RA1), AN3 "
-                   "(RA3) avec VREF = VDD/RA2"},
+        RefusedRow{
+            "VrefMinusAlone", ChipId::PIC16F877A, 0x0B, vcfg::kVrefMinus, 0, PcfgFault::NoCode,
+            "ADC: no PCFG code makes exactly AN0 (RA0), AN1 (RA1), AN3 (RA3) analog with VREF = VDD/RA2",
+            "convertisseur : aucun code PCFG ne rend analogiques exactement AN0 (RA0), AN1 (RA1), AN3 "
+            "(RA3) avec VREF = VDD/RA2"},
         // A reference's pin is no input: 0001 has AN3 digital.
-        RefusedRow{"VrefPlusPinAlsoAnInput", ChipId::PIC16F877A, 0xFF, vcfg::kVrefPlus, 0, PcfgFault::NoCode,
-                   "ADC: no PCFG code makes exactly AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5), AN5 "
-                   "(RE0), AN6 (RE1), AN7 (RE2) analog with VREF = RA3/VSS",
-                   "convertisseur : aucun code PCFG ne rend analogiques exactement AN0 (RA0), AN1 (RA1), AN2 "
-                   "(RA2), AN3 (RA3), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2) avec VREF = RA3/VSS"},
-        RefusedRow{"Ra5AloneOnThe876A", ChipId::PIC16F876A, 1 << 4, 0, 4, PcfgFault::NoCode,
-                   "ADC: no PCFG code makes exactly AN4 (RA5) analog with VREF = VDD/VSS",
-                   "convertisseur : aucun code PCFG ne rend analogiques exactement AN4 (RA5) avec VREF = VDD/VSS"},
+        RefusedRow{
+            "VrefPlusPinAlsoAnInput", ChipId::PIC16F877A, 0xFF, vcfg::kVrefPlus, 0, PcfgFault::NoCode,
+            "ADC: no PCFG code makes exactly AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5), AN5 "
+            "(RE0), AN6 (RE1), AN7 (RE2) analog with VREF = RA3/VSS",
+            "convertisseur : aucun code PCFG ne rend analogiques exactement AN0 (RA0), AN1 (RA1), AN2 "
+            "(RA2), AN3 (RA3), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2) avec VREF = RA3/VSS"},
+        RefusedRow{
+            "Ra5AloneOnThe876A", ChipId::PIC16F876A, 1 << 4, 0, 4, PcfgFault::NoCode,
+            "ADC: no PCFG code makes exactly AN4 (RA5) analog with VREF = VDD/VSS",
+            "convertisseur : aucun code PCFG ne rend analogiques exactement AN4 (RA5) avec VREF = VDD/VSS"},
         RefusedRow{"ChannelOutsideTheCode", ChipId::PIC16F877A, 0x0B, 0, 2, PcfgFault::NotAnInput,
                    "ADC channel AN2: not an analog input of PCFG 0100",
                    "canal AN2 du convertisseur : pas une entr\xE9"
@@ -182,7 +185,8 @@ TEST_P(CodeTextTest, NamesTheAnalogPinsAndTheReferences) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, CodeTextTest,
     testing::Values(
-        TextRow{"Code0100", ChipId::PIC16F877A, 0x4, "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS",
+        TextRow{"Code0100", ChipId::PIC16F877A, 0x4,
+                "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS",
                 "0100: AN0 (RA0), AN1 (RA1), AN3 (RA3); VREF = VDD/VSS"},
         TextRow{"Code1000", ChipId::PIC16F877A, 0x8,
                 "1000 : AN0 (RA0), AN1 (RA1), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2) ; VREF = RA3/RA2",

@@ -98,27 +98,37 @@ class PcfgPageTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("code0100");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("877A French") << ChipId::PIC16F877A << UiLanguage::French << 15
-                                 << "0000 : AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5), AN5 (RE0), "
-                                    "AN6 (RE1), AN7 (RE2) ; VREF = VDD/VSS"
-                                 << "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS"
-                                 << latin("Broches analogiques et r\xE9" "f\xE9" "rences (PCFG3:PCFG0) :");
-    QTest::newRow("877A English") << ChipId::PIC16F877A << UiLanguage::English << 15
-                                  << "0000: AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5), AN5 (RE0), "
-                                     "AN6 (RE1), AN7 (RE2); VREF = VDD/VSS"
-                                  << "0100: AN0 (RA0), AN1 (RA1), AN3 (RA3); VREF = VDD/VSS"
-                                  << "Analog pins and references (PCFG3:PCFG0):";
+    QTest::newRow("877A French")
+        << ChipId::PIC16F877A << UiLanguage::French << 15
+        << "0000 : AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5), AN5 (RE0), "
+           "AN6 (RE1), AN7 (RE2) ; VREF = VDD/VSS"
+        << "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS"
+        << latin(
+               "Broches analogiques et r\xE9"
+               "f\xE9"
+               "rences (PCFG3:PCFG0) :");
+    QTest::newRow("877A English")
+        << ChipId::PIC16F877A << UiLanguage::English << 15
+        << "0000: AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5), AN5 (RE0), "
+           "AN6 (RE1), AN7 (RE2); VREF = VDD/VSS"
+        << "0100: AN0 (RA0), AN1 (RA1), AN3 (RA3); VREF = VDD/VSS"
+        << "Analog pins and references (PCFG3:PCFG0):";
     // Without AN5 to AN7, 0000, 0010 and 1001 make the same pins: one item.
-    QTest::newRow("876A French") << ChipId::PIC16F876A << UiLanguage::French << 9
-                                 << "0000, 0010, 1001 : AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5) ; "
-                                    "VREF = VDD/VSS"
-                                 << "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS"
-                                 << latin("Broches analogiques et r\xE9" "f\xE9" "rences (PCFG3:PCFG0) :");
-    QTest::newRow("876A English") << ChipId::PIC16F876A << UiLanguage::English << 9
-                                  << "0000, 0010, 1001: AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5); "
-                                     "VREF = VDD/VSS"
-                                  << "0100: AN0 (RA0), AN1 (RA1), AN3 (RA3); VREF = VDD/VSS"
-                                  << "Analog pins and references (PCFG3:PCFG0):";
+    QTest::newRow("876A French")
+        << ChipId::PIC16F876A << UiLanguage::French << 9
+        << "0000, 0010, 1001 : AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5) ; "
+           "VREF = VDD/VSS"
+        << "0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) ; VREF = VDD/VSS"
+        << latin(
+               "Broches analogiques et r\xE9"
+               "f\xE9"
+               "rences (PCFG3:PCFG0) :");
+    QTest::newRow("876A English")
+        << ChipId::PIC16F876A << UiLanguage::English << 9
+        << "0000, 0010, 1001: AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5); "
+           "VREF = VDD/VSS"
+        << "0100: AN0 (RA0), AN1 (RA1), AN3 (RA3); VREF = VDD/VSS"
+        << "Analog pins and references (PCFG3:PCFG0):";
   }
   void theListInBothLanguages() {
     QFETCH(ChipId, chip);
@@ -184,8 +194,9 @@ class PcfgPageTest : public QObject {
     QCOMPARE(project().setting(Setting::AdcReferences), 0);
     QVERIFY(project().pinClaim(Field::TRISA_RA3).has_value());
     QVERIFY(!project().pinClaim(Field::TRISA_RA2).has_value());
-    QCOMPARE(itemsOf(form_->ComboAdcChannel),
-             QStringList({QStringLiteral("AN0 (RA0)"), QStringLiteral("AN1 (RA1)"), QStringLiteral("AN3 (RA3)")}));
+    QCOMPARE(
+        itemsOf(form_->ComboAdcChannel),
+        QStringList({QStringLiteral("AN0 (RA0)"), QStringLiteral("AN1 (RA1)"), QStringLiteral("AN3 (RA3)")}));
     form_->ComboAdcChannel->setFocus();
     QTest::keyClick(form_->ComboAdcChannel, Qt::Key_End);
     QCOMPARE(project().setting(Setting::AdcChannel), 3);
@@ -237,23 +248,29 @@ class PcfgPageTest : public QObject {
     });
     QCOMPARE(selectedRow(), rowOf(list, QStringLiteral("1001")));
     QCOMPARE(form_->ComboAdcChannel->currentText(), QStringLiteral("AN5 (RE0)"));
-    QCOMPARE(form_->LabelAnselValue->text(),
-             latin("PCFG = 1001 : AN0, AN1, AN2, AN3, AN4, AN5 analogiques ; les autres broches restent num\xE9"
-                   "riques."));
+    QCOMPARE(
+        form_->LabelAnselValue->text(),
+        latin("PCFG = 1001 : AN0, AN1, AN2, AN3, AN4, AN5 analogiques ; les autres broches restent num\xE9"
+              "riques."));
     QVERIFY(project().setSetting(Setting::AdcReferences, vcfg::kVrefMinus));
     QCOMPARE(selectedRow(), 0);
-    QCOMPARE(form_->LabelAnselValue->text(), latin("Aucun code PCFG ne donne ces entr\xE9" "es et r\xE9" "f\xE9"
+    QCOMPARE(form_->LabelAnselValue->text(), latin("Aucun code PCFG ne donne ces entr\xE9"
+                                                   "es et r\xE9"
+                                                   "f\xE9"
                                                    "rences : choisissez-en un dans la liste."));
     QVERIFY(project().setSetting(Setting::AdcReferences, 0));
     QVERIFY(project().setSetting(Setting::AdcChannel, 7));
-    QVERIFY(form_->LabelAnselValue->text().endsWith(
-        latin("Le canal AN7 n'est pas une entr\xE9" "e analogique de ce code.")));
+    QVERIFY(
+        form_->LabelAnselValue->text().endsWith(latin("Le canal AN7 n'est pas une entr\xE9"
+                                                      "e analogique de ce code.")));
     QCOMPARE(form_->ComboAdcChannel->currentIndex(), -1);
     QVERIFY(project().setSetting(Setting::AdcOn, 0));
     QVERIFY(!list->isEnabled());
     QCOMPARE(selectedRow(), rowOf(list, QStringLiteral("0110")));
-    QCOMPARE(form_->LabelAnselValue->text(),
-             latin("Convertisseur arr\xEA" "t\xE9" " : PCFG = 0110, toutes les broches ANn num\xE9" "riques."));
+    QCOMPARE(form_->LabelAnselValue->text(), latin("Convertisseur arr\xEA"
+                                                   "t\xE9"
+                                                   " : PCFG = 0110, toutes les broches ANn num\xE9"
+                                                   "riques."));
   }
 
   // A code whose pin another peripheral holds cannot be picked, and says who holds it.
@@ -281,10 +298,11 @@ class PcfgPageTest : public QObject {
     QCOMPARE(form_->GroupBoxAdcInputs->geometry(), QRect(8, 4, 330, 348));
     QCOMPARE(form_->GroupBoxAdcInputs->title(), QStringLiteral("ADCON0, ANSEL"));
     QCOMPARE(form_->GroupBoxAdcConversion->geometry(), QRect(346, 4, 318, 348));
-    QCOMPARE(itemsOf(form_->ComboAdcChannel),
-             QStringList({QStringLiteral("AN0 (RA0)"), QStringLiteral("AN1 (RA1)"), QStringLiteral("AN2 (RA2)"),
-                          QStringLiteral("AN3 (RA3)"), QStringLiteral("AN4 (RA4)"), QStringLiteral("AN5 (RB6)"),
-                          QStringLiteral("AN6 (RB7)")}));
+    QCOMPARE(
+        itemsOf(form_->ComboAdcChannel),
+        QStringList({QStringLiteral("AN0 (RA0)"), QStringLiteral("AN1 (RA1)"), QStringLiteral("AN2 (RA2)"),
+                     QStringLiteral("AN3 (RA3)"), QStringLiteral("AN4 (RA4)"), QStringLiteral("AN5 (RB6)"),
+                     QStringLiteral("AN6 (RB7)")}));
     form_->ComboAdcChannel->setFocus();
     QTest::keyClick(form_->ComboAdcChannel, Qt::Key_End);
     QCOMPARE(project().setting(Setting::AdcChannel), 6);
@@ -320,8 +338,8 @@ class PcfgPageTest : public QObject {
     const QFontMetrics metrics(list->font());
     for (int i = 0; i < list->count(); ++i) {
       const QRect place = list->visualItemRect(list->item(i));
-      const QRect needed = metrics.boundingRect(QRect(0, 0, place.width() - 8, 1000), Qt::TextWordWrap,
-                                                list->item(i)->text());
+      const QRect needed =
+          metrics.boundingRect(QRect(0, 0, place.width() - 8, 1000), Qt::TextWordWrap, list->item(i)->text());
       QVERIFY2(place.right() < list->viewport()->width() && needed.height() <= place.height(),
                qPrintable(list->item(i)->text()));
     }
