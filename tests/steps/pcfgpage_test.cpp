@@ -282,6 +282,13 @@ class PcfgPageTest : public QObject {
     QVERIFY(!(all->flags() & Qt::ItemIsEnabled));
     QVERIFY(!all->toolTip().isEmpty());
     QVERIFY(list->item(rowOf(list, QStringLiteral("0110")))->flags() & Qt::ItemIsEnabled);
+    // Neither a click nor an assistive tool's selection takes it: the item is not selectable.
+    const int before = project().setting(Setting::Ansel);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(all).center());
+    QCOMPARE(project().setting(Setting::Ansel), before);
+    QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(list->row(all));
+    QTRY_VERIFY(!all->isSelected());
+    QCOMPARE(project().setting(Setting::Ansel), before);
   }
 
   // The 16F88 keeps its ANSEL boxes, references and channels, also after a 16F877A.
