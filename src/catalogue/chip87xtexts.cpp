@@ -93,11 +93,11 @@ std::vector<CatalogueRow> chip87xTable() {
 
     // The source.
     {"Source", "PcfgDigital", TextKind::Caption, 0,
-     {"PCFG = 0110 : ports A et E num\xE9riques (analogiques apr\xE8s la mise sous tension)"},
-     {"PCFG = 0110: ports A and E digital (analog after power-on)"}},
+     {"PCFG = %1 : toutes les broches ANn num\xE9riques (analogiques apr\xE8s la mise sous tension)"},
+     {"PCFG = %1: every ANn pin digital (analog after power-on)"}},
     {"Source", "PcfgAnalog", TextKind::Caption, 0,
-     {"PCFG : les broches ANn de ce code sont analogiques, les autres num\xE9riques"},
-     {"PCFG: the ANn pins of this code are analog, the others digital"}},
+     {"PCFG = %1 : %2 analogiques, VREF = %3 ; les autres broches num\xE9riques"},
+     {"PCFG = %1: %2 analog, VREF = %3; the other pins digital"}},
     {"Source", "PclathTempShared", TextKind::Caption, 0,
      {"registre commun : PCLATH pendant une interruption, hors des variables de l'\xE9" "tape 9"},
      {"shared register: PCLATH during an interrupt, apart from the variables of step 9"}},

@@ -12,6 +12,7 @@
 #include "generator/delayroutines.h"
 #include "generator/interruptsources.h"
 #include "rules/delayrules.h"
+#include "rules/pcfgrules.h"
 #include "rules/peripheralcalculators.h"
 
 namespace tavrune {
@@ -854,7 +855,10 @@ void pcfgSelect(const ProjectConfig& p, Lines& out) {
     value |= set(p, Setting::AdcRightJustified) << 7 | (clock.adcs >> 2) << 6;
   }
   writeRegister(out, "ADCON1", value, {"ADFM", "ADCS2", "", "", "PCFG3", "PCFG2", "PCFG1", "PCFG0"});
-  out.add(pieces(out.own("Source", chip.pcfgInputs(code) == 0 ? "PcfgDigital" : "PcfgAnalog"), {}));
+  // The comment names the pins, so that a reader need not look the code up.
+  out.add(pieces(out.own("Source", chip.pcfgInputs(code) == 0 ? "PcfgDigital" : "PcfgAnalog"),
+                 {pcfgBits(code.code), analogInputsText(chip, chip.pcfgInputs(code), out.language()),
+                  referencesText(chip, code.references())}));
   out.add("");
 }
 

@@ -1,6 +1,7 @@
 #include "model/projectconfig.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace tavrune {
@@ -214,6 +215,11 @@ bool ProjectConfig::refused(Setting s, int value) const {
     case Setting::Ircf:
       return (value == -1) == internalOscillator();
     case Setting::Ansel:
+      // Bits past the chip's channels would name pins it lacks.
+      if (value >> chip_->analogPins.size() != 0) return true;
+      return value != 0 && setting(Setting::AdcOn) == 0;
+    case Setting::AdcChannel:
+      return value >= static_cast<int>(chip_->analogPins.size());
     case Setting::AdcReferences:
       return value != 0 && setting(Setting::AdcOn) == 0;
     case Setting::Timer2On:
@@ -253,6 +259,13 @@ bool ProjectConfig::setSetting(Setting s, int value) {
   if (setting(Setting::AdcOn) == 0) {
     storeSetting(Setting::Ansel, 0);
     storeSetting(Setting::AdcReferences, 0);
+  }
+  // Where one PCFG code picks the inputs, the list of channels offers only
+  // them: the channel moves to the lowest one when the inputs leave it out.
+  if (s == Setting::Ansel && chip_->pcfgSelect()) {
+    const int inputs = setting(Setting::Ansel);
+    if (inputs != 0 && (inputs >> setting(Setting::AdcChannel) & 1) == 0)
+      storeSetting(Setting::AdcChannel, std::countr_zero(static_cast<unsigned>(inputs)));
   }
   if (s == Setting::Ircf) storeSetting(Setting::Frequency, internalHz());
   if (const CcpModule* ccp = chip_->ccpOf(s); ccp && s == ccp->mode && value == ccp1::Pwm) {
@@ -439,6 +452,13 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       loss.peripheral = row.id;
       losses.push_back(loss);
     }
+  // ADC inputs, or the channel, beyond the other chip's channels.
+  if (chip_->has(Setting::Ansel) && next.has(Setting::Ansel)) {
+    int lost = setting(Setting::Ansel) >> next.analogPins.size() << next.analogPins.size();
+    if (setting(Setting::AdcOn) && setting(Setting::AdcChannel) >= static_cast<int>(next.analogPins.size()))
+      lost |= 1 << setting(Setting::AdcChannel);
+    if (lost != 0) losses.push_back({SwitchLoss::Kind::AnalogInputs, Field::CP, lost});
+  }
   // Pins chosen here that the other chip's fuses or peripherals take: seen by
   // making the switch on a copy, so that every rule has its say.
   ProjectConfig switched(*this);
@@ -471,6 +491,13 @@ void ProjectConfig::setChip(const Chip& next) {
   // chosen again, so that the pins they take stay taken.
   for (Setting s : allSettings())
     if (!next.has(s)) settings_[static_cast<std::size_t>(index(s))] = settingInfo(s).powerOn;
+  // Channels the new chip lacks (AN5 to AN7 on the 16F876A) are dropped.
+  if (next.has(Setting::Ansel)) {
+    const int channels = static_cast<int>(next.analogPins.size());
+    settings_[static_cast<std::size_t>(index(Setting::Ansel))] &= (1 << channels) - 1;
+    int& channel = settings_[static_cast<std::size_t>(index(Setting::AdcChannel))];
+    if (channel >= channels) channel = 0;
+  }
   switching_ = true;
   notify({Change::Kind::Chip});
   for (Setting s : allSettings()) {

@@ -89,7 +89,9 @@ struct PinConflict {
 struct SwitchLoss {
   // TakenPin: a direction chosen here whose pin a fuse or peripheral takes
   // on the other chip (the USART moves to RB5 on the 16F88).
-  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin };
+  // AnalogInputs: ADC inputs or the channel on ANn the other chip lacks
+  // (AN5 to AN7 on the 16F876A); first holds them, bit n ANn.
+  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin, AnalogInputs };
   Kind kind;
   Field field = Field::CP;
   int first = 0;

@@ -40,6 +40,12 @@ std::string lossLine(const ProjectConfig& project, const Chip& to, const SwitchL
         return formatText(text("Peripheral", language),
                           {text("Peripheral" + std::string(row->name), language), to.name});
       break;
+    case SwitchLoss::Kind::AnalogInputs: {
+      std::string inputs;
+      for (int n = 0; n < 8; ++n)
+        if (loss.first >> n & 1) inputs += (inputs.empty() ? "AN" : ", AN") + std::to_string(n);
+      return formatText(text("AnalogInputs", language), {inputs, to.name});
+    }
     case SwitchLoss::Kind::TakenPin: {
       ProjectConfig switched(project);
       switched.setChip(to.id);

@@ -7,6 +7,7 @@
 #include "catalogue/textcatalogue.h"
 #include "rules/delayrules.h"
 #include "rules/eepromrules.h"
+#include "rules/pcfgrules.h"
 #include "rules/peripheralcalculators.h"
 #include "rules/variablerules.h"
 
@@ -83,8 +84,27 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
   // The ADC converts an analog input, with a TAD it can reach.
   if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
     const int channel = project.setting(Setting::AdcChannel);
-    if ((project.setting(Setting::Ansel) >> channel & 1) == 0)
+    const Chip& chip = project.chip();
+    if (chip.pcfgSelect()) {
+      // One code of the table picks the inputs and the references together.
+      const PcfgCode* code = projectPcfgCode(project);
+      switch (pcfgFault(project)) {
+        case PcfgFault::NoCode:
+          missing.push_back(formatText(
+              word("AdcPcfgNoCode", language),
+              {analogInputsText(chip, project.setting(Setting::Ansel), language),
+               referencesText(chip, project.setting(Setting::AdcReferences))}));
+          break;
+        case PcfgFault::NotAnInput:
+          missing.push_back(formatText(word("AdcPcfgChannel", language),
+                                       {std::to_string(channel), pcfgBits(code->code)}));
+          break;
+        case PcfgFault::None:
+          break;
+      }
+    } else if ((project.setting(Setting::Ansel) >> channel & 1) == 0) {
       missing.push_back(formatText(word("AdcChannel", language), {std::to_string(channel)}));
+    }
     const AdcClockResult clock = adcClock(frequency, project.setting(Setting::AdcClock));
     if (!clock.longEnough)
       missing.push_back(frequency == 0 ? std::string(word("AdcFrequency", language))

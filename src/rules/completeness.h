@@ -16,7 +16,10 @@ namespace tavrune {
 // Then what the peripherals cannot do: "Frequency (for the USART's baud
 // rate)", "Baud rate 9600: no SPBRG within 5 % at 4000000 Hz", a capture or
 // compare without a suitable Timer1, "VREF: RA2/AN2/VREF is taken by Comparators",
-// an ADC channel that ANSEL leaves digital or a forced clock whose TAD is too short.
+// an ADC channel that ANSEL leaves digital or a forced clock whose TAD is too short;
+// where ADCON1's PCFG picks the pins, inputs and references that no code
+// makes ("ADC: no PCFG code makes exactly AN0 (RA0), AN2 (RA2) analog with
+// VREF = VDD/VSS") or a channel outside the code's inputs.
 // A table cell counts when the check of step 9 or 10 would refuse it, and a
 // preset variable when no row declares it: only a project file can bring
 // either, and the source would not assemble.

@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,8 +21,10 @@
 #include "catalogue/textcatalogue.h"
 #include "pinout/pinout.h"
 #include "rules/cyclecalculator.h"
+#include "rules/pcfgrules.h"
 #include "rules/peripheralcalculators.h"
 #include "steps/ccpbox.h"
+#include "steps/pcfgbinding.h"
 #include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
 #include "steps/windowtexts.h"
@@ -300,7 +303,18 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   LabelAdcChannel = label(GroupBoxAdcInputs, "LabelAdcChannel", QRect(12, 190, 190, 24));
   ComboAdcChannel =
       bind(list(GroupBoxAdcInputs, "ComboAdcChannel", QRect(206, 190, 112, 24)), Setting::AdcChannel);
+  channelBinding_ = bindings_.back();
   LabelAdcChannel->setBuddy(ComboAdcChannel);
+  LabelPcfg = label(GroupBoxAdcInputs, "LabelPcfg", QRect(12, 44, 632, 18));
+  ListPcfg = named(new QListWidget(GroupBoxAdcInputs), "ListPcfg");
+  ListPcfg->setGeometry(12, 64, 632, 110);
+  ListPcfg->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Long items wrap rather than hide their end behind a scroll bar.
+  ListPcfg->setWordWrap(true);
+  ListPcfg->setResizeMode(QListView::Adjust);
+  ListPcfg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LabelPcfg->setBuddy(ListPcfg);
+  pcfgBinding_ = new PcfgBinding(project, ListPcfg);
   LabelAnselValue = placedNote(GroupBoxAdcInputs, "LabelAnselValue", QRect(12, 222, 306, 118));
 
   GroupBoxAdcConversion =
@@ -589,12 +603,23 @@ void TForm3bis::showAdc() {
   TabControlPeripheriques->setTabVisible(TabControlPeripheriques->indexOf(TabSheetADC),
                                          chip.peripheral(Peripheral::Adc) != nullptr);
   if (!chip.peripheral(Peripheral::Adc)) return;
+  placeAdc(chip.pcfgSelect());
+  showPcfgItems();
   const bool on = project.setting(Setting::AdcOn) == 1;
-  const int ansel = project.setting(Setting::Ansel);
   for (QWidget* control : {static_cast<QWidget*>(LabelAnsel), static_cast<QWidget*>(LabelAdcChannel),
                            static_cast<QWidget*>(ComboAdcChannel), static_cast<QWidget*>(LabelAdcClock),
-                           static_cast<QWidget*>(ComboAdcClock), static_cast<QWidget*>(RadioGroupAdfm)})
+                           static_cast<QWidget*>(ComboAdcClock), static_cast<QWidget*>(RadioGroupAdfm),
+                           static_cast<QWidget*>(LabelPcfg), static_cast<QWidget*>(ListPcfg)})
     control->setEnabled(on);
+  if (!(chip.pcfgSelect() ? showPcfgInputs() : showAnselInputs())) return;
+  showAdcClock();
+}
+
+bool TForm3bis::showAnselInputs() {
+  const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
+  const bool on = project.setting(Setting::AdcOn) == 1;
+  const int ansel = project.setting(Setting::Ansel);
   // An input or a reference whose pin something else holds cannot be
   // chosen; one already chosen (an opened file) can still be taken back.
   for (int n = 0; n < static_cast<int>(CheckBoxAn.size()); ++n) {
@@ -620,15 +645,59 @@ void TForm3bis::showAdc() {
   if (!on) {
     LabelAnselValue->setText(filled("AdcOff", {hexAnsel}));
     LabelAdcTad->clear();
-    return;
+    return false;
   }
   QString note = filled(inputs.empty() ? "AdcNoInput" : "AdcInputs", {inputs, hexAnsel});
   const int channel = project.setting(Setting::AdcChannel);
   if ((ansel >> channel & 1) == 0)
     note += QLatin1Char('\n') + filled("AdcChannelDigital", {"AN" + std::to_string(channel)});
   LabelAnselValue->setText(note);
+  return true;
+}
 
-  const int choice = project.setting(Setting::AdcClock);
+bool TForm3bis::showPcfgInputs() {
+  const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
+  const bool on = project.setting(Setting::AdcOn) == 1;
+  // A code whose pins something else holds cannot be chosen; the one
+  // chosen (an opened file) stays selectable, to be taken back.
+  const PcfgCode* chosen = projectPcfgCode(project);
+  const std::vector<const PcfgCode*>& codes = pcfgBinding_->codes();
+  for (int row = 0; row < ListPcfg->count() && row < static_cast<int>(codes.size()); ++row) {
+    const PcfgCode& code = *codes[static_cast<std::size_t>(row)];
+    std::optional<PinClaim> holder = project.claimConflict(Setting::Ansel, chip.pcfgInputs(code));
+    if (!holder) holder = project.claimConflict(Setting::AdcReferences, code.references());
+    QListWidgetItem* item = ListPcfg->item(row);
+    const bool free = !holder || &code == chosen;
+    item->setFlags(free ? item->flags() | Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                        : item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    item->setToolTip(free ? QString() : toQString(claimText(project, *holder, context_.language)));
+  }
+  const int channel = project.setting(Setting::AdcChannel);
+  if (!on) {
+    LabelAnselValue->setText(filled("PcfgOff", {pcfgBits(chip.pcfgCode(0, 0)->code)}));
+    LabelAdcTad->clear();
+    return false;
+  }
+  QString note;
+  if (!chosen) {
+    note = text("PcfgNoCode");
+  } else {
+    const int inputs = chip.pcfgInputs(*chosen);
+    std::string names;
+    for (int n = 0; n < static_cast<int>(chip.analogPins.size()); ++n)
+      if (inputs >> n & 1) names += (names.empty() ? "" : ", ") + std::string("AN") + std::to_string(n);
+    note = names.empty() ? filled("PcfgNoInput", {pcfgBits(chosen->code)})
+                         : filled("PcfgInputs", {pcfgBits(chosen->code), names});
+    if ((inputs >> channel & 1) == 0)
+      note += QLatin1Char('\n') + filled("PcfgChannelNotInput", {"AN" + std::to_string(channel)});
+  }
+  LabelAnselValue->setText(note);
+  return true;
+}
+
+void TForm3bis::showAdcClock() {
+  const int choice = context_.project.setting(Setting::AdcClock);
   if (fosc() <= 0 && choice != adcclock::InternalRc) {
     LabelAdcTad->setText(text("NeedsFrequency"));
     return;
@@ -685,14 +754,87 @@ void TForm3bis::showPinNames() {
     for (SettingBinding* binding : bindings_)
       if (binding->control() == RadioGroupVcfg) binding->refresh();
   }
-  if (ComboAdcChannel->count() != static_cast<int>(chip.analogPins.size())) {
-    ComboAdcChannel->clear();
-    for (std::size_t n = 0; n < chip.analogPins.size(); ++n)
-      ComboAdcChannel->addItem(
-          QStringLiteral("AN%1 (%2)").arg(n).arg(toQString(pinName(chip.analogPins[n]))));
-    for (SettingBinding* binding : bindings_)
-      if (binding->control() == ComboAdcChannel) binding->refresh();
+}
+
+void TForm3bis::placeAdc(bool pcfg) {
+  if (adcLayout_ == (pcfg ? 1 : 0)) return;
+  adcLayout_ = pcfg ? 1 : 0;
+  LabelAnsel->setHidden(pcfg);
+  for (QCheckBox* box : CheckBoxAn) box->setHidden(pcfg);
+  RadioGroupVcfg->setHidden(pcfg);
+  LabelPcfg->setHidden(!pcfg);
+  ListPcfg->setHidden(!pcfg);
+  if (!pcfg) {
+    // The 16F88's page as it always was.
+    GroupBoxAdcInputs->setTitle(QStringLiteral("ADCON0, ANSEL"));
+    GroupBoxAdcInputs->setGeometry(8, 4, 330, 348);
+    CheckBoxAdon->setGeometry(12, 24, 306, 24);
+    LabelAdcChannel->setGeometry(12, 190, 190, 24);
+    ComboAdcChannel->setGeometry(206, 190, 112, 24);
+    LabelAnselValue->setGeometry(12, 222, 306, 118);
+    GroupBoxAdcConversion->setGeometry(346, 4, 318, 348);
+    LabelAdcClock->setGeometry(12, 24, 294, 20);
+    ComboAdcClock->setGeometry(12, 46, 294, 24);
+    LabelAdcTad->setGeometry(12, 74, 294, 40);
+    RadioGroupAdfm->setGeometry(12, 118, 294, 66);
+  } else {
+    // The codes' items are long: the list takes the page's width, the
+    // conversion its lower part.
+    GroupBoxAdcInputs->setTitle(QStringLiteral("ADCON0, ADCON1 (PCFG3:PCFG0)"));
+    GroupBoxAdcInputs->setGeometry(8, 4, 656, 240);
+    CheckBoxAdon->setGeometry(12, 20, 306, 22);
+    LabelPcfg->setGeometry(12, 44, 632, 18);
+    ListPcfg->setGeometry(12, 64, 632, 110);
+    LabelAdcChannel->setGeometry(12, 178, 190, 24);
+    ComboAdcChannel->setGeometry(206, 178, 112, 24);
+    LabelAnselValue->setGeometry(12, 204, 632, 32);
+    GroupBoxAdcConversion->setGeometry(8, 248, 656, 104);
+    LabelAdcClock->setGeometry(12, 18, 300, 18);
+    ComboAdcClock->setGeometry(12, 38, 300, 24);
+    LabelAdcTad->setGeometry(12, 64, 300, 36);
+    RadioGroupAdfm->setGeometry(330, 14, 314, 66);
   }
+  orderTabStops();
+}
+
+void TForm3bis::showPcfgItems() {
+  const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
+  // The channels offered: every one of ANSEL's, or the inputs the PCFG
+  // code makes (while no code matches, those chosen).
+  QStringList channels;
+  std::vector<int> values;
+  const int inputs = chip.pcfgSelect() ? project.setting(Setting::Ansel) : (1 << chip.analogPins.size()) - 1;
+  for (std::size_t n = 0; n < chip.analogPins.size(); ++n) {
+    if ((inputs >> n & 1) == 0) continue;
+    channels << QStringLiteral("AN%1 (%2)").arg(n).arg(toQString(chip.pinName(chip.analogPins[n])));
+    values.push_back(static_cast<int>(n));
+  }
+  QStringList shown;
+  for (int i = 0; i < ComboAdcChannel->count(); ++i) shown << ComboAdcChannel->itemText(i);
+  if (shown != channels) {
+    ComboAdcChannel->clear();
+    ComboAdcChannel->addItems(channels);
+    // On the 16F88 the items are the channels 0 to 6 themselves.
+    channelBinding_->setItemValues(chip.pcfgSelect() ? values : std::vector<int>{});
+  }
+  if (!chip.pcfgSelect()) return;
+  const std::vector<const PcfgCode*> codes = distinctPcfgCodes(chip);
+  QStringList items;
+  for (const PcfgCode* code : codes) items << toQString(pcfgCodeText(chip, *code, context_.language));
+  QStringList listed;
+  for (int i = 0; i < ListPcfg->count(); ++i) listed << ListPcfg->item(i)->text();
+  if (listed != items || pcfgBinding_->codes() != codes) {
+    ListPcfg->clear();
+    ListPcfg->addItems(items);
+    pcfgBinding_->setCodes(codes);
+  }
+  LabelPcfg->setText(text("LabelPcfg"));
+  ListPcfg->setAccessibleName(LabelPcfg->text());
+  // Where the chip lacks AN5 to AN7, an item leads with every code of its pins.
+  const QString merged = chip.analogPins.size() < 8 ? filled("PcfgMerged", {chip.name}) : QString();
+  ListPcfg->setToolTip(merged);
+  ListPcfg->setAccessibleDescription(merged);
 }
 
 void TForm3bis::showReferenceNames() {

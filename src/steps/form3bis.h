@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -29,6 +30,7 @@ namespace tavrune {
 
 class CcpBox;
 class EditTextGuard;
+class PcfgBinding;
 class RadioGroup;
 class SettingBinding;
 
@@ -135,6 +137,12 @@ class TForm3bis : public StepWindow {
   QLabel* LabelAdcTad;
   RadioGroup* RadioGroupAdfm;
   RadioGroup* RadioGroupVcfg;
+  // Where one code of ADCON1's PCFG picks the analog pins and the
+  // references together (the 16F876A/877A): the list of the chip's codes
+  // stands for ANSEL's boxes and the references, and the channels are the
+  // code's inputs.
+  QLabel* LabelPcfg;
+  QListWidget* ListPcfg;
 
  private:
   // The item lists of the catalogue, the bound controls showing their settings again.
@@ -146,6 +154,15 @@ class TForm3bis : public StepWindow {
   void showTimer2();
   void showComparators();
   void showAdc();
+  // The ADC page's controls for the chip's analog select: ANSEL's boxes, or the list of PCFG codes.
+  void placeAdc(bool pcfg);
+  // The PCFG list's items and the channels offered, where they changed.
+  void showPcfgItems();
+  // The ADC page's inputs: ANSEL's boxes or the PCFG list; false while the ADC is off.
+  bool showAnselInputs();
+  bool showPcfgInputs();
+  // The TAD the clock chosen gives at the project's frequency.
+  void showAdcClock();
   // The texts that name a pin where the chip table puts it.
   void showPinNames();
   // The voltage reference's texts name the chip's register and bits.
@@ -169,6 +186,9 @@ class TForm3bis : public StepWindow {
 
   AppContext& context_;
   std::vector<SettingBinding*> bindings_;
+  PcfgBinding* pcfgBinding_ = nullptr;
+  SettingBinding* channelBinding_ = nullptr;
+  int adcLayout_ = -1;  // placeAdc's last: 1 the PCFG list, 0 ANSEL's boxes
   std::vector<std::unique_ptr<CcpBox>> ccpBoxes_;
   EditTextGuard* baudGuard_ = nullptr;
   // The rate typed is not one the model takes: the field keeps it, the page says why.

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <utility>
+
 #include "widgets/radiogroup.h"
 
 namespace tavrune {
@@ -34,7 +37,13 @@ SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, int bit,
 
 SettingBinding::SettingBinding(ProjectConfig& project, Setting setting, QComboBox* list)
     : QObject(list), project_(project), setting_(setting), control_(list) {
-  connect(list, &QComboBox::activated, this, [this](int item) { take(item); });
+  connect(list, &QComboBox::activated, this, [this](int item) {
+    if (itemValues_.empty()) {
+      take(item);
+    } else if (item >= 0 && item < static_cast<int>(itemValues_.size())) {
+      take(itemValues_[static_cast<std::size_t>(item)]);
+    }
+  });
   subscribe();
 }
 
@@ -63,6 +72,11 @@ void SettingBinding::take(int value) {
   refresh();
 }
 
+void SettingBinding::setItemValues(std::vector<int> values) {
+  itemValues_ = std::move(values);
+  refresh();
+}
+
 void SettingBinding::refresh() {
   const int value = project_.setting(setting_);
   showing_ = true;
@@ -71,7 +85,12 @@ void SettingBinding::refresh() {
   } else if (auto* box = qobject_cast<QCheckBox*>(control_)) {
     box->setChecked(bit_ >= 0 ? (value >> bit_ & 1) != 0 : value != 0);
   } else if (auto* list = qobject_cast<QComboBox*>(control_)) {
-    list->setCurrentIndex(value < list->count() ? value : -1);
+    int item = value < list->count() ? value : -1;
+    if (!itemValues_.empty()) {
+      const auto found = std::find(itemValues_.begin(), itemValues_.end(), value);
+      item = found == itemValues_.end() ? -1 : static_cast<int>(found - itemValues_.begin());
+    }
+    list->setCurrentIndex(item);
   } else if (auto* spin = qobject_cast<QSpinBox*>(control_)) {
     // Setting the value it has would write its text again while the user
     // types in it ("0xc" becoming "0x0C"), and the next key would land

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 #include "chips/setting.h"
 #include "model/projectconfig.h"
 
@@ -40,6 +42,10 @@ class SettingBinding : public QObject {
   // Shows the setting's value.
   void refresh();
 
+  // A list whose items stand for these values, in order, rather than for
+  // 0, 1, 2...: the channels a PCFG code leaves analog. Shows the value again.
+  void setItemValues(std::vector<int> values);
+
  private:
   void subscribe();
   void take(int value);
@@ -50,6 +56,7 @@ class SettingBinding : public QObject {
   int subscription_ = 0;
   bool showing_ = false;
   int bit_ = -1;
+  std::vector<int> itemValues_;
 };
 
 }  // namespace tavrune

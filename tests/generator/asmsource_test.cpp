@@ -13,6 +13,7 @@
 #include "support/exampleproject.h"
 #include "support/paramname.h"
 #include "support/portfields.h"
+#include "support/testchips.h"
 
 namespace tavrune {
 namespace {
@@ -1215,6 +1216,82 @@ TEST(AnalogChipSourceTest, WaitsForIofsOnlyWhenIntoscRuns) {
     EXPECT_EQ(wait, row.waits) << "IRCF " << row.ircf;
   }
 }
+
+// Where PCFG picks the analog pins, ADCON1 is written once, whether the ADC
+// is on or not: ADFM, ADCS2 and the code, the comment naming the code's
+// analog pins; the 16F88's VCFG write is not there.
+struct PcfgSourceRow {
+  std::string name;
+  ChipId chip;
+  int inputs;  // -1: the ADC off
+  int references;
+  int clock;  // adcclock::
+  bool right;
+  std::string adcon1;  // the movlw before movwf ADCON1
+  std::string english;
+  std::string french;
+};
+
+class PcfgSourceTest : public testing::TestWithParam<PcfgSourceRow> {};
+
+TEST_P(PcfgSourceTest, WritesTheCodeAndNamesItsPins) {
+  const PcfgSourceRow& row = GetParam();
+  ProjectConfig p = testing_support::completeProject(chipOf(row.chip), {});
+  ASSERT_TRUE(p.setSetting(Setting::Frequency, 20'000'000));
+  if (row.inputs >= 0) {
+    ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+    ASSERT_TRUE(p.setSetting(Setting::Ansel, row.inputs));
+    ASSERT_TRUE(p.setSetting(Setting::AdcReferences, row.references));
+    ASSERT_TRUE(p.setSetting(Setting::AdcClock, row.clock));
+    ASSERT_TRUE(p.setSetting(Setting::AdcRightJustified, row.right ? 1 : 0));
+  }
+  for (const UiLanguage language : {UiLanguage::English, UiLanguage::French}) {
+    const std::vector<std::string> lines = BuildAsmSource(p, language).lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\tmovwf ADCON1"), 1);
+    const auto at = std::find(lines.begin(), lines.end(), "\tmovwf ADCON1");
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at, lines.begin());
+    EXPECT_EQ(at[-1], "\tmovlw " + row.adcon1);
+    // After the bits' lines, the code's.
+    const auto said = std::find_if(at, lines.end(), [](const std::string& l) { return l.starts_with("\t; PCFG"); });
+    ASSERT_NE(said, lines.end());
+    EXPECT_EQ(*said, "\t; " + (language == UiLanguage::English ? row.english : row.french));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("VCFG") != std::string::npos; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PcfgSourceTest,
+    testing::Values(
+        PcfgSourceRow{"AdcOff", ChipId::PIC16F877A, -1, 0, 0, false, "B'00000110'",
+                      "PCFG = 0110: every ANn pin digital (analog after power-on)",
+                      "PCFG = 0110 : toutes les broches ANn num\xE9riques (analogiques apr\xE8s la mise sous "
+                      "tension)"},
+        // 32 Tosc at 20 MHz: ADCS2 = 0.
+        PcfgSourceRow{"BothReferencesRightJustified", ChipId::PIC16F877A, 0xF3, 3, adcclock::Automatic, true,
+                      "B'10001000'",
+                      "PCFG = 1000: AN0 (RA0), AN1 (RA1), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2) analog, VREF = "
+                      "RA3/RA2; the other pins digital",
+                      "PCFG = 1000 : AN0 (RA0), AN1 (RA1), AN4 (RA5), AN5 (RE0), AN6 (RE1), AN7 (RE2) analogiques, "
+                      "VREF = RA3/RA2 ; les autres broches num\xE9riques"},
+        PcfgSourceRow{"SixtyFourToscSetsAdcs2", ChipId::PIC16F877A, 0x0B, 0, adcclock::Tosc64, false,
+                      "B'01000100'",
+                      "PCFG = 0100: AN0 (RA0), AN1 (RA1), AN3 (RA3) analog, VREF = VDD/VSS; the other pins digital",
+                      "PCFG = 0100 : AN0 (RA0), AN1 (RA1), AN3 (RA3) analogiques, VREF = VDD/VSS ; les autres "
+                      "broches num\xE9riques"},
+        // Without AN5 to AN7, 0000 and 0010 make the same pins: the first is written.
+        PcfgSourceRow{"EveryInputOfThe876A", ChipId::PIC16F876A, 0x1F, 0, adcclock::Automatic, false,
+                      "B'00000000'",
+                      "PCFG = 0000: AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5) analog, VREF = VDD/VSS; "
+                      "the other pins digital",
+                      "PCFG = 0000 : AN0 (RA0), AN1 (RA1), AN2 (RA2), AN3 (RA3), AN4 (RA5) analogiques, VREF = "
+                      "VDD/VSS ; les autres broches num\xE9riques"},
+        PcfgSourceRow{"VrefPlusOnThe876A", ChipId::PIC16F876A, 0x03, 2, adcclock::Automatic, true, "B'10000101'",
+                      "PCFG = 0101: AN0 (RA0), AN1 (RA1) analog, VREF = RA3/VSS; the other pins digital",
+                      "PCFG = 0101 : AN0 (RA0), AN1 (RA1) analogiques, VREF = RA3/VSS ; les autres broches "
+                      "num\xE9riques"}),
+    testing_support::RowName{});
 
 }  // namespace
 }  // namespace tavrune

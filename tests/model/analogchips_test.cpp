@@ -211,3 +211,63 @@ TEST(AnalogChipsTest, TheChipSwitchDropsWhatTheOtherChipLacks) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// ANSEL and the channel hold the chip's own channels only: seven on the
+// 16F88, eight on the 16F877A, five on the 16F876A.
+TEST(AnalogChipsTest, TheChannelsAreTheChipsOwn) {
+  struct Row {
+    ChipId chip;
+    int channels;
+  };
+  for (const Row& row : {Row{ChipId::PIC16F88, 7}, Row{ChipId::PIC16F876A, 5}, Row{ChipId::PIC16F877A, 8}}) {
+    SCOPED_TRACE(std::string(chipOf(row.chip).name));
+    ProjectConfig p = projectOf(row.chip);
+    ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+    EXPECT_TRUE(p.setSetting(Setting::Ansel, (1 << row.channels) - 1));
+    EXPECT_FALSE(p.setSetting(Setting::Ansel, 1 << row.channels));
+    EXPECT_EQ(p.setting(Setting::Ansel), (1 << row.channels) - 1);
+    EXPECT_TRUE(p.setSetting(Setting::AdcChannel, row.channels - 1));
+    EXPECT_FALSE(p.setSetting(Setting::AdcChannel, row.channels));
+    EXPECT_EQ(p.setting(Setting::AdcChannel), row.channels - 1);
+  }
+}
+
+// Where one PCFG code picks the inputs, the channel follows them; the
+// 16F88's ANSEL boxes leave it where it is, as they always did.
+TEST(AnalogChipsTest, TheChannelFollowsThePcfgInputs) {
+  ProjectConfig p = projectOf(ChipId::PIC16F877A);
+  ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0xFF));
+  ASSERT_TRUE(p.setSetting(Setting::AdcChannel, 6));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0x3F));  // 1001: AN0 to AN5
+  EXPECT_EQ(p.setting(Setting::AdcChannel), 0);
+  ASSERT_TRUE(p.setSetting(Setting::AdcChannel, 5));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0x33));  // 1011: AN4 and AN5 still in
+  EXPECT_EQ(p.setting(Setting::AdcChannel), 5);
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0));
+  EXPECT_EQ(p.setting(Setting::AdcChannel), 5) << "no input to move to";
+
+  ProjectConfig f88 = projectOf(ChipId::PIC16F88);
+  ASSERT_TRUE(f88.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(f88.setSetting(Setting::AdcChannel, 6));
+  ASSERT_TRUE(f88.setSetting(Setting::Ansel, 1));
+  EXPECT_EQ(f88.setting(Setting::AdcChannel), 6);
+}
+
+TEST(AnalogChipsTest, TheSwitchTo876ADropsAn5ToAn7) {
+  ProjectConfig p = projectOf(ChipId::PIC16F877A);
+  ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0xFF));
+  ASSERT_TRUE(p.setSetting(Setting::AdcChannel, 7));
+  p.setChip(ChipId::PIC16F876A);
+  EXPECT_EQ(p.setting(Setting::Ansel), 0x1F);
+  EXPECT_EQ(p.setting(Setting::AdcChannel), 0);
+  EXPECT_FALSE(p.pinClaim(Field::TRISA_RA4)) << "RA4 is no analog pin";
+  EXPECT_TRUE(p.pinClaim(Field::TRISA_RA5));
+}
+
+}  // namespace
+}  // namespace tavrune

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 #include "support/paramname.h"
 
 #include "chips/setting.h"
 #include "support/exampleproject.h"
+#include "support/testchips.h"
 
 namespace tavrune {
 namespace {
@@ -791,6 +793,50 @@ TEST(F87xProjectFileTest, FusesSettingsAndPortsComeBack) {
   ProjectConfig read876;
   ASSERT_EQ(applyProjectFile(read876, file876), OpenError::None);
   EXPECT_TRUE(read876 == small);
+}
+
+}  // namespace
+}  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// Every PCFG code of the 16F876A and 16F877A, its highest input the
+// channel, saves and opens again as it was: the channel read after ANSEL
+// is not moved by it. ANSEL bits or a channel the chip lacks are refused.
+TEST(PcfgProjectFileTest, EveryCodeComesBackWithItsChannel) {
+  for (ChipId id : {ChipId::PIC16F876A, ChipId::PIC16F877A}) {
+    const Chip& chip = chipOf(id);
+    for (const PcfgCode& code : chip.pcfgCodes) {
+      const int inputs = chip.pcfgInputs(code);
+      if (inputs == 0) continue;
+      SCOPED_TRACE(std::string(chip.name) + " PCFG " + std::to_string(code.code));
+      ProjectConfig written = testing_support::completeProject(chip, {});
+      ASSERT_TRUE(written.setSetting(Setting::AdcOn, 1));
+      ASSERT_TRUE(written.setSetting(Setting::Ansel, inputs));
+      ASSERT_TRUE(written.setSetting(Setting::AdcReferences, code.references()));
+      ASSERT_TRUE(written.setSetting(Setting::AdcChannel, std::bit_width(static_cast<unsigned>(inputs)) - 1));
+      ProjectConfig read;
+      ASSERT_EQ(applyProjectFile(read, writeProjectFile(written)), OpenError::None);
+      EXPECT_TRUE(read == written);
+    }
+  }
+  // A 16F876A file whose ANSEL and channel name AN5 to AN7, as a 16F877A's would.
+  ProjectConfig written = testing_support::completeProject(chipOf(ChipId::PIC16F876A), {});
+  ASSERT_TRUE(written.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(written.setSetting(Setting::Ansel, 0x01));
+  std::string file = writeProjectFile(written);
+  for (const auto& [setting, value] : {std::pair{Setting::Ansel, "255"}, std::pair{Setting::AdcChannel, "7"}}) {
+    const std::string tag = "[12." + std::to_string(index(setting) + 1) + "]";
+    const std::size_t at = file.find(tag) + tag.size();
+    file.replace(at, file.find('[', at) - at, value);
+  }
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, file), OpenError::None);
+  EXPECT_EQ(read.chip().id, ChipId::PIC16F876A);
+  EXPECT_EQ(read.setting(Setting::AdcOn), 1);
+  EXPECT_EQ(read.setting(Setting::Ansel), 0);
+  EXPECT_EQ(read.setting(Setting::AdcChannel), 0);
 }
 
 }  // namespace

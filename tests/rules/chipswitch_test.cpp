@@ -114,6 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ChipId::PIC16F87, UiLanguage::French,
                     "Passer au PIC 16F87 effacera :\n"
                     "- TRISB RB3 (pris par LVP sur le PIC 16F87)" +
+                        kFrenchTail},
+        // The 16F876A has AN0 to AN4 only.
+        QuestionRow{"AnalogInputsThe16F876ALacks", ChipId::PIC16F877A,
+                    [](ProjectConfig& p) {
+                      p.setSetting(Setting::AdcOn, 1);
+                      p.setSetting(Setting::Ansel, 0x3F);
+                      p.setSetting(Setting::AdcChannel, 4);
+                    },
+                    ChipId::PIC16F876A, UiLanguage::English,
+                    "Switching to the PIC 16F876A will clear:\n"
+                    "- the ADC's analog inputs AN5 (the PIC 16F876A has none)" +
+                        kEnglishTail},
+        QuestionRow{"AnalogChannelThe16F876ALacksFrench", ChipId::PIC16F877A,
+                    [](ProjectConfig& p) {
+                      p.setSetting(Setting::AdcOn, 1);
+                      p.setSetting(Setting::Ansel, 0xFF);
+                      p.setSetting(Setting::AdcChannel, 6);
+                    },
+                    ChipId::PIC16F876A, UiLanguage::French,
+                    "Passer au PIC 16F876A effacera :\n"
+                    "- les entr\xE9" "es analogiques AN5, AN6, AN7 du convertisseur (absentes du PIC 16F876A)" +
                         kFrenchTail}),
     testing_support::RowName{});
 
