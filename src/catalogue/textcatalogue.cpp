@@ -3,6 +3,7 @@
 #include "catalogue/analogclocktexts.h"
 #include "catalogue/ccptexts.h"
 #include "catalogue/chip87xtexts.h"
+#include "catalogue/mssptexts.h"
 #include "catalogue/delaytexts.h"
 #include "catalogue/interrupttexts.h"
 #include "catalogue/owntexts.h"
@@ -326,6 +327,8 @@ const Catalogue& catalogue() {
     std::move(ccp.begin(), ccp.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> xa = chip87xTable();
     std::move(xa.begin(), xa.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> mssp = msspTable();
+    std::move(mssp.begin(), mssp.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));
