@@ -41,8 +41,8 @@ std::vector<CatalogueRow> msspTable() {
      {"CKP = 1 : horloge au repos \xE0 l'\xE9" "tat haut"},
      {"CKP = 1: clock idle high"}},
     {"Form3bis", "CheckBoxCke", TextKind::Caption, 0,
-     {"CKE = 1 : bit \xE9" "mis quand l'horloge revient au repos"},
-     {"CKE = 1: data out as the clock returns to idle"}},
+     {"CKE = 1 : \xE9" "mission au retour au repos"},
+     {"CKE = 1: data out on return to idle"}},
     {"Form3bis", "CheckBoxSmp", TextKind::Caption, 0,
      {"SMP = 1 : entr\xE9" "e lue \xE0 la fin du bit"},
      {"SMP = 1: input sampled at the end of the bit"}},
@@ -75,7 +75,8 @@ std::vector<CatalogueRow> msspTable() {
     {"Form3bis", "SspOff", TextKind::Caption, 0,
      {"MSSP arr\xEA" "t\xE9" " : ses broches restent des E/S."},
      {"MSSP off: its pins stay I/O."}},
-    {"Form3bis", "SspPins", TextKind::Caption, 0, {"Broches prises : %1"}, {"Pins taken: %1"}},
+    {"Form3bis", "SspPins", TextKind::Caption, 0, {"Broches prises :"}, {"Pins taken:"}},
+    {"Form3bis", "SspPinHeld", TextKind::Caption, 0, {"%1 (refus\xE9" "e au MSSP)"}, {"%1 (refused to the MSSP)"}},
 
     // Step 8.
     {"Form8", "RadioGroupSSPIE", TextKind::Caption, 0, {"SSPIE (transfert du MSSP)"}, {"SSPIE (MSSP transfer)"}},

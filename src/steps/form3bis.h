@@ -28,6 +28,7 @@ class QTabWidget;
 namespace tavrune {
 
 class CcpBox;
+class MsspBox;
 class EditTextGuard;
 class RadioGroup;
 class SettingBinding;
@@ -40,6 +41,8 @@ class TForm3bis : public StepWindow {
   ~TForm3bis() override;
 
   void retranslate(UiLanguage language);
+  // The MSSP's page, on a chip that has one; nullptr otherwise.
+  MsspBox* msspBox() const { return msspBox_.get(); }
 
   QTabWidget* TabControlPeripheriques;
   QLabel* LabelFrequence;
@@ -154,6 +157,8 @@ class TForm3bis : public StepWindow {
   void makeCcpBoxes();
   // The CCP boxes' modules, their registers and their pages' captions.
   void showCcpNames();
+  // The MSSP's page while the chip has the peripheral.
+  void makeMsspBox();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();
@@ -170,6 +175,7 @@ class TForm3bis : public StepWindow {
   AppContext& context_;
   std::vector<SettingBinding*> bindings_;
   std::vector<std::unique_ptr<CcpBox>> ccpBoxes_;
+  std::unique_ptr<MsspBox> msspBox_;
   EditTextGuard* baudGuard_ = nullptr;
   // The rate typed is not one the model takes: the field keeps it, the page says why.
   bool baudRefused_ = false;
