@@ -707,7 +707,8 @@ void msspBank1(const ProjectConfig& p, Lines& out) {
                       formatFrequency(rate->rate, out.language()), formatError(rate->error, out.language())}));
       if (rate->clamped) out.add(pieces(out.own("Source", "SspaddClamped"), {}));
     }
-    out.add("	clrf SSPCON2	; " + std::string(out.own("Source", "Sspcon2")));
+    out.add("	clrf SSPCON2");
+    out.add(pieces(out.own("Source", "Sspcon2"), {}));
   } else {
     out.add(pieces(out.own("Source", status >> 7 ? "SspSmpSpi1" : "SspSmpSpi0"), {}));
     out.add(pieces(out.own("Source", status >> 6 & 1 ? "SspCke1" : "SspCke0"), {}));
@@ -737,7 +738,7 @@ void msspBank0(const ProjectConfig& p, Lines& out) {
       static constexpr std::array<std::string_view, 5> kClocks{"", "Fosc/4", "Fosc/16", "Fosc/64", "TMR2/2"};
       const double rate = spiClockOf(set(p, Setting::Frequency), mode, set(p, Setting::Timer2Prescaler),
                                      set(p, Setting::Pr2));
-      const std::string bits = rate > 0 ? formatDecimal(rate, rate == std::floor(rate) ? 0 : 1, out.language()) : "?";
+      const std::string bits = rate > 0 ? formatFrequency(rate, out.language()) : "?";
       out.add(pieces(out.own("Source", "SspSpiMaster"),
                      {sck, bits, kClocks[static_cast<std::size_t>(mode)], sdo, sdi}));
     }

@@ -177,9 +177,9 @@ void MsspBox::showSpi() {
     const double rate =
         spiClockOf(fosc, mode, project.setting(Setting::Timer2Prescaler), project.setting(Setting::Pr2));
     static constexpr std::string_view kClocks[] = {"", "Fosc/4", "Fosc/16", "Fosc/64", "TMR2/2"};
-    LabelSpiRate->setText(
-        filled("SpiRate",
-               {formatDecimal(rate, rate == std::floor(rate) ? 0 : 1, context_.language), kClocks[mode]}));
+    LabelSpiRate->setText(filled(
+        "SpiRate", {formatDecimal(rate, rate == std::floor(rate) ? 0 : 1, context_.language),
+                    formatFrequency(rate, context_.language), kClocks[static_cast<std::size_t>(mode)]}));
   }
 }
 
