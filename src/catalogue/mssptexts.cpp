@@ -85,6 +85,7 @@ std::vector<CatalogueRow> msspTable() {
     {"Form8", "UnavailableSSPIE", TextKind::Caption, 0,
      {"Disponible quand le MSSP est en marche (\xE9" "tape 3 bis)"},
      {"Available while the MSSP is on (step 3b)"}},
+    {"Form8", "ShortPie2", TextKind::Caption, 0, {"PIE2 : %1"}, {"PIE2: %1"}},
     {"Form8", "PIE2BCLIE", TextKind::Caption, 0, {"PIE2 : BCLIE (collision I2C)"}, {"PIE2: BCLIE (I2C collision)"}},
     {"Form8", "UnavailableBCLIE", TextKind::Caption, 0,
      {"Disponible quand le MSSP est en I2C ma\xEE" "tre (\xE9" "tape 3 bis)"},
