@@ -92,6 +92,8 @@ std::vector<CatalogueRow> msspTable() {
      {"Available while the MSSP is an I2C master (step 3b)"}},
 
     // The source.
+    {"Source", "BlockSSPIF", TextKind::Caption, 0, {"SSPIF : transfert du MSSP termin\xE9"}, {"SSPIF: MSSP transfer done"}},
+    {"Source", "BlockBCLIF", TextKind::Caption, 0, {"BCLIF : collision sur le bus I2C"}, {"BCLIF: I2C bus collision"}},
     {"Source", "SspSmpSpi0", TextKind::Caption, 0, {"SMP = 0 : entr\xE9" "e lue au milieu du bit"}, {"SMP = 0: input sampled in the middle of the bit"}},
     {"Source", "SspSmpSpi1", TextKind::Caption, 0, {"SMP = 1 : entr\xE9" "e lue \xE0 la fin du bit"}, {"SMP = 1: input sampled at the end of the bit"}},
     {"Source", "SspCke0", TextKind::Caption, 0,

@@ -55,13 +55,17 @@ class MsspToolchain : public ChipToolchain {
  protected:
   // Assembles p's source with main as the main program and runs it to the
   // label "done"; the dump of the registers then.
+  // With sspifBlock, those lines stand in SSPIF's block.
   std::optional<testing_support::Dumps> runToDone(const ProjectConfig& p,
                                                   const std::vector<std::string>& main,
-                                                  const std::string& wiring) {
+                                                  const std::string& wiring,
+                                                  const std::vector<std::string>& sspifBlock = {}) {
     const AsmSource generated = BuildAsmSource(p, UiLanguage::English);
     EXPECT_FALSE(generated.incomplete);
-    const std::string text =
-        testing_support::withUserCode(joinAsmLines(generated.lines), UiLanguage::English, {}, main);
+    std::string text = joinAsmLines(generated.lines);
+    if (!sspifBlock.empty())
+      text = testing_support::withBlockCode(text, UiLanguage::English, "SSPIF", sspifBlock);
+    text = testing_support::withUserCode(text, UiLanguage::English, {}, main);
     testing_support::TempFolder dir;
     EXPECT_TRUE(dir.isValid());
     const std::optional<std::string> listing = assemble(dir, text);
@@ -127,6 +131,69 @@ TEST_F(MsspToolchain, WithoutTheLoopTheByteIsNotReadBack) {
   ASSERT_TRUE(dumps);
   EXPECT_NE(dumps->registers.at(kSspbuf), 0xA5);
 }
+
+// SSPIE with PEIE and GIE: the transfer's end is served by SSPIF's block,
+// which finds the byte back and clears the flag.
+TEST_F(MsspToolchain, TheTransfersEndIsServedBySspifsBlock) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  ProjectConfig p = msspProject(ChipId::PIC16F876A, 4'000'000, sspmode::SpiMaster16);
+  p.setDispatch(true);
+  p.assign(Field::GIE, 1);
+  p.assign(Field::EEIE, 1);  // PEIE
+  ASSERT_TRUE(p.setSetting(Setting::Sspie, 1));
+  const std::vector<std::string> main{"\tbank0", "\tmovlw 0x3C", "\tmovwf SSPBUF", "wait", "\tgoto wait"};
+  const std::optional<testing_support::Dumps> dumps =
+      runToDone(p, main, "node loop\nattach loop portc5 portc4\n", {"\tmovf SSPBUF,W", "done"});
+  ASSERT_TRUE(dumps);
+  EXPECT_EQ(dumps->registers.at(kSspbuf), 0x3C);
+  EXPECT_EQ(dumps->registers.at(kPir1) & 0x08, 0x00) << "SSPIF cleared by the block";
+  EXPECT_EQ(dumps->registers.at(0x8C) & 0x08, 0x08) << "SSPIE";
+}
+
+struct SetUpRow {
+  const char* name;
+  ChipId chip;
+  int mode;
+  int sspcon;
+  int trisc;  // bits 5 to 3: SDO, SDI, SCK
+  int trisa;  // bit 5: SS
+};
+
+class SpiSetUpTest : public MsspToolchain, public testing::WithParamInterface<SetUpRow> {};
+
+// The slaves and Timer2's clock, as the chip holds them once set up.
+TEST_P(SpiSetUpTest, TheChipHoldsTheMode) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  const SetUpRow& row = GetParam();
+  ProjectConfig p = msspProject(row.chip, 4'000'000, sspmode::Off);
+  ASSERT_TRUE(p.setSetting(Setting::Timer2On, 1));
+  ASSERT_TRUE(p.setSetting(Setting::SspMode, row.mode));
+  ASSERT_TRUE(p.setSetting(Setting::SspCkp, 1));
+  ASSERT_TRUE(p.setSetting(Setting::SspCke, 1));
+  // Every pin an output where the MSSP leaves the choice.
+  for (Field f : {Field::TRISC_RC3, Field::TRISC_RC4, Field::TRISC_RC5, Field::TRISA_RA5})
+    if (!p.pinClaim(f)) p.assign(f, 0);
+  for (Field f : {Field::PORTC_RC5, Field::PORTA_RA5})
+    if (p.levelEnabled(f)) p.assign(f, 0);
+  const std::optional<testing_support::Dumps> dumps = runToDone(p, {"done", "\tgoto done"}, "");
+  ASSERT_TRUE(dumps);
+  const std::map<int, int>& r = dumps->registers;
+  EXPECT_EQ(r.at(kSspcon), row.sspcon);
+  EXPECT_EQ(r.at(kSspstat) & 0xC0, 0x40) << "CKE, SMP 0";
+  EXPECT_EQ(r.at(kTrisc) & 0x38, row.trisc);
+  EXPECT_EQ(r.at(0x85) & 0x20, row.trisa);
+  EXPECT_EQ(r.at(0x12) & 0x04, 0x04) << "TMR2ON";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SpiSetUpTest,
+    testing::Values(
+        SetUpRow{"F877A_MasterOnTimer2", ChipId::PIC16F877A, sspmode::SpiMasterTimer2, 0x33, 0x10, 0x00},
+        SetUpRow{"F877A_SlaveWithSs", ChipId::PIC16F877A, sspmode::SpiSlaveSs, 0x34, 0x18, 0x20},
+        SetUpRow{"F876A_SlaveWithoutSs", ChipId::PIC16F876A, sspmode::SpiSlave, 0x35, 0x18, 0x00}),
+    [](const testing::TestParamInfo<SetUpRow>& row) { return std::string(row.param.name); });
 
 struct I2cRow {
   const char* name;

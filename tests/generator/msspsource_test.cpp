@@ -201,5 +201,27 @@ TEST(MsspSourceTest, TriscGivesTheMsspItsDirections) {
   }
 }
 
+// With one block per source, each of the MSSP's flags has its block, named.
+TEST(MsspSourceTest, EachFlagHasItsBlock) {
+  ProjectConfig p = testing_support::completeProject(chipOf(ChipId::PIC16F876A), {});
+  p.setDispatch(true);
+  ASSERT_TRUE(p.setSetting(Setting::Frequency, 4'000'000));
+  ASSERT_TRUE(p.setSetting(Setting::SspMode, sspmode::I2cMaster));
+  ASSERT_TRUE(p.setSetting(Setting::Sspie, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Bclie, 1));
+  constexpr std::size_t kInterruptSection = 7;
+  for (const auto& [language, lines] :
+       {std::pair{UiLanguage::English,
+                  std::vector<std::string>{"interrupt_SSPIF\t; SSPIF: MSSP transfer done",
+                                           "interrupt_BCLIF\t; BCLIF: I2C bus collision"}},
+        std::pair{UiLanguage::French,
+                  std::vector<std::string>{"interruption_SSPIF\t; SSPIF : transfert du MSSP termin\xE9",
+                                           "interruption_BCLIF\t; BCLIF : collision sur le bus I2C"}}}) {
+    const std::vector<std::string> routine = buildAsmSections(p, language)[kInterruptSection];
+    for (const std::string& line : lines)
+      EXPECT_NE(std::find(routine.begin(), routine.end(), line), routine.end()) << line;
+  }
+}
+
 }  // namespace
 }  // namespace tavrune
