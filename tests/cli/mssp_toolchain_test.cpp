@@ -2,7 +2,8 @@
 // whose SDO is wired to its SDI gets back the byte it sent, with SSPIF set,
 // at each of its clocks; an I2C master's registers hold the SSPADD, SSPCON
 // and SSPSTAT the data sheet's formula gives. gpsim's own SCL runs at about
-// 1.5 (SSPADD + 1) cycles, so its timing is not what judges SSPADD here.
+// 1.5 (SSPADD + 1) cycles, so its timing is not what judges SSPADD here;
+// a START on pulled-up lines shows the set-up is one the bus can use.
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,25 @@ INSTANTIATE_TEST_SUITE_P(
                     I2cRow{"F876A_20MHz_100kHz", ChipId::PIC16F876A, 20'000'000, 100'000, 49, 0x80},
                     I2cRow{"F877A_20MHz_400kHz", ChipId::PIC16F877A, 20'000'000, 400'000, 12, 0x00}),
     [](const testing::TestParamInfo<I2cRow>& row) { return std::string(row.param.name); });
+
+// The set-up is one a START can follow: with pull-ups on both lines, SEN
+// ends and sets SSPIF (without them the master waits for SCL forever).
+TEST_F(MsspToolchain, AStartFollowsTheI2cSetUp) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  ProjectConfig p = msspProject(ChipId::PIC16F877A, 4'000'000, sspmode::I2cMaster);
+  const std::vector<std::string> main{"\tbank1", "\tbsf SSPCON2,SEN",  "\tbank0",
+                                      "wait",    "\tbtfss PIR1,SSPIF", "\tgoto wait",
+                                      "done",    "\tgoto done"};
+  const std::optional<testing_support::Dumps> dumps =
+      runToDone(p, main,
+                "module library libgpsim_modules\nmodule load pullup p1\nmodule load pullup p2\n"
+                "node scl\nnode sda\nattach scl portc3 p1.pin\nattach sda portc4 p2.pin\n");
+  ASSERT_TRUE(dumps);
+  EXPECT_EQ(dumps->registers.at(kPir1) & 0x08, 0x08) << "SSPIF";
+  EXPECT_EQ(dumps->registers.at(kSspcon2) & 0x01, 0x00) << "SEN done";
+  EXPECT_EQ(dumps->registers.at(kSspstat) & 0x08, 0x08) << "S: a START seen";
+}
 
 }  // namespace
 }  // namespace tavrune
