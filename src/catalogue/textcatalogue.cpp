@@ -3,9 +3,9 @@
 #include "catalogue/analogclocktexts.h"
 #include "catalogue/ccptexts.h"
 #include "catalogue/chip87xtexts.h"
-#include "catalogue/mssptexts.h"
 #include "catalogue/delaytexts.h"
 #include "catalogue/interrupttexts.h"
+#include "catalogue/mssptexts.h"
 #include "catalogue/owntexts.h"
 #include "catalogue/peripheralsteptexts.h"
 

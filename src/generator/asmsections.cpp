@@ -702,9 +702,9 @@ void msspBank1(const ProjectConfig& p, Lines& out) {
     const std::optional<I2cResult> rate = i2cRate(set(p, Setting::Frequency), wanted);
     writeByte(out, "SSPADD", rate ? rate->sspadd : kSspaddMin);
     if (rate) {
-      out.add(pieces(out.own("Source", "Sspadd"),
-                     {std::to_string(wanted), std::to_string(rate->sspadd),
-                      formatFrequency(rate->rate, out.language()), formatError(rate->error, out.language())}));
+      out.add(pieces(out.own("Source", "Sspadd"), {std::to_string(wanted), std::to_string(rate->sspadd),
+                                                   formatFrequency(rate->rate, out.language()),
+                                                   formatError(rate->error, out.language())}));
       if (rate->clamped) out.add(pieces(out.own("Source", "SspaddClamped"), {}));
     }
     out.add("	clrf SSPCON2");
@@ -723,7 +723,9 @@ void msspBank0(const ProjectConfig& p, Lines& out) {
   if (mode == sspmode::Off) return;
   const int control = sspcon(p);
   writeRegister(out, "SSPCON", control, {"", "", "SSPEN", "CKP", "SSPM3", "SSPM2", "SSPM1", "SSPM0"});
-  const std::string_view sck = msspPin(p, mode == sspmode::I2cMaster ? "RoleScl" : msspSlave(p) ? "RoleSckIn" : "RoleSckOut");
+  const std::string_view sck = msspPin(p, mode == sspmode::I2cMaster ? "RoleScl"
+                                          : msspSlave(p)             ? "RoleSckIn"
+                                                                     : "RoleSckOut");
   const std::string_view sdi = msspPin(p, mode == sspmode::I2cMaster ? "RoleSda" : "RoleSdi");
   const std::string_view sdo = msspPin(p, "RoleSdo");
   if (mode == sspmode::I2cMaster) {

@@ -251,7 +251,8 @@ bool ProjectConfig::setSetting(Setting s, int value) {
     for (const PeripheralInterrupt& i : chip_->peripheralInterrupts)
       if (i.needs == row.id) storeSetting(i.enable, 0);
   }
-  if (chip_->interrupt(Setting::Bclie) && !interruptAvailable(Setting::Bclie)) storeSetting(Setting::Bclie, 0);
+  if (chip_->interrupt(Setting::Bclie) && !interruptAvailable(Setting::Bclie))
+    storeSetting(Setting::Bclie, 0);
   if (setting(Setting::VrefOn) == 0) storeSetting(Setting::VrefOutput, 0);
   if (setting(Setting::AdcOn) == 0) {
     storeSetting(Setting::Ansel, 0);

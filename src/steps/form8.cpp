@@ -46,8 +46,9 @@ const CcpModule* ccpModuleOf(Setting enable) {
 // group is then named by its bit alone, its full caption for assistive
 // tools and as its tooltip.
 bool compactPie(const Chip& chip, const std::vector<SettingBinding*>& groups) {
-  return std::count_if(groups.begin(), groups.end(),
-                       [&chip](const SettingBinding* b) { return chip.interrupt(b->setting()) != nullptr; }) > 8;
+  return std::count_if(groups.begin(), groups.end(), [&chip](const SettingBinding* b) {
+           return chip.interrupt(b->setting()) != nullptr;
+         }) > 8;
 }
 
 // The enable's bit as the chip table names it: "RCIE".
@@ -208,8 +209,9 @@ void TForm8::showPie1Texts() {
       group->setTitle(ownText(group->objectName().toStdString(), language));
     if (compact && interrupt) {
       group->setAccessibleName(group->title());
-      group->setTitle(interrupt->enableRegister == "PIE1" ? toQString(interrupt->bit)
-                                                          : filledText("ShortPie2", interrupt->bit, language));
+      group->setTitle(interrupt->enableRegister == "PIE1"
+                          ? toQString(interrupt->bit)
+                          : filledText("ShortPie2", interrupt->bit, language));
     } else {
       group->setAccessibleName(QString());
     }
