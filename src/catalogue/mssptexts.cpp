@@ -27,6 +27,9 @@ std::vector<CatalogueRow> msspTable() {
      {"MSSP : l'horloge SPI TMR2/2 demande le Timer2, qui est arr\xEA" "t\xE9"},
      {"MSSP: the TMR2/2 SPI clock needs Timer2, which is off"}},
 
+    // What a switch to a chip without it loses.
+    {"ChipSwitch", "PeripheralMSSP", TextKind::Caption, 0, {"le MSSP (SPI, I2C)"}, {"the MSSP (SPI, I2C)"}},
+
     // Step 3 bis, the MSSP's page.
     {"Form3bis", "TabSheetMSSP", TextKind::Caption, 0, {"MSSP (SPI, I2C)"}, {"MSSP (SPI, I2C)"}},
     {"Form3bis", "LabelSspMode", TextKind::Caption, 0, {"Mode (SSPM3:SSPM0) :"}, {"Mode (SSPM3:SSPM0) :"}},

@@ -707,7 +707,7 @@ void msspBank1(const ProjectConfig& p, Lines& out) {
                                                    formatError(rate->error, out.language())}));
       if (rate->clamped) out.add(pieces(out.own("Source", "SspaddClamped"), {}));
     }
-    out.add("	clrf SSPCON2");
+    out.add("\tclrf SSPCON2");
     out.add(pieces(out.own("Source", "Sspcon2"), {}));
   } else {
     out.add(pieces(out.own("Source", status >> 7 ? "SspSmpSpi1" : "SspSmpSpi0"), {}));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/chipswitch.h"
 #include "rules/completeness.h"
 #include "rules/peripheralcalculators.h"
 #include "support/paramname.h"
@@ -170,6 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
                         {"MSSP: RA5/AN4/SS/C2OUT is taken by Comparators"},
                         {"MSSP : la broche RA5/AN4/SS/C2OUT est d\xE9j\xE0 prise (comparateurs)"}}),
     testing_support::RowName{});
+
+// Switching to a chip without an MSSP names it among what is lost.
+TEST(MsspChipSwitchTest, TheQuestionNamesTheMssp) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F876A);
+  ASSERT_TRUE(p.setSetting(Setting::SspMode, sspmode::SpiMaster4));
+  const std::optional<std::string> english = chipSwitchQuestion(p, ChipId::PIC16F628A, UiLanguage::English);
+  ASSERT_TRUE(english);
+  EXPECT_NE(english->find("\n- the MSSP (SPI, I2C) (the PIC 16F628A has none)\n"), std::string::npos)
+      << *english;
+  const std::optional<std::string> french = chipSwitchQuestion(p, ChipId::PIC16F628A, UiLanguage::French);
+  ASSERT_TRUE(french);
+  EXPECT_NE(french->find("\n- le MSSP (SPI, I2C) (absent du PIC 16F628A)\n"), std::string::npos) << *french;
+  // The other chip of the family keeps it: nothing to ask.
+  EXPECT_FALSE(chipSwitchQuestion(p, ChipId::PIC16F877A, UiLanguage::English));
+}
 
 }  // namespace
 }  // namespace tavrune
