@@ -30,6 +30,10 @@ std::vector<CatalogueRow> msspTable() {
     // What a switch to a chip without it loses.
     {"ChipSwitch", "PeripheralMSSP", TextKind::Caption, 0, {"le MSSP (SPI, I2C)"}, {"the MSSP (SPI, I2C)"}},
 
+    {"Missing", "SspSsAnalog", TextKind::Caption, 0,
+     {"MSSP : SS (%1) doit \xEAtre num\xE9rique, mais le code PCFG %2 que demande le convertisseur A/N rend AN%3 analogique"},
+     {"MSSP: SS (%1) must be digital, but PCFG %2, which the ADC needs, makes AN%3 analog"}},
+
     // Step 3 bis, the MSSP's page.
     {"Form3bis", "TabSheetMSSP", TextKind::Caption, 0, {"MSSP (SPI, I2C)"}, {"MSSP (SPI, I2C)"}},
     {"Form3bis", "LabelSspMode", TextKind::Caption, 0, {"Mode (SSPM3:SSPM0) :"}, {"Mode (SSPM3:SSPM0) :"}},
