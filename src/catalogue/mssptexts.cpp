@@ -84,6 +84,9 @@ std::vector<CatalogueRow> msspTable() {
     {"Form3bis", "SspOff", TextKind::Caption, 0,
      {"MSSP arr\xEA" "t\xE9" " : ses broches restent des E/S."},
      {"MSSP off: its pins stay I/O."}},
+    {"Form3bis", "SspSsAnalog", TextKind::Caption, 0,
+     {"Le code PCFG %2 que demande le convertisseur A/N rend AN%3 (SS sur %1) analogique : SS doit \xEAtre num\xE9rique."},
+     {"PCFG %2, which the ADC needs, makes AN%3 (SS on %1) analog: SS must be digital."}},
     {"Form3bis", "SspPins", TextKind::Caption, 0, {"Broches prises :"}, {"Pins taken:"}},
     {"Form3bis", "SspPinHeld", TextKind::Caption, 0, {"%1 (refus\xE9" "e au MSSP)"}, {"%1 (refused to the MSSP)"}},
 

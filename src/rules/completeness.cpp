@@ -72,20 +72,10 @@ void msspContradictions(const ProjectConfig& project, UiLanguage language,
   }
   if (mode == sspmode::SpiMasterTimer2 && project.setting(Setting::Timer2On) == 0)
     missing.emplace_back(word("SspTimer2", language));
-  // SS must read as a digital pin; ADCON1's PCFG may make it analog with the
-  // inputs the ADC asks for, the code having no exact set.
-  const Chip& chip = project.chip();
-  const std::optional<Field> ss = project.peripheralPin(Peripheral::Mssp, "RoleSs");
-  if (mode != sspmode::SpiSlaveSs || !ss || !chip.pcfgSelect() || project.setting(Setting::AdcOn) == 0)
-    return;
-  const int channel = chip.analogChannel(*ss);
-  const PcfgCode& code =
-      chip.nearestPcfgCode(project.setting(Setting::Ansel), project.setting(Setting::AdcReferences));
-  if (channel < 0 || (chip.pcfgInputs(code) >> channel & 1) == 0) return;
-  std::string bits;
-  for (int bit = 3; bit >= 0; --bit) bits += (code.code >> bit & 1) ? '1' : '0';
-  missing.push_back(
-      formatText(word("SspSsAnalog", language), {chip.pinName(*ss), bits, std::to_string(channel)}));
+  if (const std::optional<SsAnalog> analog = ssMadeAnalog(project))
+    missing.push_back(
+        formatText(word("SspSsAnalog", language),
+                   {project.chip().pinName(analog->pin), analog->pcfg, std::to_string(analog->channel)}));
 }
 
 // What the peripherals set up cannot do together.

@@ -221,6 +221,21 @@ double spiClockOf(double fosc, int sspMode, int timer2Prescaler, int pr2) {
   }
 }
 
+std::optional<SsAnalog> ssMadeAnalog(const ProjectConfig& project) {
+  const Chip& chip = project.chip();
+  const std::optional<Field> ss = project.peripheralPin(Peripheral::Mssp, "RoleSs");
+  if (project.setting(Setting::SspMode) != sspmode::SpiSlaveSs || !ss || !chip.pcfgSelect() ||
+      project.setting(Setting::AdcOn) == 0)
+    return std::nullopt;
+  const int channel = chip.analogChannel(*ss);
+  const PcfgCode& code =
+      chip.nearestPcfgCode(project.setting(Setting::Ansel), project.setting(Setting::AdcReferences));
+  if (channel < 0 || (chip.pcfgInputs(code) >> channel & 1) == 0) return std::nullopt;
+  std::string bits;
+  for (int bit = 3; bit >= 0; --bit) bits += (code.code >> bit & 1) ? '1' : '0';
+  return SsAnalog{*ss, channel, bits};
+}
+
 // --- Texts ---
 
 std::optional<double> parsePeriod(std::string_view text) {

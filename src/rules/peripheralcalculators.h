@@ -143,6 +143,16 @@ inline constexpr int kI2cFast = 400'000;
 // 0 in another mode or while fosc is unknown.
 double spiClockOf(double fosc, int sspMode, int timer2Prescaler, int pr2);
 
+// SS must read as a digital pin, and ADCON1's PCFG, having no code for
+// every set of inputs, may make it analog with those the ADC asks for: the
+// pin, its channel and the code ("0010") when it does in the slave mode with SS.
+struct SsAnalog {
+  Field pin;
+  int channel;
+  std::string pcfg;
+};
+std::optional<SsAnalog> ssMadeAnalog(const ProjectConfig& project);
+
 // --- Texts ---
 // A period as typed: a number with a decimal comma or point, blanks, and a
 // unit: "s", "ms", "us" or "µs" (Windows-1252 0xB5); seconds; nullopt when it

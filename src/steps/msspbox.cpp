@@ -59,14 +59,14 @@ MsspBox::MsspBox(AppContext& context, QTabWidget* tabs) : context_(context), tab
   ComboSspMode->setGeometry(8, 28, 328, 24);
   bindings_.push_back(new SettingBinding(project, Setting::SspMode, ComboSspMode));
   LabelSspMode->setBuddy(ComboSspMode);
-  LabelSspPins = placedNote(TabSheetMSSP, "LabelSspPins", QRect(8, 58, 328, 110));
+  LabelSspPins = placedNote(TabSheetMSSP, "LabelSspPins", QRect(8, 58, 328, 142));
 
   GroupBoxSpi = named(new QGroupBox(TabSheetMSSP), "GroupBoxSpi");
-  GroupBoxSpi->setGeometry(8, 172, 328, 180);
+  GroupBoxSpi->setGeometry(8, 204, 328, 148);
   CheckBoxCkp = check(GroupBoxSpi, "CheckBoxCkp", QRect(12, 24, 304, 24), Setting::SspCkp);
   CheckBoxCke = check(GroupBoxSpi, "CheckBoxCke", QRect(12, 50, 304, 24), Setting::SspCke);
   CheckBoxSmp = check(GroupBoxSpi, "CheckBoxSmp", QRect(12, 76, 304, 24), Setting::SspSmp);
-  LabelSpiRate = placedNote(GroupBoxSpi, "LabelSpiRate", QRect(12, 104, 304, 68));
+  LabelSpiRate = placedNote(GroupBoxSpi, "LabelSpiRate", QRect(12, 104, 304, 38));
 
   GroupBoxI2c = named(new QGroupBox(TabSheetMSSP), "GroupBoxI2c");
   GroupBoxI2c->setGeometry(344, 4, 320, 348);
@@ -246,6 +246,9 @@ void MsspBox::showPins() {
     pins += QLatin1Char('\n') + (held ? filled("SspPinHeld", {claimText(project, *claim, language)})
                                       : toQString(claimText(project, own, language)));
   }
+  if (const std::optional<SsAnalog> analog = ssMadeAnalog(project))
+    pins += QLatin1Char('\n') +
+            filled("SspSsAnalog", {chip.pinName(analog->pin), analog->pcfg, std::to_string(analog->channel)});
   LabelSspPins->setText(pins);
 }
 

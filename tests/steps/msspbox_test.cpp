@@ -199,6 +199,17 @@ class MsspBoxTest : public QObject {
     QCOMPARE(box().LabelSspPins->text(),
              QStringLiteral("Pins taken:\nRC3: the MSSP's SCL (I2C clock, open drain)\n"
                             "RC4: the MSSP's SDA (I2C data, open drain)"));
+    // AN0 to AN3 have no PCFG code without AN4: SS would read analog.
+    QVERIFY(project().setSetting(Setting::SspMode, sspmode::SpiSlaveSs));
+    QVERIFY(project().setSetting(Setting::AdcOn, 1));
+    QVERIFY(project().setSetting(Setting::Ansel, 0x0F));
+    QVERIFY2(box().LabelSspPins->text().endsWith(QStringLiteral(
+                 "\nPCFG 0010, which the ADC needs, makes AN4 (SS on RA5) analog: SS must be digital.")),
+             qPrintable(box().LabelSspPins->text()));
+    QVERIFY(project().setSetting(Setting::Ansel, 0x0B));
+    QVERIFY(!box().LabelSspPins->text().contains(QStringLiteral("PCFG")));
+    QVERIFY(project().setSetting(Setting::AdcOn, 0));
+    QVERIFY(project().setSetting(Setting::SspMode, sspmode::I2cMaster));
     // C2OUT on RA5: SS cannot be had, the mode without it can.
     QVERIFY(project().setSetting(Setting::ComparatorMode, 3));
     auto* items = qobject_cast<QStandardItemModel*>(box().ComboSspMode->model());
@@ -294,9 +305,18 @@ class MsspBoxTest : public QObject {
     showPage();
     QVERIFY(project().setSetting(Setting::Frequency, 4'000'000));
     QVERIFY(project().setSetting(Setting::Timer2On, 1));
+    // A slave's longest note: SMP left at 1.
+    QVERIFY(project().setSetting(Setting::SspSmp, 1));
+    if (mode == sspmode::SpiSlaveSs) {
+      // AN0 to AN3 first: the ADC's AN4 would hold RA5.
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+      QVERIFY(project().setSetting(Setting::Ansel, 0x0F));
+    }
     QVERIFY(project().setSetting(Setting::SspMode, mode));
-    // The longest I2C note: out of reach.
+    // The longest I2C note: out of reach; the longest pins' note: SS made analog.
     QVERIFY(project().setSetting(Setting::SspBitRate, 1'000'000));
+    QVERIFY(project().setSetting(Setting::AdcOn, 1));
+    if (mode != sspmode::SpiSlaveSs) QVERIFY(project().setSetting(Setting::Ansel, 0x0F));
     QWidget* sheet = box().TabSheetMSSP;
     for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
       QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
