@@ -282,6 +282,13 @@ class MsspBoxTest : public QObject {
              box().LabelI2cRate->text());
     QCOMPARE(box().LabelSspMode->buddy(), box().ComboSspMode);
     QCOMPARE(box().LabelI2cRate->buddy(), box().ComboI2cRate);
+    // Ctrl+Tab turns from the page, the last, to the first; Ctrl+Shift+Tab back.
+    QTabWidget* tabs = form_->TabControlPeripheriques;
+    box().ComboI2cRate->lineEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box().ComboI2cRate->lineEdit(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentWidget(), box().TabSheetMSSP);
     // The mode picked from the keyboard is the model's.
     chooseMode(sspmode::SpiSlave);
     QCOMPARE(project().setting(Setting::SspMode), int(sspmode::SpiSlave));
