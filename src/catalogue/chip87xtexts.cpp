@@ -88,7 +88,6 @@ std::vector<CatalogueRow> chip87xTable() {
 
     // A chip switch that loses what these chips alone have.
     {"ChipSwitch", "PeripheralCCP2", TextKind::Caption, 0, {"le module CCP2"}, {"the CCP2 module"}},
-    {"ChipSwitch", "PeripheralMSSP", TextKind::Caption, 0, {"le MSSP (SPI, I2C)"}, {"the MSSP (SPI, I2C)"}},
     {"ChipSwitch", "PeripheralPSP", TextKind::Caption, 0, {"le port parall\xE8le esclave"}, {"the parallel slave port"}},
 
     // The source.

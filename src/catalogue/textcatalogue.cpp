@@ -6,6 +6,7 @@
 #include "catalogue/pcfgtexts.h"
 #include "catalogue/delaytexts.h"
 #include "catalogue/interrupttexts.h"
+#include "catalogue/mssptexts.h"
 #include "catalogue/owntexts.h"
 #include "catalogue/peripheralsteptexts.h"
 
@@ -329,6 +330,8 @@ const Catalogue& catalogue() {
     std::move(xa.begin(), xa.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> pcfg = pcfgTable();
     std::move(pcfg.begin(), pcfg.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> mssp = msspTable();
+    std::move(mssp.begin(), mssp.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));

@@ -936,6 +936,27 @@ constexpr PcfgCode k877Pcfg[] = {
 };
 
 constexpr std::string_view kSspRegisters[] = {"SSPADD", "SSPSTAT", "SSPCON2", "SSPCON"};
+// The MSSP's pins by mode. A master drives SCK and SDO; a slave takes its
+// clock (and SS, in the mode with it) in. In I2C both lines stay inputs:
+// the MSSP pulls them low itself, open drain, as the data sheet asks.
+constexpr int kSspSpiMaster[] = {sspmode::SpiMaster4, sspmode::SpiMaster16, sspmode::SpiMaster64,
+                                 sspmode::SpiMasterTimer2};
+constexpr int kSspSpiSlave[] = {sspmode::SpiSlaveSs, sspmode::SpiSlave};
+constexpr int kSspSpiSlaveSs[] = {sspmode::SpiSlaveSs};
+constexpr int kSspI2cMaster[] = {sspmode::I2cMaster};
+constexpr Setting kSspif[] = {Setting::Sspie};
+constexpr Setting kSspifBclif[] = {Setting::Sspie, Setting::Bclie};
+constexpr PeripheralPin k87xMsspPins[] = {
+    {Setting::SspMode, kSspSpiMaster, Field::TRISC_RC3, true, "RoleSckOut", kSspif},
+    {Setting::SspMode, kSspSpiMaster, Field::TRISC_RC4, false, "RoleSdi", kSspif},
+    {Setting::SspMode, kSspSpiMaster, Field::TRISC_RC5, true, "RoleSdo", kSspif},
+    {Setting::SspMode, kSspSpiSlave, Field::TRISC_RC3, false, "RoleSckIn", kSspif},
+    {Setting::SspMode, kSspSpiSlave, Field::TRISC_RC4, false, "RoleSdi", kSspif},
+    {Setting::SspMode, kSspSpiSlave, Field::TRISC_RC5, true, "RoleSdo", kSspif},
+    {Setting::SspMode, kSspSpiSlaveSs, Field::TRISA_RA5, false, "RoleSs", kSspif},
+    {Setting::SspMode, kSspI2cMaster, Field::TRISC_RC3, false, "RoleScl", kSspifBclif},
+    {Setting::SspMode, kSspI2cMaster, Field::TRISC_RC4, false, "RoleSda", kSspifBclif},
+};
 constexpr std::string_view kPspRegisters[] = {"TRISE"};
 
 constexpr PeripheralRow k876Peripherals[] = {
@@ -947,7 +968,7 @@ constexpr PeripheralRow k876Peripherals[] = {
     {Peripheral::Timer2, "Timer2", Setting::Timer2On, kOff, kTimer2Registers, {}},
     {Peripheral::Ccp1, "CCP1", Setting::Ccp1Mode, kOff, kCcp1Registers, k87xCcp1Pins},
     {Peripheral::Ccp2, "CCP2", Setting::Ccp2Mode, kOff, kCcp2Registers, k87xCcp2Pins},
-    {Peripheral::Mssp, "MSSP", Setting::SspMode, kOff, kSspRegisters, {}},
+    {Peripheral::Mssp, "MSSP", Setting::SspMode, kOff, kSspRegisters, k87xMsspPins},
     {Peripheral::Adc, "ADC", Setting::AdcOn, kOff, k87xAdcRegisters, k87xAdcPins},
 };
 constexpr PeripheralRow k877Peripherals[] = {

@@ -299,7 +299,7 @@ bool ccpSetUp(const ProjectConfig& p) {
 bool peripheralsSetUp(const ProjectConfig& p) {
   return set(p, Setting::UsartMode) != usart::Off || set(p, Setting::Timer1Mode) != timer1::Off ||
          set(p, Setting::Timer2On) || ccpSetUp(p) || set(p, Setting::VrefOn) || comparatorsSetUp(p) ||
-         pie1(p) != 0 || set(p, Setting::AdcOn);
+         pie1(p) != 0 || set(p, Setting::AdcOn) || set(p, Setting::SspMode) != sspmode::Off;
 }
 
 // The USART's two pins in the mode chosen: RX or DT, then TX or CK.
@@ -663,6 +663,92 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
   }
 }
 
+// --- MSSP ----------------------------------------------------------------------------------------
+
+// SSPCON's SSPM3:SSPM0 for each sspmode:: value.
+constexpr std::array<int, 8> kSspm{0x0, 0x0, 0x1, 0x2, 0x3, 0x4, 0x5, 0x8};
+
+bool msspI2c(const ProjectConfig& p) { return set(p, Setting::SspMode) == sspmode::I2cMaster; }
+bool msspSlave(const ProjectConfig& p) {
+  const int mode = set(p, Setting::SspMode);
+  return mode == sspmode::SpiSlaveSs || mode == sspmode::SpiSlave;
+}
+
+// SMP follows the rate in I2C and must stay 0 in a slave; CKE is the SMBus
+// select in I2C, kept 0.
+int sspstat(const ProjectConfig& p) {
+  if (msspI2c(p)) return i2cSmp(set(p, Setting::SspBitRate)) << 7;
+  return (msspSlave(p) ? 0 : set(p, Setting::SspSmp) << 7) | set(p, Setting::SspCke) << 6;
+}
+
+int sspcon(const ProjectConfig& p) {
+  const int mode = std::clamp(set(p, Setting::SspMode), 0, static_cast<int>(kSspm.size()) - 1);
+  return 0x20 | (msspI2c(p) ? 0 : set(p, Setting::SspCkp) << 4) | kSspm[static_cast<std::size_t>(mode)];
+}
+
+// The pin the MSSP takes in a role in the mode chosen, as the comments name it.
+std::string_view msspPin(const ProjectConfig& p, std::string_view role) {
+  const std::optional<Field> pin = p.peripheralPin(Peripheral::Mssp, role);
+  return pin ? p.chip().pinName(*pin) : std::string_view{};
+}
+
+// SSPSTAT, and for the I2C master SSPADD and SSPCON2: bank 1, after the TRIS.
+void msspBank1(const ProjectConfig& p, Lines& out) {
+  if (set(p, Setting::SspMode) == sspmode::Off) return;
+  const int status = sspstat(p);
+  writeRegister(out, "SSPSTAT", status, {"SMP", "CKE", "", "", "", "", "", ""});
+  if (msspI2c(p)) {
+    out.add(pieces(out.own("Source", status ? "SspSmpI2c1" : "SspSmpI2c0"), {}));
+    const int wanted = set(p, Setting::SspBitRate);
+    const std::optional<I2cResult> rate = i2cRate(set(p, Setting::Frequency), wanted);
+    writeByte(out, "SSPADD", rate ? rate->sspadd : kSspaddMin);
+    if (rate) {
+      out.add(pieces(out.own("Source", "Sspadd"), {std::to_string(wanted), std::to_string(rate->sspadd),
+                                                   formatFrequency(rate->rate, out.language()),
+                                                   formatError(rate->error, out.language())}));
+      if (rate->clamped) out.add(pieces(out.own("Source", "SspaddClamped"), {}));
+    }
+    out.add("\tclrf SSPCON2");
+    out.add(pieces(out.own("Source", "Sspcon2"), {}));
+  } else {
+    out.add(pieces(out.own("Source", status >> 7 ? "SspSmpSpi1" : "SspSmpSpi0"), {}));
+    out.add(pieces(out.own("Source", status >> 6 & 1 ? "SspCke1" : "SspCke0"), {}));
+  }
+  out.add("");
+}
+
+// SSPCON with SSPEN: bank 0, the last of the peripherals, once the TRIS
+// have given the MSSP its pins.
+void msspBank0(const ProjectConfig& p, Lines& out) {
+  const int mode = set(p, Setting::SspMode);
+  if (mode == sspmode::Off) return;
+  const int control = sspcon(p);
+  writeRegister(out, "SSPCON", control, {"", "", "SSPEN", "CKP", "SSPM3", "SSPM2", "SSPM1", "SSPM0"});
+  const std::string_view sck = msspPin(p, mode == sspmode::I2cMaster ? "RoleScl"
+                                          : msspSlave(p)             ? "RoleSckIn"
+                                                                     : "RoleSckOut");
+  const std::string_view sdi = msspPin(p, mode == sspmode::I2cMaster ? "RoleSda" : "RoleSdi");
+  const std::string_view sdo = msspPin(p, "RoleSdo");
+  if (mode == sspmode::I2cMaster) {
+    out.add(pieces(out.own("Source", "SspI2cMaster"), {sck, sdi}));
+  } else {
+    out.add(pieces(out.own("Source", control >> 4 & 1 ? "SspCkp1" : "SspCkp0"), {}));
+    if (mode == sspmode::SpiSlaveSs) {
+      out.add(pieces(out.own("Source", "SspSpiSlaveSs"), {sck, sdi, sdo, msspPin(p, "RoleSs")}));
+    } else if (mode == sspmode::SpiSlave) {
+      out.add(pieces(out.own("Source", "SspSpiSlave"), {sck, sdi, sdo}));
+    } else {
+      static constexpr std::array<std::string_view, 5> kClocks{"", "Fosc/4", "Fosc/16", "Fosc/64", "TMR2/2"};
+      const double rate = spiClockOf(set(p, Setting::Frequency), mode, set(p, Setting::Timer2Prescaler),
+                                     set(p, Setting::Pr2));
+      const std::string bits = rate > 0 ? formatFrequency(rate, out.language()) : "?";
+      out.add(pieces(out.own("Source", "SspSpiMaster"),
+                     {sck, bits, kClocks[static_cast<std::size_t>(mode)], sdo, sdi}));
+    }
+  }
+  out.add("");
+}
+
 // VRCON, the USART's SPBRG and TXSTA, Timer2's PR2: bank 1, after TRISA and TRISB.
 void bank1Peripherals(const ProjectConfig& p, Lines& out) {
   if (set(p, Setting::VrefOn)) {
@@ -712,6 +798,7 @@ void bank1Peripherals(const ProjectConfig& p, Lines& out) {
     out.add(pieces(out.own("Source", "AdcReferences" + std::to_string(set(p, Setting::AdcReferences))), {}));
     out.add("");
   }
+  msspBank1(p, out);
 }
 
 // ADCON0: the clock's ADCS1:ADCS0, the first channel, the ADC on.
@@ -797,6 +884,7 @@ void bank0Peripherals(const ProjectConfig& p, Lines& out) {
     out.add("");
   }
   if (set(p, Setting::AdcOn)) adcon0(p, out);
+  msspBank0(p, out);
 }
 
 // PIR1 (and PIR2) cleared, then PIE1 (and PIE2), before INTCON lets them through.

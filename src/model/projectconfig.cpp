@@ -183,7 +183,9 @@ bool ProjectConfig::peripheralOn(Peripheral id) const {
 
 bool ProjectConfig::interruptAvailable(Setting enable) const {
   const PeripheralInterrupt* i = chip_->interrupt(enable);
-  return i && (!i->needs || peripheralOn(*i->needs));
+  if (!i || (i->needs && !peripheralOn(*i->needs))) return false;
+  // A bus collision happens on an I2C bus only.
+  return enable != Setting::Bclie || setting(Setting::SspMode) == sspmode::I2cMaster;
 }
 
 bool ProjectConfig::internalOscillator() const {
@@ -255,6 +257,8 @@ bool ProjectConfig::setSetting(Setting s, int value) {
     for (const PeripheralInterrupt& i : chip_->peripheralInterrupts)
       if (i.needs == row.id) storeSetting(i.enable, 0);
   }
+  if (chip_->interrupt(Setting::Bclie) && !interruptAvailable(Setting::Bclie))
+    storeSetting(Setting::Bclie, 0);
   if (setting(Setting::VrefOn) == 0) storeSetting(Setting::VrefOutput, 0);
   if (setting(Setting::AdcOn) == 0) {
     storeSetting(Setting::Ansel, 0);

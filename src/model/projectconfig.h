@@ -171,7 +171,7 @@ class ProjectConfig {
   bool pwmOn() const;
   // Whether the peripheral is on (its mode is none of its off values).
   bool peripheralOn(tavrune::Peripheral id) const;
-  // Whether a PIE1 or PIE2 enable may be set now: its peripheral is on.
+  // Whether a PIE1 or PIE2 enable may be set now: its peripheral is on (BCLIE: the MSSP an I2C master).
   bool interruptAvailable(tavrune::Setting enable) const;
 
   // One block per interrupt source in the generated routine, each with its

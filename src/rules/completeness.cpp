@@ -55,6 +55,30 @@ std::string holderName(const PinClaim& claim, UiLanguage language) {
   return std::string(words.empty() ? claim.holder() : words);
 }
 
+// The MSSP's clocks: an I2C master makes SCL from the frequency with an
+// SSPADD of 1 to 127; an SPI master on TMR2/2 needs Timer2 running.
+void msspContradictions(const ProjectConfig& project, UiLanguage language,
+                        std::vector<std::string>& missing) {
+  if (!project.chip().peripheral(Peripheral::Mssp)) return;
+  const int mode = project.setting(Setting::SspMode);
+  const int frequency = project.setting(Setting::Frequency);
+  if (mode == sspmode::I2cMaster) {
+    const int wanted = project.setting(Setting::SspBitRate);
+    const std::optional<I2cResult> result = i2cRate(frequency, wanted);
+    if (frequency == 0)
+      missing.emplace_back(word("SspFrequency", language));
+    else if (!result || result->clamped)
+      missing.push_back(
+          formatText(word("SspRate", language), {std::to_string(wanted), std::to_string(frequency)}));
+  }
+  if (mode == sspmode::SpiMasterTimer2 && project.setting(Setting::Timer2On) == 0)
+    missing.emplace_back(word("SspTimer2", language));
+  if (const std::optional<SsAnalog> analog = ssMadeAnalog(project))
+    missing.push_back(
+        formatText(word("SspSsAnalog", language),
+                   {project.chip().pinName(analog->pin), analog->pcfg, std::to_string(analog->channel)}));
+}
+
 // What the peripherals set up cannot do together.
 void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
                               std::vector<std::string>& missing) {
@@ -110,6 +134,7 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
       missing.push_back(frequency == 0 ? std::string(word("AdcFrequency", language))
                                        : formatText(word("AdcTad", language), {std::to_string(frequency)}));
   }
+  msspContradictions(project, language, missing);
   for (const PinConflict& c : project.pinConflicts())
     missing.push_back(formatText(word("PinTaken", language), {holderName(c.refused, language),
                                                               project.chip().pinLabel(c.refused.direction),

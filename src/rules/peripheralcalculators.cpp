@@ -188,6 +188,54 @@ VrefResult vref(double wanted, double vdd) {
   return best;
 }
 
+// --- MSSP ---
+
+double i2cRateOf(double fosc, int sspadd) { return fosc / (4.0 * (sspadd + 1)); }
+
+std::optional<I2cResult> i2cRate(double fosc, int wanted) {
+  if (!(fosc > 0) || wanted <= 0) return std::nullopt;
+  // std::floor(x + 0.5): 11.5 gives 12, the slower of two equally near clocks.
+  const double exact = fosc / (4.0 * wanted) - 1.0;
+  const double nearest = std::floor(exact + 0.5);
+  const bool clamped = nearest < kSspaddMin || nearest > kSspaddMax;
+  const int sspadd = static_cast<int>(std::clamp(nearest, double{kSspaddMin}, double{kSspaddMax}));
+  const double rate = i2cRateOf(fosc, sspadd);
+  return I2cResult{sspadd, rate, percentOff(rate, wanted), clamped};
+}
+
+int i2cSmp(int wanted) { return wanted > kI2cStandard && wanted < 1'000'000 ? 0 : 1; }
+
+double spiClockOf(double fosc, int sspMode, int timer2Prescaler, int pr2) {
+  if (!(fosc > 0)) return 0;
+  switch (sspMode) {
+    case sspmode::SpiMaster4:
+      return fosc / 4;
+    case sspmode::SpiMaster16:
+      return fosc / 16;
+    case sspmode::SpiMaster64:
+      return fosc / 64;
+    case sspmode::SpiMasterTimer2:
+      return fosc / (4.0 * timer2Prescale(timer2Prescaler) * (pr2 + 1)) / 2;
+    default:
+      return 0;
+  }
+}
+
+std::optional<SsAnalog> ssMadeAnalog(const ProjectConfig& project) {
+  const Chip& chip = project.chip();
+  const std::optional<Field> ss = project.peripheralPin(Peripheral::Mssp, "RoleSs");
+  if (project.setting(Setting::SspMode) != sspmode::SpiSlaveSs || !ss || !chip.pcfgSelect() ||
+      project.setting(Setting::AdcOn) == 0)
+    return std::nullopt;
+  const int channel = chip.analogChannel(*ss);
+  const PcfgCode& code =
+      chip.nearestPcfgCode(project.setting(Setting::Ansel), project.setting(Setting::AdcReferences));
+  if (channel < 0 || (chip.pcfgInputs(code) >> channel & 1) == 0) return std::nullopt;
+  std::string bits;
+  for (int bit = 3; bit >= 0; --bit) bits += (code.code >> bit & 1) ? '1' : '0';
+  return SsAnalog{*ss, channel, bits};
+}
+
 // --- Texts ---
 
 std::optional<double> parsePeriod(std::string_view text) {

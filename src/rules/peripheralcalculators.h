@@ -114,6 +114,45 @@ int adcDivider(int clock);
 // fosc is unknown (0); a forced one is taken as it is.
 AdcClockResult adcClock(double fosc, int choice);
 
+// --- MSSP ---
+// I2C master: SCL = Fosc / (4 (SSPADD + 1)). The baud rate generator
+// reloads from SSPADD's low 7 bits, and an SSPADD of 0 would divide by 4
+// only, faster than the bus takes at any clock the chip runs at: 1 to 127.
+inline constexpr int kSspaddMin = 1;
+inline constexpr int kSspaddMax = 127;
+struct I2cResult {
+  int sspadd;
+  double rate;   // SCL obtained, Hz
+  double error;  // percent, (obtained - wanted) / wanted
+  bool clamped;  // the exact SSPADD lies outside 1 to 127: the rate is the nearest reached
+  bool operator==(const I2cResult&) const = default;
+};
+double i2cRateOf(double fosc, int sspadd);
+// SSPADD = round(Fosc / (4 F)) - 1, a half rounded up (the slower clock),
+// held within kSspaddMin and kSspaddMax; nullopt when fosc or wanted is not positive.
+std::optional<I2cResult> i2cRate(double fosc, int wanted);
+// SSPSTAT's SMP in I2C: 0 (slew rate control on) for the 400 kHz mode,
+// above 100 kHz and below 1 MHz; 1 (off) at 100 kHz and below, and at 1 MHz.
+int i2cSmp(int wanted);
+// The presets of the rate wanted, Hz.
+inline constexpr int kI2cStandard = 100'000;
+inline constexpr int kI2cFast = 400'000;
+// SPI master: the bit rate of the SSPM mode (sspmode::SpiMaster4 to
+// SpiMasterTimer2), Fosc / 4, / 16, / 64 or Timer2's match rate / 2
+// (Fosc / (4 prescale (PR2 + 1)) / 2, the postscaler playing no part);
+// 0 in another mode or while fosc is unknown.
+double spiClockOf(double fosc, int sspMode, int timer2Prescaler, int pr2);
+
+// SS must read as a digital pin, and ADCON1's PCFG, having no code for
+// every set of inputs, may make it analog with those the ADC asks for: the
+// pin, its channel and the code ("0010") when it does in the slave mode with SS.
+struct SsAnalog {
+  Field pin;
+  int channel;
+  std::string pcfg;
+};
+std::optional<SsAnalog> ssMadeAnalog(const ProjectConfig& project);
+
 // --- Texts ---
 // A period as typed: a number with a decimal comma or point, blanks, and a
 // unit: "s", "ms", "us" or "µs" (Windows-1252 0xB5); seconds; nullopt when it

@@ -24,6 +24,7 @@
 #include "rules/pcfgrules.h"
 #include "rules/peripheralcalculators.h"
 #include "steps/ccpbox.h"
+#include "steps/msspbox.h"
 #include "steps/pcfgbinding.h"
 #include "steps/settingbinding.h"
 #include "steps/stepcontrols.h"
@@ -338,12 +339,16 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   for (int n = 1; n <= 16; ++n) postscales << QStringLiteral("1:%1").arg(n);
   ComboToutps->addItems(postscales);
   makeCcpBoxes();
+  makeMsspBox();
   applyWindowTexts(*this, TextCatalogue::peripheralStepRows(), UiLanguage::French, {}, ItemReplacement::Fill);
   applyItems(UiLanguage::French);
   subscription_ = project.subscribe([this](const Change& change) {
     // An opened file brings its own rate: a refused typing is over.
     if (change.kind == Change::Kind::Whole) baudRefused_ = false;
-    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip) makeCcpBoxes();
+    if (change.kind == Change::Kind::Whole || change.kind == Change::Kind::Chip) {
+      makeCcpBoxes();
+      makeMsspBox();
+    }
     if (change.kind == Change::Kind::Setting || change.kind == Change::Kind::Whole ||
         change.kind == Change::Kind::Chip)
       showResults();
@@ -365,6 +370,7 @@ void TForm3bis::applyItems(UiLanguage language) {
     group->setItems(texts(TextCatalogue::items(kWindow, name, language)));
   }
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->applyItems(language);
+  if (msspBox_) msspBox_->applyItems(language);
   for (QComboBox* combo : {ComboCm, ComboAdcClock}) {
     const QStringList items =
         texts(TextCatalogue::items(kWindow, combo->objectName().toStdString(), language));
@@ -406,6 +412,7 @@ void TForm3bis::showResults() {
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->showResults();
   showComparators();
   showAdc();
+  if (msspBox_) msspBox_->showResults();
   showPinNames();
   showReferenceNames();
   showCcpNames();
@@ -557,6 +564,17 @@ void TForm3bis::makeCcpBoxes() {
     ccpBoxes_.push_back(std::make_unique<CcpBox>(context_, modules[n], sheet, QRect(8, 4, 348, 348)));
     ccpBoxes_.back()->applyItems(context_.language);
   }
+}
+
+void TForm3bis::makeMsspBox() {
+  const bool has = context_.project.chip().peripheral(Peripheral::Mssp) != nullptr;
+  if (has == (msspBox_ != nullptr)) return;
+  if (!has) {
+    msspBox_.reset();
+    return;
+  }
+  msspBox_ = std::make_unique<MsspBox>(context_, TabControlPeripheriques);
+  msspBox_->applyItems(context_.language);
 }
 
 void TForm3bis::showComparators() {

@@ -29,6 +29,7 @@ class QTabWidget;
 namespace tavrune {
 
 class CcpBox;
+class MsspBox;
 class EditTextGuard;
 class PcfgBinding;
 class RadioGroup;
@@ -42,6 +43,8 @@ class TForm3bis : public StepWindow {
   ~TForm3bis() override;
 
   void retranslate(UiLanguage language);
+  // The MSSP's page, on a chip that has one; nullptr otherwise.
+  MsspBox* msspBox() const { return msspBox_.get(); }
 
   QTabWidget* TabControlPeripheriques;
   QLabel* LabelFrequence;
@@ -171,6 +174,8 @@ class TForm3bis : public StepWindow {
   void makeCcpBoxes();
   // The CCP boxes' modules, their registers and their pages' captions.
   void showCcpNames();
+  // The MSSP's page while the chip has the peripheral.
+  void makeMsspBox();
   void onBaudTyped(const QString& text);
   void ButtonTimer1CalcClick();
   void ButtonTimer2CalcClick();
@@ -190,6 +195,7 @@ class TForm3bis : public StepWindow {
   SettingBinding* channelBinding_ = nullptr;
   int adcLayout_ = -1;  // placeAdc's last: 1 the PCFG list, 0 ANSEL's boxes
   std::vector<std::unique_ptr<CcpBox>> ccpBoxes_;
+  std::unique_ptr<MsspBox> msspBox_;
   EditTextGuard* baudGuard_ = nullptr;
   // The rate typed is not one the model takes: the field keeps it, the page says why.
   bool baudRefused_ = false;

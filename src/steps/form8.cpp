@@ -42,6 +42,15 @@ const CcpModule* ccpModuleOf(Setting enable) {
   return nullptr;
 }
 
+// Whether the chip has more enables than PIE1's box holds one a row: each
+// group is then named by its bit alone, its full caption for assistive
+// tools and as its tooltip.
+bool compactPie(const Chip& chip, const std::vector<SettingBinding*>& groups) {
+  return std::count_if(groups.begin(), groups.end(), [&chip](const SettingBinding* b) {
+           return chip.interrupt(b->setting()) != nullptr;
+         }) > 8;
+}
+
 // The enable's bit as the chip table names it: "RCIE".
 std::string_view bitOf(const ProjectConfig& project, Setting enable) {
   const PeripheralInterrupt* i = project.chip().interrupt(enable);
@@ -93,6 +102,8 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
       {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},
       {&RadioGroupRCIE, "RadioGroupRCIE", Setting::Rcie},
       {&RadioGroupTXIE, "RadioGroupTXIE", Setting::Txie},
+      {&RadioGroupSSPIE, "RadioGroupSSPIE", Setting::Sspie},
+      {&RadioGroupBCLIE, "RadioGroupBCLIE", Setting::Bclie},
   };
   // Each CCP module of any chip once, named by its enable ("RadioGroupCCP1IE").
   for (const Chip& chip : allChips())
@@ -151,14 +162,24 @@ void TForm8::showChip() {
                                      : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
   ButtonLogicinterrupt->setVisible(chip.interruptLogicPicture);
   GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
-  // In the chip's order, PIE1's then PIE2's, closer where there are more.
+  // In the chip's order, PIE1's then PIE2's, closer where there are more;
+  // beyond eight, two a row, their items one above the other.
+  const bool compact = compactPie(chip, pie1_);
   const int step = chip.peripheralInterrupts.size() > 7 ? 45 : 50;
   int y = 22;
+  int n = 0;
   for (const PeripheralInterrupt& interrupt : chip.peripheralInterrupts)
     for (SettingBinding* binding : pie1_)
       if (binding->setting() == interrupt.enable) {
-        binding->control()->setGeometry(8, y, 256, 44);
-        y += step;
+        auto* group = static_cast<RadioGroup*>(binding->control());
+        group->setColumns(compact ? 1 : 2);
+        if (compact) {
+          group->setGeometry(8 + n % 2 * 130, 20 + n / 2 * 60, 126, 58);
+        } else {
+          group->setGeometry(8, y, 256, 44);
+          y += step;
+        }
+        ++n;
       }
   for (SettingBinding* binding : pie1_) binding->control()->setVisible(chip.interrupt(binding->setting()));
   showPie1Texts();
@@ -173,6 +194,7 @@ void TForm8::showPie1Texts() {
   QStringList items;
   for (std::string_view item : TextCatalogue::items(kWindow, "RadioGroupGIE", language))
     items.append(toQString(item));
+  const bool compact = compactPie(chip, pie1_);
   for (SettingBinding* binding : pie1_) {
     auto* group = static_cast<RadioGroup*>(binding->control());
     // The comparators' and the EEPROM's enables are PIE2's on the 16F87 and 16F88.
@@ -185,6 +207,14 @@ void TForm8::showPie1Texts() {
       group->setTitle(filledText("CcpIE", ccp->name, language));
     else
       group->setTitle(ownText(group->objectName().toStdString(), language));
+    if (compact && interrupt) {
+      group->setAccessibleName(group->title());
+      group->setTitle(interrupt->enableRegister == "PIE1"
+                          ? toQString(interrupt->bit)
+                          : filledText("ShortPie2", interrupt->bit, language));
+    } else {
+      group->setAccessibleName(QString());
+    }
     // The setting is an integer, kept whatever the language: only the words change.
     group->setItems(items);
     binding->refresh();
@@ -213,7 +243,8 @@ void TForm8::showPie1() {
     const QString why = available ? QString()
                         : ccp     ? filledText("UnavailableCcpIE", ccp->name, language)
                                   : ownText("Unavailable" + std::string(bit), language);
-    group->setToolTip(why);
+    // Named by its bit alone, a group shows its caption as its tooltip.
+    group->setToolTip(why.isEmpty() ? group->accessibleName() : why);
     group->setAccessibleDescription(why);
     if (project.setting(binding->setting()) == 1 && (gieOff || peieOff))
       idle += (idle.empty() ? "" : ", ") + std::string(bit);

@@ -49,6 +49,8 @@ class TForm8 : public StepWindow {
   RadioGroup* RadioGroupCMIE;
   RadioGroup* RadioGroupRCIE;
   RadioGroup* RadioGroupTXIE;
+  RadioGroup* RadioGroupSSPIE;
+  RadioGroup* RadioGroupBCLIE;
   RadioGroup* RadioGroupCCP1IE;
   RadioGroup* RadioGroupTMR2IE;
   RadioGroup* RadioGroupTMR1IE;

@@ -659,5 +659,31 @@ TEST(F877aPinoutTest, PcfgPinsFusesAndPortC) {
   EXPECT_EQ(small[17].name, "RC7/RX/DT");
 }
 
+// The MSSP's pins say what the mode makes of them and which of its
+// enables fire there: BCLIE on the I2C lines only.
+TEST(MsspPinoutTest, EachLineNamesItsRoleAndEnables) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F877A);
+  ASSERT_TRUE(p.setSetting(Setting::SspMode, sspmode::I2cMaster));
+  ASSERT_TRUE(p.setSetting(Setting::Sspie, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Bclie, 1));
+  const Pinout i2c = BuildPinout(p, UiLanguage::English);
+  // Pins 18 and 23 of the 40-pin package.
+  EXPECT_EQ(i2c[17].function,
+            "the MSSP's SCL (I2C clock, open drain); SSPIE interrupt enabled; BCLIE interrupt enabled");
+  EXPECT_EQ(i2c[22].function,
+            "the MSSP's SDA (I2C data, open drain); SSPIE interrupt enabled; BCLIE interrupt enabled");
+  EXPECT_EQ(i2c[23].function, "shared with the MSSP's SDO");
+  ASSERT_TRUE(p.setSetting(Setting::SspMode, sspmode::SpiSlaveSs));
+  const Pinout spi = BuildPinout(p, UiLanguage::French);
+  EXPECT_EQ(spi[6].function,
+            "SS du MSSP (s\xE9lection de l'esclave SPI) ; interruption SSPIE autoris\xE9"
+            "e");
+  EXPECT_EQ(spi[23].function,
+            "SDO du MSSP (donn\xE9"
+            "es SPI \xE9mises) ; interruption SSPIE autoris\xE9"
+            "e");
+}
+
 }  // namespace
 }  // namespace tavrune
