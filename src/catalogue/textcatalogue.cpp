@@ -3,6 +3,7 @@
 #include "catalogue/analogclocktexts.h"
 #include "catalogue/ccptexts.h"
 #include "catalogue/chip87xtexts.h"
+#include "catalogue/psptexts.h"
 #include "catalogue/delaytexts.h"
 #include "catalogue/interrupttexts.h"
 #include "catalogue/owntexts.h"
@@ -326,9 +327,13 @@ const Catalogue& catalogue() {
     std::move(ccp.begin(), ccp.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> xa = chip87xTable();
     std::move(xa.begin(), xa.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> psp = pspTable();
+    std::move(psp.begin(), psp.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> pspStep = pspStepTable();
+    std::move(pspStep.begin(), pspStep.end(), std::back_inserter(c.own));
     for (const auto* table : {&c.rows, &c.own})
       for (const CatalogueRow& row : *table)
         c.index.try_emplace(keyOf(row.window, row.control, row.kind, row.column), &row);

@@ -742,7 +742,7 @@ constexpr Port k877Ports[] = {k87xPortRowA,
                               k87xPortRowB,
                               k87xPortRowC,
                               {"D", "PORTD", "TRISD", k877PortDBits},
-                              {"E", "PORTE", "TRISE", k877PortEBits}};
+                              {"E", "PORTE", "TRISE", k877PortEBits, 4, Setting::PspOn, "PSPMODE"}};
 
 constexpr ChipPin k876Pins[] = {
     {1, "MCLR/VPP", std::nullopt, "Mclr", ""},
@@ -937,6 +937,22 @@ constexpr PcfgCode k877Pcfg[] = {
 
 constexpr std::string_view kSspRegisters[] = {"SSPADD", "SSPSTAT", "SSPCON2", "SSPCON"};
 constexpr std::string_view kPspRegisters[] = {"TRISE"};
+// PSPMODE makes port D the bus and RE0 to RE2 its RD, WR and CS inputs; the
+// data sheet wants TRISE<2:0> at 1 and the pins digital.
+constexpr Setting kPspif[] = {Setting::Pspie};
+constexpr PeripheralPin k877PspPins[] = {
+    {Setting::PspOn, kOn, Field::TRISD_RD7, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD6, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD5, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD4, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD3, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD2, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD1, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD0, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISE_RE2, false, "RolePspCs", kPspif},
+    {Setting::PspOn, kOn, Field::TRISE_RE1, false, "RolePspWr", kPspif},
+    {Setting::PspOn, kOn, Field::TRISE_RE0, false, "RolePspRd", kPspif},
+};
 
 constexpr PeripheralRow k876Peripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
@@ -953,7 +969,7 @@ constexpr PeripheralRow k876Peripherals[] = {
 constexpr PeripheralRow k877Peripherals[] = {
     k876Peripherals[0], k876Peripherals[1], k876Peripherals[2], k876Peripherals[3], k876Peripherals[4],
     k876Peripherals[5], k876Peripherals[6], k876Peripherals[7], k876Peripherals[8],
-    {Peripheral::Psp, "PSP", Setting::PspOn, kOff, kPspRegisters, {}},
+    {Peripheral::Psp, "PSP", Setting::PspOn, kOff, kPspRegisters, k877PspPins},
 };
 
 // PIE1 then PIE2, each highest bit first; PSPIE on the 16F877A only.
@@ -1035,6 +1051,9 @@ constexpr Chip f87x() {
               .vrefBitPrefix = "CVR",
               .supplyMinLf = 2.0,
               .comparatorPins = kComparatorInputs,
+              .comparatorTexts = "Xa",
+              .referenceMode = 6,
+              .cisModes = 1 << 6,
               .pclathTemp = 0x7F};
 }
 

@@ -317,6 +317,14 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   RadioGroupVcfg =
       radio(GroupBoxAdcConversion, "RadioGroupVcfg", QRect(12, 190, 294, 110), Setting::AdcReferences);
 
+  // The parallel slave port: showPsp puts its page in the tabs where the chip has it.
+  pspPage_.reset(named(new QWidget, "TabSheetPSP"));
+  TabSheetPSP = pspPage_.get();
+  GroupBoxPsp = named(new QGroupBox(TabSheetPSP), "GroupBoxPsp");
+  GroupBoxPsp->setGeometry(8, 4, 656, 348);
+  CheckBoxPspmode = check(GroupBoxPsp, "CheckBoxPspmode", QRect(12, 24, 632, 24), Setting::PspOn);
+  LabelPspNote = placedNote(GroupBoxPsp, "LabelPspNote", QRect(12, 56, 632, 120));
+
   // The page shown changes which controls Tab can reach.
   connect(TabControlPeripheriques, &QTabWidget::currentChanged, this, [this] { orderTabStops(); });
 
@@ -351,9 +359,11 @@ void TForm3bis::applyItems(UiLanguage language) {
     group->setItems(texts(TextCatalogue::items(kWindow, name, language)));
   }
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->applyItems(language);
+  // The comparator modes are the chip's own: the 16F87XA's codes mean other modes.
+  const std::string cmItems = "ComboCm" + std::string(context_.project.chip().comparatorTexts);
   for (QComboBox* combo : {ComboCm, ComboAdcClock}) {
-    const QStringList items =
-        texts(TextCatalogue::items(kWindow, combo->objectName().toStdString(), language));
+    const QStringList items = texts(TextCatalogue::items(
+        kWindow, combo == ComboCm ? cmItems : combo->objectName().toStdString(), language));
     if (combo->count() == items.size()) {
       for (int i = 0; i < items.size(); ++i) combo->setItemText(i, items[i]);
     } else {
@@ -392,6 +402,7 @@ void TForm3bis::showResults() {
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->showResults();
   showComparators();
   showAdc();
+  showPsp();
   showPinNames();
   showReferenceNames();
   showCcpNames();
@@ -514,7 +525,13 @@ void TForm3bis::showTimer2() {
                        project.setting(Setting::Timer2Postscaler), project.setting(Setting::Pr2));
     match = filled("Timer2Match", {formatPeriod(period, context_.language)});
   }
-  if (pwmMode) match += QLatin1Char('\n') + filled("Timer2ByPwm", {boxModule(project.chip()).name});
+  // Named after the first module in PWM: CCP2's alone follows it as well.
+  if (pwmMode)
+    for (const CcpModule& m : project.chip().ccpModules)
+      if (project.setting(m.mode) == ccp1::Pwm) {
+        match += QLatin1Char('\n') + filled("Timer2ByPwm", {m.name});
+        break;
+      }
   LabelTimer2Match->setText(match);
 }
 
@@ -547,13 +564,25 @@ void TForm3bis::makeCcpBoxes() {
 
 void TForm3bis::showComparators() {
   const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
   const int mode = project.setting(Setting::ComparatorMode);
-  const std::string reference = referenceNames(project.chip()).reference;
+  const std::string reference = referenceNames(chip).reference;
+  const QStringList modes = texts(TextCatalogue::items(
+      kWindow, "ComboCm" + std::string(chip.comparatorTexts), context_.language));
+  bool sameModes = ComboCm->count() == modes.size();
+  for (int i = 0; sameModes && i < modes.size(); ++i) sameModes = ComboCm->itemText(i) == modes[i];
+  if (!sameModes) {
+    ComboCm->clear();
+    ComboCm->addItems(modes);
+    for (SettingBinding* binding : bindings_)
+      if (binding->control() == ComboCm) binding->refresh();
+  }
   LabelCmDescription->setText(
-      filled("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
-                 (mode == 6 && !project.chip().openDrain(Field::TRISA_RA4) ? "PushPull" : ""),
+      filled("Cm" + std::string(chip.comparatorTexts) + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
+                 (mode == 6 && chip.comparatorTexts.empty() && !chip.openDrain(Field::TRISA_RA4) ? "PushPull"
+                                                                                                 : ""),
              {reference}));
-  CheckBoxCis->setEnabled(mode == 1 || mode == 2);
+  CheckBoxCis->setEnabled(mode >= 0 && (chip.cisModes >> mode & 1) != 0);
   const bool on = project.setting(Setting::VrefOn) == 1;
   const bool output = project.setting(Setting::VrefOutput) == 1;
   // What holds the output's pin (a comparator mode, the ADC) refuses the
@@ -572,7 +601,9 @@ void TForm3bis::showComparators() {
   CheckBoxVroe->setAccessibleDescription(why);
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
-    LabelVrefResult->setText(filled(mode == 2 ? "VrefOffForMode2" : "VrefOff", {reference}));
+    LabelVrefResult->setText(filled(
+        mode == chip.referenceMode ? "VrefOffForMode" + std::to_string(chip.referenceMode) : "VrefOff",
+        {reference}));
   } else if (!vdd || !inSupplyRange(project.chip(), *vdd)) {
     LabelVrefResult->setText(badVoltage());
   } else {
@@ -640,6 +671,33 @@ void TForm3bis::showAdc() {
           : std::to_string(adcDivider(clock.clock)) + " Tosc";
   LabelAdcTad->setText(filled(clock.longEnough ? "AdcTad" : "AdcTadShort",
                               {formatPeriod(clock.tad, context_.language), source}));
+}
+
+void TForm3bis::showPsp() {
+  const ProjectConfig& project = context_.project;
+  const bool has = project.chip().peripheral(Peripheral::Psp) != nullptr;
+  QTabWidget* tabs = TabControlPeripheriques;
+  if (has && pspPage_) {
+    tabs->addTab(pspPage_.release(), QString());
+  } else if (!has && !pspPage_) {
+    tabs->removeTab(tabs->indexOf(TabSheetPSP));
+    TabSheetPSP->setParent(nullptr);
+    pspPage_.reset(TabSheetPSP);
+  }
+  // Its texts are set here: a page out of the window takes none of the window's.
+  if (has) tabs->setTabText(tabs->indexOf(TabSheetPSP), text("TabSheetPSP"));
+  GroupBoxPsp->setTitle(text("GroupBoxPsp"));
+  CheckBoxPspmode->setText(text("CheckBoxPspmode"));
+  const bool on = project.setting(Setting::PspOn) == 1;
+  // A pin another peripheral holds (AN5 to AN7 of the ADC) refuses the port;
+  // one already on (an opened file) can still be turned off.
+  const std::optional<PinClaim> holder = on ? std::nullopt : project.claimConflict(Setting::PspOn, 1);
+  CheckBoxPspmode->setEnabled(on || !holder);
+  const QString why =
+      holder ? filled("PspPinTaken", {claimText(project, *holder, context_.language)}) : QString();
+  CheckBoxPspmode->setToolTip(why);
+  CheckBoxPspmode->setAccessibleDescription(why);
+  LabelPspNote->setText(why.isEmpty() ? text(on ? "PspOn" : "PspOff") : why);
 }
 
 void TForm3bis::showPinNames() {

@@ -136,6 +136,12 @@ class TForm3bis : public StepWindow {
   RadioGroup* RadioGroupAdfm;
   RadioGroup* RadioGroupVcfg;
 
+  // The parallel slave port, a page only on a chip that has it (the 16F877A).
+  QWidget* TabSheetPSP;
+  QGroupBox* GroupBoxPsp;
+  QCheckBox* CheckBoxPspmode;
+  QLabel* LabelPspNote;
+
  private:
   // The item lists of the catalogue, the bound controls showing their settings again.
   void applyItems(UiLanguage language);
@@ -146,6 +152,8 @@ class TForm3bis : public StepWindow {
   void showTimer2();
   void showComparators();
   void showAdc();
+  // The PSP's page in the tabs on a chip with the PSP, its check box and what it takes.
+  void showPsp();
   // The texts that name a pin where the chip table puts it.
   void showPinNames();
   // The voltage reference's texts name the chip's register and bits.
@@ -170,6 +178,8 @@ class TForm3bis : public StepWindow {
   AppContext& context_;
   std::vector<SettingBinding*> bindings_;
   std::vector<std::unique_ptr<CcpBox>> ccpBoxes_;
+  // The PSP's page while it is out of the tabs, so that it is no child of a chip without it.
+  std::unique_ptr<QWidget> pspPage_;
   EditTextGuard* baudGuard_ = nullptr;
   // The rate typed is not one the model takes: the field keeps it, the page says why.
   bool baudRefused_ = false;
