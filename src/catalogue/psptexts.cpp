@@ -21,6 +21,17 @@ std::vector<CatalogueRow> pspTable() {
      {"mode 110 des comparateurs : il compare \xE0 la r\xE9" "f\xE9rence interne, que %1 laisse arr\xEA" "t\xE9" "e"},
      {"comparator mode 110: it compares with the internal reference, which %1 leaves off"}},
 
+    // Step 8's enables of the parallel slave port and of CCP2.
+    {"Form8", "RadioGroupPSPIE", TextKind::Caption, 0,
+     {"PSPIE (port parall\xE8le esclave lu ou \xE9" "crit)"},
+     {"PSPIE (parallel slave port read or written)"}},
+    {"Form8", "UnavailablePSPIE", TextKind::Caption, 0,
+     {"Disponible quand le port parall\xE8le esclave est en marche (\xE9" "tape 3 bis)"},
+     {"Available while the parallel slave port is on (step 3b)"}},
+    {"Form8", "PIE2CCP2IE", TextKind::Caption, 0,
+     {"PIE2 : CCP2IE (capture ou comparaison)"},
+     {"PIE2: CCP2IE (capture or compare)"}},
+
     // The source: TRISE's PSPMODE, the comparator modes of the 16F87XA.
     {"Source", "PspModeOn", TextKind::Caption, 0,
      {"port D en port parall\xE8le esclave, RE0 \xE0 RE2 ses entr\xE9" "es RD, WR et CS"},

@@ -88,6 +88,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     Setting setting;
   };
   std::vector<PieEnable> pieEnables{
+      {&RadioGroupPSPIE, "RadioGroupPSPIE", Setting::Pspie},
       {&RadioGroupADIE, "RadioGroupADIE", Setting::Adie},
       {&RadioGroupPIE1EEIE, "RadioGroupPIE1EEIE", Setting::Pie1Eeie},
       {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},
@@ -151,13 +152,21 @@ void TForm8::showChip() {
                                      : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
   ButtonLogicinterrupt->setVisible(chip.interruptLogicPicture);
   GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
-  // In the chip's order, PIE1's then PIE2's, closer where there are more.
-  const int step = chip.peripheralInterrupts.size() > 7 ? 45 : 50;
+  // In the chip's order, PIE1's then PIE2's, closer where there are more:
+  // the ten of the 16F877A as well fit in the box's height.
+  int shownEnables = 0;
+  for (const PeripheralInterrupt& interrupt : chip.peripheralInterrupts)
+    for (SettingBinding* binding : pie1_)
+      if (binding->setting() == interrupt.enable) ++shownEnables;
+  const int room = GroupBoxPIE1->height() - 22;
+  const int step =
+      std::min(chip.peripheralInterrupts.size() > 7 ? 45 : 50, room / std::max(shownEnables, 1));
+  const int height = std::min(44, step - 1);
   int y = 22;
   for (const PeripheralInterrupt& interrupt : chip.peripheralInterrupts)
     for (SettingBinding* binding : pie1_)
       if (binding->setting() == interrupt.enable) {
-        binding->control()->setGeometry(8, y, 256, 44);
+        binding->control()->setGeometry(8, y, 256, height);
         y += step;
       }
   for (SettingBinding* binding : pie1_) binding->control()->setVisible(chip.interrupt(binding->setting()));
