@@ -554,9 +554,15 @@ void ProjectConfig::notify(const Change& c) {
     if (c.kind == Change::Kind::Chip) heldChip_ = true;
     return;
   }
-  // A listener may unsubscribe while being told; iterate over a copy.
+  // A listener may unsubscribe while being told, itself or another (a view
+  // it deletes): iterate over a copy, and tell only those still subscribed.
   const auto current = listeners_;
-  for (const auto& [id, listener] : current) listener(c);
+  for (const auto& entry : current) {
+    const int id = entry.first;
+    const bool subscribed =
+        std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+    if (subscribed) entry.second(c);
+  }
 }
 
 }  // namespace tavrune

@@ -80,6 +80,15 @@ const CcpModule& boxModule(const Chip& chip) {
   std::abort();  // the table has a chip with CCP1
 }
 
+// The role of the pin a CCP module's PWM drives: "RolePwm", CCP2's "RolePwm2".
+std::string_view pwmRole(const Chip& chip, const CcpModule& m) {
+  if (const PeripheralRow* row = chip.peripheral(m.peripheral))
+    for (const PeripheralPin& pin : row->pins)
+      if (pin.setting == m.mode && std::find(pin.values.begin(), pin.values.end(), ccp1::Pwm) != pin.values.end())
+        return pin.role;
+  return "RolePwm";
+}
+
 QStringList texts(const std::vector<std::string_view>& items) {
   QStringList list;
   for (std::string_view item : items) list.append(toQString(item));
@@ -727,7 +736,7 @@ void TForm3bis::showPinNames() {
 
   // CCP1's modes name its pin, which CCPMX moves on the 16F87 and 16F88.
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_)
-    box->showPin(pinName(project.peripheralPin(box->module().peripheral, "RolePwm")));
+    box->showPin(pinName(project.peripheralPin(box->module().peripheral, pwmRole(chip, box->module()))));
 
   if (!chip.peripheral(Peripheral::Adc)) return;
   for (std::size_t n = 0; n < CheckBoxAn.size() && n < chip.analogPins.size(); ++n)

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 
@@ -152,23 +154,42 @@ void TForm8::showChip() {
                                      : QStringLiteral("EEIE (eeprom write complete interrupt enable bit)"));
   ButtonLogicinterrupt->setVisible(chip.interruptLogicPicture);
   GroupBoxPIE1->setVisible(!chip.peripheralInterrupts.empty());
-  // In the chip's order, PIE1's then PIE2's, closer where there are more:
-  // the ten of the 16F877A as well fit in the box's height.
+  // In the chip's order, PIE1's then PIE2's, closer where there are more;
+  // more than the box holds scroll in it below its title.
   int shownEnables = 0;
   for (const PeripheralInterrupt& interrupt : chip.peripheralInterrupts)
     for (SettingBinding* binding : pie1_)
       if (binding->setting() == interrupt.enable) ++shownEnables;
-  const int room = GroupBoxPIE1->height() - 22;
-  const int step =
-      std::min(chip.peripheralInterrupts.size() > 7 ? 45 : 50, room / std::max(shownEnables, 1));
-  const int height = std::min(44, step - 1);
-  int y = 22;
+  const int step = chip.peripheralInterrupts.size() > 7 ? 45 : 50;
+  const bool scrolls = 22 + (shownEnables - 1) * step + 44 > GroupBoxPIE1->height();
+  if (scrolls && !pieScroll_) {
+    pieScroll_ = named(new QScrollArea(GroupBoxPIE1), "ScrollAreaPIE");
+    pieScroll_->setFrameShape(QFrame::NoFrame);
+    pieScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pieScroll_->setGeometry(2, 18, GroupBoxPIE1->width() - 4, GroupBoxPIE1->height() - 20);
+    pieScroll_->setWidget(named(new QWidget, "ScrollAreaPIEContents"));
+    pieScroll_->widget()->setAutoFillBackground(false);
+    pieScroll_->viewport()->setAutoFillBackground(false);
+  }
+  if (pieScroll_) pieScroll_->setVisible(scrolls);
+  QWidget* holder = scrolls ? pieScroll_->widget() : static_cast<QWidget*>(GroupBoxPIE1);
+  // Beside the scroll bar, the groups are narrower and start at the area's top.
+  const int inner = scrolls ? pieScroll_->width() - pieScroll_->verticalScrollBar()->sizeHint().width() : 0;
+  const int width = scrolls ? inner - 10 : 256;
+  int y = scrolls ? 4 : 22;
   for (const PeripheralInterrupt& interrupt : chip.peripheralInterrupts)
     for (SettingBinding* binding : pie1_)
       if (binding->setting() == interrupt.enable) {
-        binding->control()->setGeometry(8, y, 256, height);
+        QWidget* group = binding->control();
+        if (group->parentWidget() != holder) group->setParent(holder);
+        group->setGeometry(scrolls ? 6 : 8, y, width, 44);
         y += step;
       }
+  // The enables this chip lacks stay in the box, hidden.
+  for (SettingBinding* binding : pie1_)
+    if (!chip.interrupt(binding->setting()) && binding->control()->parentWidget() != GroupBoxPIE1)
+      binding->control()->setParent(GroupBoxPIE1);
+  if (scrolls) pieScroll_->widget()->resize(inner, y);
   for (SettingBinding* binding : pie1_) binding->control()->setVisible(chip.interrupt(binding->setting()));
   showPie1Texts();
 }

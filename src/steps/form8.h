@@ -15,6 +15,7 @@ class QCheckBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 
 namespace tavrune {
@@ -70,6 +71,9 @@ class TForm8 : public StepWindow {
   UiLanguage language_;
   std::vector<ChoiceBinding*> bindings_;
   std::vector<SettingBinding*> pie1_;
+  // Where the enables outgrow the box (the 16F876A/877A's nine or ten), they
+  // scroll in it, at their usual size.
+  QScrollArea* pieScroll_ = nullptr;
   int subscription_ = 0;
   QDialog* interruptLogic_ = nullptr;
 };
