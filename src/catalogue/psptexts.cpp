@@ -12,6 +12,11 @@ std::vector<CatalogueRow> pspTable() {
     {"Chip", "RolePspWr", TextKind::Caption, 0, {"entr\xE9" "e WR du port parall\xE8le esclave (\xE9" "criture)"}, {"parallel slave port WR input (write)"}},
     {"Chip", "RolePspCs", TextKind::Caption, 0, {"entr\xE9" "e CS du port parall\xE8le esclave (s\xE9" "lection)"}, {"parallel slave port CS input (chip select)"}},
 
+    // What a switch to a chip without them clears.
+    {"ChipSwitch", "PeripheralPSP", TextKind::Caption, 0, {"le port parall\xE8le esclave"}, {"the parallel slave port"}},
+    {"ChipSwitch", "PeripheralCCP2", TextKind::Caption, 0, {"le module CCP2"}, {"the CCP2 module"}},
+    {"ChipSwitch", "PeripheralMSSP", TextKind::Caption, 0, {"le module MSSP"}, {"the MSSP module"}},
+
     // What is missing.
     {"Missing", "PSP", TextKind::Caption, 0, {"port parall\xE8le esclave"}, {"parallel slave port"}},
     {"Missing", "PspAnalog", TextKind::Caption, 0,
@@ -116,6 +121,9 @@ std::vector<CatalogueRow> pspStepTable() {
     {"Form3bis", "PspPinTaken", TextKind::Caption, 0,
      {"Impossible pour l'instant, broche prise : %1."},
      {"Not possible now, pin taken: %1."}},
+
+    // A second CCP module's page, beside Timer2's.
+    {"Form3bis", "TabSheetCcp", TextKind::Caption, 0, {"%1"}, {"%1"}},
 
     // Two PWMs on one Timer2.
     {"Form3bis", "PwmSharedPeriod", TextKind::Caption, 0,

@@ -785,11 +785,13 @@ void TForm3bis::showReferenceNames() {
 }
 
 void TForm3bis::showCcpNames() {
-  // Each page names its module: "Timer2 / CCP1", "Timer2 / CCP2".
+  // Each page names its module: "Timer2 / CCP1"; the next ones, without
+  // Timer2's settings, "CCP2", which leaves room for every tab of the 16F877A.
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) {
     box->showNames();
-    TabControlPeripheriques->setTabText(TabControlPeripheriques->indexOf(box->GroupBoxCcp->parentWidget()),
-                                        filled("TabSheetTimer2", {box->module().name}));
+    TabControlPeripheriques->setTabText(
+        TabControlPeripheriques->indexOf(box->GroupBoxCcp->parentWidget()),
+        filled(&box == &ccpBoxes_.front() ? "TabSheetTimer2" : "TabSheetCcp", {box->module().name}));
   }
 }
 

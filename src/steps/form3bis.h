@@ -1,7 +1,8 @@
 #pragma once
 // Step 3 bis: the peripherals of the chips that have them, one tab each
-// (USART, Timer1, Timer2 and CCP1, comparators and the voltage reference,
-// the ADC where the chip has one).
+// (USART, Timer1, Timer2 and CCP1, CCP2 where the chip has it, comparators
+// and the voltage reference, the ADC and the parallel slave port where the
+// chip has them).
 // Every control is bound to one of the model's settings; the calculators
 // are the core's pure functions: the window reads the wanted values from
 // its fields, writes the results into the settings as a click would, and

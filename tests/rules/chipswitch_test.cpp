@@ -113,6 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ChipId::PIC16F87, UiLanguage::French,
                     "Passer au PIC 16F87 effacera :\n"
                     "- TRISB RB3 (pris par LVP sur le PIC 16F87)" +
+                        kFrenchTail},
+        // The parallel slave port and CCP2 are named as the 16F628A lacks them.
+        QuestionRow{"ThePspTheSmallerChipsLack", ChipId::PIC16F877A,
+                    [](ProjectConfig& p) { p.setSetting(Setting::PspOn, 1); }, ChipId::PIC16F876A,
+                    UiLanguage::English,
+                    "Switching to the PIC 16F876A will clear:\n"
+                    "- the parallel slave port (the PIC 16F876A has none)" +
+                        kEnglishTail},
+        QuestionRow{"PspAndCcp2French", ChipId::PIC16F877A,
+                    [](ProjectConfig& p) {
+                      p.setSetting(Setting::PspOn, 1);
+                      p.setSetting(Setting::Ccp2Mode, ccp1::CompareInterrupt);
+                    },
+                    ChipId::PIC16F628A, UiLanguage::French,
+                    "Passer au PIC 16F628A effacera :\n"
+                    "- le module CCP2 (absent du PIC 16F628A)\n"
+                    "- le port parall\xE8le esclave (absent du PIC 16F628A)" +
                         kFrenchTail}),
     testing_support::RowName{});
 

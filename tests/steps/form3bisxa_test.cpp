@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -138,8 +139,11 @@ class Form3bisXaTest : public QObject {
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(project().setting(Setting::PspOn), 0);
     QVERIFY(!box->isChecked());
-    // The keyboard: Space on the focused box.
-    box->setFocus();
+    // The keyboard: Tab from the tab bar reaches the box, Space checks it.
+    form_->TabControlPeripheriques->tabBar()->setFocus(Qt::TabFocusReason);
+    for (int key = 0; key < 10 && form_->focusWidget() != box; ++key)
+      QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form_->focusWidget(), box);
     QTest::keyClick(box, Qt::Key_Space);
     QCOMPARE(project().setting(Setting::PspOn), 1);
     QVERIFY(project().setSetting(Setting::PspOn, 0));
@@ -172,7 +176,9 @@ class Form3bisXaTest : public QObject {
     const int tab = tabOf("TabSheetCcp2");
     QVERIFY(tab >= 0);
     QCOMPARE(tab, form_->TabControlPeripheriques->indexOf(form_->TabSheetTimer2) + 1);
-    QCOMPARE(form_->TabControlPeripheriques->tabText(tab), QStringLiteral("Timer2 / CCP2"));
+    QCOMPARE(form_->TabControlPeripheriques->tabText(tab), QStringLiteral("CCP2"));
+    // Every tab in sight, French's longest captions and the PSP's beside.
+    QVERIFY(form_->TabControlPeripheriques->tabBar()->sizeHint().width() <= form_->TabControlPeripheriques->width());
     QWidget* page = form_->TabControlPeripheriques->widget(tab);
     showPage(page);
     auto* group = page->findChild<QGroupBox*>(QStringLiteral("GroupBoxCcp2"));
@@ -194,6 +200,10 @@ class Form3bisXaTest : public QObject {
           QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), label->text());
       }
     QVERIFY(list->itemText(ccp1::Pwm).contains(QStringLiteral("RC1")));
+    // Tab from the tab bar reaches the page's mode list first.
+    form_->TabControlPeripheriques->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(form_->focusWidget(), list);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(project().setting(Setting::Ccp2Mode), ccp1::Pwm);
