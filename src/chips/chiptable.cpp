@@ -734,6 +734,8 @@ constexpr PortBit k877PortEBits[] = {
     {1, Field::TRISE_RE1, Field::PORTE_RE1, "RE1/WR/AN6"},
     {0, Field::TRISE_RE0, Field::PORTE_RE0, "RE0/RD/AN5"},
 };
+// TRISE's bits 7 to 5: input buffer full, output buffer full, input overflow.
+constexpr std::string_view kTriseStatus[] = {"IBF", "OBF", "IBOV"};
 constexpr Port k87xPortRowA{"A", "PORTA", "TRISA", k87xPortABits};
 constexpr Port k87xPortRowB{"B", "PORTB", "TRISB", k87xPortBBits};
 constexpr Port k87xPortRowC{"C", "PORTC", "TRISC", k87xPortCBits};
@@ -742,7 +744,7 @@ constexpr Port k877Ports[] = {k87xPortRowA,
                               k87xPortRowB,
                               k87xPortRowC,
                               {"D", "PORTD", "TRISD", k877PortDBits},
-                              {"E", "PORTE", "TRISE", k877PortEBits, 4, Setting::PspOn, "PSPMODE"}};
+                              {"E", "PORTE", "TRISE", k877PortEBits, 4, Setting::PspOn, "PSPMODE", kTriseStatus}};
 
 constexpr ChipPin k876Pins[] = {
     {1, "MCLR/VPP", std::nullopt, "Mclr", ""},

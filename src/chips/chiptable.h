@@ -78,6 +78,9 @@ struct Port {
   int modeBit = -1;
   Setting modeSetting = Setting::PspOn;
   std::string_view modeName = {};
+  // The register's bits from 7 down that the port sets itself (TRISE's IBF,
+  // OBF, IBOV): written as 0, and named so.
+  std::span<const std::string_view> statusBits = {};
 };
 
 // A pin of the package. Port pins name their direction field; the others

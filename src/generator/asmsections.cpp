@@ -646,7 +646,11 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
   out.add({"\tmovlw B'", digits, "'"});
   out.add({"\tmovwf ", port.trisName});
   for (int bit = 7; bit > 7 - static_cast<int>(unused); --bit) {
-    if (bit == port.modeBit)
+    const std::size_t high = static_cast<std::size_t>(7 - bit);
+    if (high < port.statusBits.size())
+      out.add({"\t; bit ", std::to_string(bit), " (", port.statusBits[high], ") = 0 : ",
+               out.own("Source", "PortStatusBit")});
+    else if (bit == port.modeBit)
       out.add({"\t; bit ", std::to_string(bit), " (", port.modeName, ") = ", mode ? "1 : " : "0 : ",
                out.own("Source", mode ? "PspModeOn" : "PspModeOff")});
     else

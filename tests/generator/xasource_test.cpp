@@ -104,6 +104,10 @@ TEST(TriseTest, PspModeIsWrittenWithTheDirectionsOfPortE) {
   EXPECT_EQ(triseWrite(lines), "\tmovlw B'00000000'");
   EXPECT_EQ(linesStarting(lines, "\t; bit 4 (PSPMODE) = 0 : ").size(), 1u);
   EXPECT_TRUE(linesStarting(lines, "\t; port E bit 4").empty());
+  // Bits 7 to 5 are the port's status, bit 3 the one TRISE lacks.
+  EXPECT_EQ(linesStarting(lines, "\t; bit 6 (OBF) = 0 : parallel slave port status").size(), 1u);
+  EXPECT_TRUE(linesStarting(lines, "\t; port E bit 7").empty());
+  EXPECT_EQ(linesStarting(lines, "\t; port E bit 3 : unimplemented").size(), 1u);
   // "\tmovlw B'" then bit 7 first: RD5 is the third digit.
   EXPECT_EQ(trisd(lines).substr(11, 1), "0");
 
