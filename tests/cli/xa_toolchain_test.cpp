@@ -103,25 +103,25 @@ ProjectConfig randomXaProject(ChipId id, unsigned seed) {
       put(Setting::UsartMode, usart::Off);
   }
 
-  putFree(Setting::Timer1Mode, pick(4), timer1::Internal);
-  put(Setting::Timer1Prescaler, pick(4));
-  put(Setting::Timer1Sync, pick(2));
-  put(Setting::Timer1Start, pick(65536));
-  put(Setting::Timer2On, pick(2));
-  put(Setting::Timer2Prescaler, pick(3));
-  put(Setting::Timer2Postscaler, pick(16));
-  put(Setting::Pr2, pick(256));
+  // The CCP modules first: Timer1's crystal is then refused RC1 while CCP2 holds it.
   for (const auto& [modeSetting, value] :
        {std::pair{Setting::Ccp1Mode, Setting::Ccp1Value}, std::pair{Setting::Ccp2Mode, Setting::Ccp2Value}}) {
     const int ccp = pick(10);
     putFree(modeSetting, ccp, ccp1::CompareInterrupt);
     put(value, pick(p.setting(modeSetting) == ccp1::Pwm ? 1024 : 65536));
   }
+  putFree(Setting::Timer1Mode, pick(4), timer1::Internal);
+  put(Setting::Timer1Prescaler, pick(4));
+  put(Setting::Timer1Sync, pick(2));
+  put(Setting::Timer1Start, pick(65536));
   // Capture and compare count with Timer1 on the chip's clock.
   for (Setting s : {Setting::Ccp1Mode, Setting::Ccp2Mode})
-    if (p.setting(s) >= ccp1::CaptureFalling && p.setting(s) <= ccp1::CompareSpecialEvent &&
-        p.setting(Setting::Timer1Mode) != timer1::Internal)
-      put(s, ccp1::Off);
+    if (p.setting(s) >= ccp1::CaptureFalling && p.setting(s) <= ccp1::CompareSpecialEvent)
+      put(Setting::Timer1Mode, timer1::Internal);
+  if (!p.pwmOn()) put(Setting::Timer2On, pick(2));  // a PWM keeps it on
+  put(Setting::Timer2Prescaler, pick(3));
+  put(Setting::Timer2Postscaler, pick(16));
+  put(Setting::Pr2, pick(256));
 
   put(Setting::ComparatorMode, pick(8));
   put(Setting::Cis, pick(2));
@@ -317,7 +317,7 @@ TEST_P(XaPeripheralTest, InitialisedChipHoldsThePeripherals) {
 std::vector<XaRow> xaRows() {
   std::vector<XaRow> rows;
   for (ChipId id : {ChipId::PIC16F876A, ChipId::PIC16F877A})
-    for (unsigned seed = 1; seed <= 16; ++seed)
+    for (unsigned seed = 1; seed <= 24; ++seed)
       rows.push_back({id, seed * 7919u + static_cast<unsigned>(id), seed % 2 ? UiLanguage::French : UiLanguage::English});
   return rows;
 }
