@@ -15,6 +15,9 @@ std::vector<CatalogueRow> pspTable() {
     // What a switch to a chip without them clears.
     {"ChipSwitch", "PeripheralPSP", TextKind::Caption, 0, {"le port parall\xE8le esclave"}, {"the parallel slave port"}},
     {"ChipSwitch", "PeripheralCCP2", TextKind::Caption, 0, {"le module CCP2"}, {"the CCP2 module"}},
+    {"ChipSwitch", "ComparatorMode", TextKind::Caption, 0,
+     {"- le mode CM = %1 des comparateurs (un autre mode sur le PIC %2)"},
+     {"- comparator mode CM = %1 (another mode on the PIC %2)"}},
     {"ChipSwitch", "PeripheralMSSP", TextKind::Caption, 0, {"le module MSSP"}, {"the MSSP module"}},
 
     // What is missing.

@@ -31,6 +31,13 @@ bool contains(std::span<const int> values, int v) {
   return std::find(values.begin(), values.end(), v) != values.end();
 }
 
+// Whether a CMCON mode set on one chip means another mode on the next:
+// the modes between reset (000) and off (111) differ where their texts do.
+bool comparatorModeLost(const Chip& from, const Chip& to, int mode) {
+  return from.peripheral(Peripheral::Comparators) && to.peripheral(Peripheral::Comparators) &&
+         from.comparatorTexts != to.comparatorTexts && mode != 0 && mode != kComparatorsOff;
+}
+
 }  // namespace
 
 std::string_view PinClaim::holder() const {
@@ -214,6 +221,11 @@ bool ProjectConfig::refused(Setting s, int value) const {
     case Setting::Ircf:
       return (value == -1) == internalOscillator();
     case Setting::Ansel:
+      // A bit per ANn the chip has: AN0 to AN6 on the 16F88, AN0 to AN7 on the 16F877A.
+      if (value >> chip_->analogPins.size() != 0) return true;
+      return value != 0 && setting(Setting::AdcOn) == 0;
+    case Setting::AdcChannel:
+      return value >= static_cast<int>(chip_->analogPins.size());
     case Setting::AdcReferences:
       return value != 0 && setting(Setting::AdcOn) == 0;
     case Setting::Timer2On:
@@ -439,6 +451,8 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       loss.peripheral = row.id;
       losses.push_back(loss);
     }
+  if (comparatorModeLost(*chip_, next, setting(Setting::ComparatorMode)))
+    losses.push_back({SwitchLoss::Kind::ComparatorMode, Field::CP, setting(Setting::ComparatorMode)});
   // Pins chosen here that the other chip's fuses or peripherals take: seen by
   // making the switch on a copy, so that every rule has its say.
   ProjectConfig switched(*this);
@@ -456,6 +470,7 @@ void ProjectConfig::setChip(const Chip& next) {
   if (&next == chip_) return;
   // What the old chip chose, kept where it means the same on the new one.
   const auto old = choices_;
+  const Chip& before = *chip_;
   chip_ = &next;
   choices_.fill(-1);
   enabled_.fill(false);
@@ -471,6 +486,17 @@ void ProjectConfig::setChip(const Chip& next) {
   // chosen again, so that the pins they take stay taken.
   for (Setting s : allSettings())
     if (!next.has(s)) settings_[static_cast<std::size_t>(index(s))] = settingInfo(s).powerOn;
+  // A CMCON mode means another one there: the comparators go off. Analog
+  // inputs and a channel beyond the chip's ANn go too.
+  if (comparatorModeLost(before, next, setting(Setting::ComparatorMode))) {
+    settings_[static_cast<std::size_t>(index(Setting::ComparatorMode))] = kComparatorsOff;
+    settings_[static_cast<std::size_t>(index(Setting::Cis))] = 0;
+  }
+  if (next.has(Setting::Ansel)) {
+    const int channels = static_cast<int>(next.analogPins.size());
+    settings_[static_cast<std::size_t>(index(Setting::Ansel))] &= (1 << channels) - 1;
+    if (setting(Setting::AdcChannel) >= channels) settings_[static_cast<std::size_t>(index(Setting::AdcChannel))] = 0;
+  }
   switching_ = true;
   notify({Change::Kind::Chip});
   for (Setting s : allSettings()) {

@@ -89,7 +89,9 @@ struct PinConflict {
 struct SwitchLoss {
   // TakenPin: a direction chosen here whose pin a fuse or peripheral takes
   // on the other chip (the USART moves to RB5 on the 16F88).
-  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin };
+  // ComparatorMode: a CMCON mode (first) the other chip's comparators read
+  // as another mode (the 16F628A's codes against the 16F877A's).
+  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin, ComparatorMode };
   Kind kind;
   Field field = Field::CP;
   int first = 0;

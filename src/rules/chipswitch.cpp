@@ -40,6 +40,11 @@ std::string lossLine(const ProjectConfig& project, const Chip& to, const SwitchL
         return formatText(text("Peripheral", language),
                           {text("Peripheral" + std::string(row->name), language), to.name});
       break;
+    case SwitchLoss::Kind::ComparatorMode: {
+      const std::string code = {static_cast<char>('0' + (loss.first >> 2 & 1)),
+                                static_cast<char>('0' + (loss.first >> 1 & 1)), static_cast<char>('0' + (loss.first & 1))};
+      return formatText(text("ComparatorMode", language), {code, to.name});
+    }
     case SwitchLoss::Kind::TakenPin: {
       ProjectConfig switched(project);
       switched.setChip(to.id);

@@ -300,7 +300,8 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   GroupBoxAdcInputs->setGeometry(8, 4, 330, 348);
   CheckBoxAdon = check(GroupBoxAdcInputs, "CheckBoxAdon", QRect(12, 24, 306, 24), Setting::AdcOn);
   LabelAnsel = label(GroupBoxAdcInputs, "LabelAnsel", QRect(12, 54, 306, 20));
-  for (int n = 0; n < 7; ++n) {
+  // AN0 to AN7: the 16F877A's eight; a chip with fewer hides the others.
+  for (int n = 0; n < 8; ++n) {
     auto* box = named(new QCheckBox(GroupBoxAdcInputs), ("CheckBoxAn" + std::to_string(n)).c_str());
     box->setGeometry(n < 4 ? 20 : 170, 76 + 26 * (n % 4), n < 4 ? 146 : 148, 24);
     bindings_.push_back(new SettingBinding(project, Setting::Ansel, n, box));
@@ -639,6 +640,7 @@ void TForm3bis::showAdc() {
   // chosen; one already chosen (an opened file) can still be taken back.
   for (int n = 0; n < static_cast<int>(CheckBoxAn.size()); ++n) {
     QCheckBox* box = CheckBoxAn[static_cast<std::size_t>(n)];
+    box->setHidden(n >= static_cast<int>(chip.analogPins.size()));
     const std::optional<PinClaim> holder = project.claimConflict(Setting::Ansel, ansel | 1 << n);
     const bool chosen = (ansel >> n & 1) != 0;
     box->setEnabled(on && (chosen || !holder));

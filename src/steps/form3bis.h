@@ -126,7 +126,7 @@ class TForm3bis : public StepWindow {
   QGroupBox* GroupBoxAdcInputs;
   QCheckBox* CheckBoxAdon;
   QLabel* LabelAnsel;
-  std::vector<QCheckBox*> CheckBoxAn;  // AN0 to AN6, CheckBoxAn0 ...
+  std::vector<QCheckBox*> CheckBoxAn;  // AN0 to AN7, CheckBoxAn0 ..., those the chip lacks hidden
   QLabel* LabelAdcChannel;
   QComboBox* ComboAdcChannel;
   QLabel* LabelAnselValue;

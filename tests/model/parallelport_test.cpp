@@ -1,9 +1,12 @@
 // The 16F877A's parallel slave port in the model: PSPMODE takes port D and
 // RE0 to RE2 as inputs and gives them back unchosen, PSPIE follows it, and
-// the ADC's AN5 to AN7 and the port cannot hold the same pins.
+// the ADC's AN5 to AN7 and the port cannot hold the same pins. And what a
+// switch to or from the 87xA keeps of the comparators and analog inputs.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/projectconfig.h"
@@ -75,6 +78,60 @@ TEST(ParallelPortTest, TheAdcsAn5ToAn7AndThePortExcludeEachOther) {
   EXPECT_EQ(psp->direction, Field::TRISE_RE2);
   EXPECT_EQ(psp->holder(), "PSP");
 }
+
+// AN7 (RE2) exists on the 16F877A only; a switch keeps the inputs the next chip has.
+TEST(ParallelPortTest, AnalogInputsAndChannelAreTheChipsOwn) {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F877A);
+  ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+  EXPECT_TRUE(p.setSetting(Setting::Ansel, 0x81));
+  EXPECT_TRUE(p.setSetting(Setting::AdcChannel, 7));
+  EXPECT_EQ(p.pinClaim(Field::TRISE_RE2)->reason, "RoleAn7");
+  p.setChip(ChipId::PIC16F88);
+  EXPECT_EQ(p.setting(Setting::Ansel), 0x01);
+  EXPECT_EQ(p.setting(Setting::AdcChannel), 0);
+  EXPECT_FALSE(p.setSetting(Setting::Ansel, 0x80));
+  EXPECT_FALSE(p.setSetting(Setting::AdcChannel, 7));
+  p.setChip(ChipId::PIC16F876A);  // AN0 to AN4
+  EXPECT_FALSE(p.setSetting(Setting::Ansel, 1 << 5));
+  EXPECT_TRUE(p.setSetting(Setting::Ansel, 1 << 4));
+}
+
+struct ComparatorSwitch {
+  const char* name;
+  ChipId from;
+  int mode;
+  ChipId to;
+  int kept;  // the mode after the switch
+};
+
+class ComparatorSwitchTest : public testing::TestWithParam<ComparatorSwitch> {};
+
+// The family's CM codes mean other modes on the 87xA: a mode between reset
+// and off goes off across, and is named among the losses; the same codes stay.
+TEST_P(ComparatorSwitchTest, KeepsAModeOnlyWhereItMeansTheSame) {
+  const ComparatorSwitch& row = GetParam();
+  ProjectConfig p;
+  p.setChip(row.from);
+  ASSERT_TRUE(p.setSetting(Setting::ComparatorMode, row.mode));
+  ASSERT_TRUE(p.setSetting(Setting::Cis, 1));
+  const std::vector<SwitchLoss> losses = p.switchLosses(row.to);
+  const bool lost = row.kept != row.mode;
+  const SwitchLoss named{SwitchLoss::Kind::ComparatorMode, Field::CP, row.mode};
+  EXPECT_EQ(std::count(losses.begin(), losses.end(), named), lost ? 1 : 0);
+  p.setChip(row.to);
+  EXPECT_EQ(p.setting(Setting::ComparatorMode), row.kept);
+  EXPECT_EQ(p.setting(Setting::Cis), lost ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, ComparatorSwitchTest,
+    testing::Values(ComparatorSwitch{"FourInputsOffOnThe877A", ChipId::PIC16F628A, 2, ChipId::PIC16F877A, 7},
+                    ComparatorSwitch{"MultiplexedOffOnThe88", ChipId::PIC16F876A, 6, ChipId::PIC16F88, 7},
+                    ComparatorSwitch{"ResetKept", ChipId::PIC16F628A, 0, ChipId::PIC16F876A, 0},
+                    ComparatorSwitch{"BetweenThe87xA", ChipId::PIC16F876A, 5, ChipId::PIC16F877A, 5},
+                    ComparatorSwitch{"BetweenTheFamilyAndThe88", ChipId::PIC16F628A, 4, ChipId::PIC16F88, 4}),
+    [](const testing::TestParamInfo<ComparatorSwitch>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tavrune

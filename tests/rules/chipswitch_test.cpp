@@ -130,7 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Passer au PIC 16F628A effacera :\n"
                     "- le module CCP2 (absent du PIC 16F628A)\n"
                     "- le port parall\xE8le esclave (absent du PIC 16F628A)" +
-                        kFrenchTail}),
+                        kFrenchTail},
+        QuestionRow{"AComparatorModeThe877AReadsOtherwise", ChipId::PIC16F628A,
+                    [](ProjectConfig& p) { p.setSetting(Setting::ComparatorMode, 2); }, ChipId::PIC16F877A,
+                    UiLanguage::English,
+                    "Switching to the PIC 16F877A will clear:\n"
+                    "- comparator mode CM = 010 (another mode on the PIC 16F877A)" +
+                        kEnglishTail}),
     testing_support::RowName{});
 
 // A move that clears nothing asks nothing: the worked example onto the

@@ -166,6 +166,36 @@ class Form3bisXaTest : public QObject {
     QVERIFY(!form_->findChild<QCheckBox*>(QStringLiteral("CheckBoxPspmode")));
   }
 
+  // The 16F877A's eight analog inputs, AN7 on RE2; AN5 to AN7 refused
+  // while the parallel slave port holds RE0 to RE2. The 16F88 has seven.
+  void theAdcOfThe877AHasEightInputs() {
+    project().setChip(ChipId::PIC16F88);
+    QCOMPARE(form_->CheckBoxAn.size(), std::size_t{8});
+    showPage(form_->TabSheetADC);
+    QVERIFY(form_->CheckBoxAn[6]->isVisible());
+    QVERIFY(!form_->CheckBoxAn[7]->isVisible());
+    project().setChip(ChipId::PIC16F877A);
+    QVERIFY(project().setSetting(Setting::AdcOn, 1));
+    showPage(form_->TabSheetADC);
+    QCheckBox* an7 = form_->CheckBoxAn[7];
+    QVERIFY(an7->isVisible());
+    QCOMPARE(an7->text(), QStringLiteral("AN7 (RE2)"));
+    QCOMPARE(form_->ComboAdcChannel->count(), 8);
+    QTest::mouseClick(an7, Qt::LeftButton, {}, QPoint(6, an7->height() / 2));
+    QCOMPARE(project().setting(Setting::Ansel), 0x80);
+    QTest::mouseClick(an7, Qt::LeftButton, {}, QPoint(6, an7->height() / 2));
+    QCOMPARE(project().setting(Setting::Ansel), 0);
+    QVERIFY(project().setSetting(Setting::PspOn, 1));
+    for (std::size_t n = 0; n < 8; ++n) {
+      QCOMPARE(form_->CheckBoxAn[n]->isEnabled(), n < 5);
+      QCOMPARE(form_->CheckBoxAn[n]->toolTip().isEmpty(), n < 5);
+    }
+    project().setChip(ChipId::PIC16F876A);
+    QVERIFY(project().setSetting(Setting::AdcOn, 1));
+    QVERIFY(form_->CheckBoxAn[4]->isVisible());
+    QVERIFY(!form_->CheckBoxAn[5]->isVisible());
+  }
+
   // CCP2's page, made when the chip switches: its controls named by their
   // labels, its mode reaching the model by the keyboard; PWM there turns
   // Timer2 on and says so, and its calculator sets the one period (PR2)
