@@ -141,6 +141,8 @@ ProjectConfig randomXaProject(ChipId id, unsigned seed) {
       anyEnable = true;
     }
   if (anyEnable) p.assign(Field::GIE, 0);
+  // One block per interrupt source or the one routine: either assembles and initialises alike.
+  p.setDispatch(pick(2) == 1);
   // The pins the peripherals gave back are chosen again, and the levels of the outputs.
   for (Field f : chip.fields())
     if (isDirection(f) && p.choice(f) == -1 && !p.pinClaim(f)) p.assign(f, pick(3));
