@@ -165,6 +165,8 @@ void TForm8::showChip() {
   if (scrolls && !pieScroll_) {
     pieScroll_ = named(new QScrollArea(GroupBoxPIE1), "ScrollAreaPIE");
     pieScroll_->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: Tab goes from enable to enable, each scrolled into sight.
+    pieScroll_->setFocusPolicy(Qt::NoFocus);
     pieScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pieScroll_->setGeometry(2, 18, GroupBoxPIE1->width() - 4, GroupBoxPIE1->height() - 20);
     pieScroll_->setWidget(named(new QWidget, "ScrollAreaPIEContents"));

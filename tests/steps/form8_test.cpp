@@ -9,6 +9,7 @@
 #include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -262,6 +263,10 @@ class Form8Test : public QObject {
     form_->RadioGroupGIE->button(0)->setFocus(Qt::TabFocusReason);
     for (int key = 0; key < 40 && reached.size() < shownGroups.size(); ++key) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      // In the box, only the enables' items take the focus, not the area they scroll in.
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(!form_->GroupBoxPIE1->isAncestorOf(focus) || qobject_cast<QRadioButton*>(focus),
+               qPrintable(focus->objectName()));
       auto* g = qobject_cast<RadioGroup*>(QApplication::focusWidget()->parentWidget());
       if (!shownGroups.contains(g)) continue;
       reached.insert(g);
