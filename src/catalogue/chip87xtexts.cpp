@@ -86,10 +86,6 @@ std::vector<CatalogueRow> chip87xTable() {
     {"Chip", "Bank2Range", TextKind::Caption, 0, {"0x%1-0x%2 en banque 2"}, {"0x%1-0x%2 in bank 2"}},
     {"Chip", "Bank3Range", TextKind::Caption, 0, {"0x%1-0x%2 en banque 3"}, {"0x%1-0x%2 in bank 3"}},
 
-    // A chip switch that loses what these chips alone have.
-    {"ChipSwitch", "PeripheralCCP2", TextKind::Caption, 0, {"le module CCP2"}, {"the CCP2 module"}},
-    {"ChipSwitch", "PeripheralPSP", TextKind::Caption, 0, {"le port parall\xE8le esclave"}, {"the parallel slave port"}},
-
     // The source.
     {"Source", "PcfgDigital", TextKind::Caption, 0,
      {"PCFG = %1 : toutes les broches ANn num\xE9riques (analogiques apr\xE8s la mise sous tension)"},

@@ -35,7 +35,8 @@ std::vector<CatalogueRow> msspTable() {
      {"MSSP: SS (%1) must be digital, but PCFG %2, which the ADC needs, makes AN%3 analog"}},
 
     // Step 3 bis, the MSSP's page.
-    {"Form3bis", "TabSheetMSSP", TextKind::Caption, 0, {"MSSP (SPI, I2C)"}, {"MSSP (SPI, I2C)"}},
+    // The 16F877A has eight pages: the page itself says SPI and I2C.
+    {"Form3bis", "TabSheetMSSP", TextKind::Caption, 0, {"MSSP"}, {"MSSP"}},
     {"Form3bis", "LabelSspMode", TextKind::Caption, 0, {"Mode (SSPM3:SSPM0) :"}, {"Mode (SSPM3:SSPM0) :"}},
     {"Form3bis", "ComboSspMode", TextKind::Items, 0,
      {"Arr\xEA" "t\xE9", "SPI ma\xEE" "tre, horloge Fosc/4", "SPI ma\xEE" "tre, horloge Fosc/16",

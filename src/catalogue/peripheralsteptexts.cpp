@@ -16,7 +16,8 @@ std::vector<CatalogueRow> peripheralStepTable() {
     {"Form3bis", "TabSheetUSART", TextKind::Caption, 0, {"USART"}, {"USART"}},
     {"Form3bis", "TabSheetTimer1", TextKind::Caption, 0, {"Timer1"}, {"Timer1"}},
     {"Form3bis", "TabSheetTimer2", TextKind::Caption, 0, {"Timer2 / %1"}, {"Timer2 / %1"}},
-    {"Form3bis", "TabSheetADC", TextKind::Caption, 0, {"Convertisseur A/N"}, {"ADC"}},
+    // Short: the 16F877A has eight pages side by side.
+    {"Form3bis", "TabSheetADC", TextKind::Caption, 0, {"Conv. A/N"}, {"ADC"}},
     {"Form3bis", "TabSheetComparateurs", TextKind::Caption, 0,
      {"Comparateurs / %1"},
      {"Comparators / %1"}},

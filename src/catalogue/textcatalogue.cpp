@@ -4,6 +4,7 @@
 #include "catalogue/ccptexts.h"
 #include "catalogue/chip87xtexts.h"
 #include "catalogue/pcfgtexts.h"
+#include "catalogue/psptexts.h"
 #include "catalogue/delaytexts.h"
 #include "catalogue/interrupttexts.h"
 #include "catalogue/mssptexts.h"
@@ -332,9 +333,13 @@ const Catalogue& catalogue() {
     std::move(pcfg.begin(), pcfg.end(), std::back_inserter(c.own));
     std::vector<CatalogueRow> mssp = msspTable();
     std::move(mssp.begin(), mssp.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> psp = pspTable();
+    std::move(psp.begin(), psp.end(), std::back_inserter(c.own));
     c.peripheralBegin = c.own.size();
     std::vector<CatalogueRow> peripherals = peripheralStepTable();
     std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));
+    std::vector<CatalogueRow> pspStep = pspStepTable();
+    std::move(pspStep.begin(), pspStep.end(), std::back_inserter(c.own));
     for (const auto* table : {&c.rows, &c.own})
       for (const CatalogueRow& row : *table)
         c.index.try_emplace(keyOf(row.window, row.control, row.kind, row.column), &row);

@@ -734,6 +734,8 @@ constexpr PortBit k877PortEBits[] = {
     {1, Field::TRISE_RE1, Field::PORTE_RE1, "RE1/WR/AN6"},
     {0, Field::TRISE_RE0, Field::PORTE_RE0, "RE0/RD/AN5"},
 };
+// TRISE's bits 7 to 5: input buffer full, output buffer full, input overflow.
+constexpr std::string_view kTriseStatus[] = {"IBF", "OBF", "IBOV"};
 constexpr Port k87xPortRowA{"A", "PORTA", "TRISA", k87xPortABits};
 constexpr Port k87xPortRowB{"B", "PORTB", "TRISB", k87xPortBBits};
 constexpr Port k87xPortRowC{"C", "PORTC", "TRISC", k87xPortCBits};
@@ -742,7 +744,7 @@ constexpr Port k877Ports[] = {k87xPortRowA,
                               k87xPortRowB,
                               k87xPortRowC,
                               {"D", "PORTD", "TRISD", k877PortDBits},
-                              {"E", "PORTE", "TRISE", k877PortEBits}};
+                              {"E", "PORTE", "TRISE", k877PortEBits, 4, Setting::PspOn, "PSPMODE", kTriseStatus}};
 
 constexpr ChipPin k876Pins[] = {
     {1, "MCLR/VPP", std::nullopt, "Mclr", ""},
@@ -958,6 +960,22 @@ constexpr PeripheralPin k87xMsspPins[] = {
     {Setting::SspMode, kSspI2cMaster, Field::TRISC_RC4, false, "RoleSda", kSspifBclif},
 };
 constexpr std::string_view kPspRegisters[] = {"TRISE"};
+// PSPMODE makes port D the bus and RE0 to RE2 its RD, WR and CS inputs; the
+// data sheet wants TRISE<2:0> at 1 and the pins digital.
+constexpr Setting kPspif[] = {Setting::Pspie};
+constexpr PeripheralPin k877PspPins[] = {
+    {Setting::PspOn, kOn, Field::TRISD_RD7, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD6, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD5, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD4, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD3, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD2, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD1, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISD_RD0, false, "RolePspData", kPspif},
+    {Setting::PspOn, kOn, Field::TRISE_RE2, false, "RolePspCs", kPspif},
+    {Setting::PspOn, kOn, Field::TRISE_RE1, false, "RolePspWr", kPspif},
+    {Setting::PspOn, kOn, Field::TRISE_RE0, false, "RolePspRd", kPspif},
+};
 
 constexpr PeripheralRow k876Peripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
@@ -974,7 +992,7 @@ constexpr PeripheralRow k876Peripherals[] = {
 constexpr PeripheralRow k877Peripherals[] = {
     k876Peripherals[0], k876Peripherals[1], k876Peripherals[2], k876Peripherals[3], k876Peripherals[4],
     k876Peripherals[5], k876Peripherals[6], k876Peripherals[7], k876Peripherals[8],
-    {Peripheral::Psp, "PSP", Setting::PspOn, kOff, kPspRegisters, {}},
+    {Peripheral::Psp, "PSP", Setting::PspOn, kOff, kPspRegisters, k877PspPins},
 };
 
 // PIE1 then PIE2, each highest bit first; PSPIE on the 16F877A only.
@@ -1056,6 +1074,9 @@ constexpr Chip f87x() {
               .vrefBitPrefix = "CVR",
               .supplyMinLf = 2.0,
               .comparatorPins = kComparatorInputs,
+              .comparatorTexts = "Xa",
+              .referenceMode = 6,
+              .cisModes = 1 << 6,
               .pclathTemp = 0x7F};
 }
 

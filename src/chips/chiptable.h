@@ -73,6 +73,14 @@ struct Port {
   std::string_view name;          // "PORTA"
   std::string_view trisName;      // "TRISA"
   std::span<const PortBit> bits;  // highest first; bits not listed do not exist
+  // A bit of the TRIS register that is no pin's direction, set while the
+  // setting is 1: TRISE's PSPMODE (bit 4). -1 where there is none.
+  int modeBit = -1;
+  Setting modeSetting = Setting::PspOn;
+  std::string_view modeName = {};
+  // The register's bits from 7 down that the port sets itself (TRISE's IBF,
+  // OBF, IBOV): written as 0, and named so.
+  std::span<const std::string_view> statusBits = {};
 };
 
 // A pin of the package. Port pins name their direction field; the others
@@ -264,6 +272,14 @@ struct Chip {
   double supplyMinLf = 0;
   // The pins a comparator mode may take, RA3 to RA0; empty without comparators.
   std::span<const Field> comparatorPins = {};
+  // The comparator modes' texts are the catalogue keys ("ComboCm", "Cm1",
+  // "ComparatorMode1") with this after their name: empty for the family's
+  // modes, "Xa" for the 16F876A/877A's, whose codes mean other modes.
+  std::string_view comparatorTexts = {};
+  // The mode that compares with the voltage reference, which must then be
+  // on, and the modes whose inputs CIS switches (bit n: mode n).
+  int referenceMode = 2;
+  int cisModes = 0b0000'0110;
   // Settings that section 13 of the file stores, each with its record number:
   // the 16F84A's frequency ([13.2]), which the other chips keep in section 12.
   std::span<const SettingRecord> programSettings = {};

@@ -641,10 +641,22 @@ void directions(const ProjectConfig& p, const Port& port, Lines& out) {
   std::string digits = unusedBits(port);
   const std::size_t unused = digits.size();
   for (const PortBit& b : port.bits) digits.append(directionDigit(p, b.direction));
+  // TRISE's PSPMODE: written with the directions, so it is 1 only while the PSP is wanted.
+  const bool mode = port.modeBit >= 0 && set(p, port.modeSetting) == 1;
+  if (mode && port.modeBit < 8) digits[static_cast<std::size_t>(7 - port.modeBit)] = '1';
   out.add({"\tmovlw B'", digits, "'"});
   out.add({"\tmovwf ", port.trisName});
-  for (int bit = 7; bit > 7 - static_cast<int>(unused); --bit)
-    out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}, {"port", port.letter}}));
+  for (int bit = 7; bit > 7 - static_cast<int>(unused); --bit) {
+    const std::size_t high = static_cast<std::size_t>(7 - bit);
+    if (high < port.statusBits.size())
+      out.add({"\t; bit ", std::to_string(bit), " (", port.statusBits[high], ") = 0 : ",
+               out.own("Source", "PortStatusBit")});
+    else if (bit == port.modeBit)
+      out.add({"\t; bit ", std::to_string(bit), " (", port.modeName, ") = ", mode ? "1 : " : "0 : ",
+               out.own("Source", mode ? "PspModeOn" : "PspModeOff")});
+    else
+      out.add(fill(out.in(asmtext::kUnimplemented), {{"bit", std::to_string(bit)}, {"port", port.letter}}));
+  }
   for (const PortBit& b : port.bits) {
     const int choice = p.choice(b.direction);
     const std::optional<PinClaim> claim = p.pinClaim(b.direction);
@@ -976,9 +988,12 @@ void comparators(const ProjectConfig& p, Lines& out) {
     writeRegister(out, chip.comparatorRegister, cmcon(p),
                   {"", "", "C2INV", "C1INV", "CIS", "CM2", "CM1", "CM0"});
     const int mode = set(p, Setting::ComparatorMode);
-    out.add("\t; " + std::string(out.own(
-                         "Source", "ComparatorMode" + std::to_string(mode) +
-                                       (mode == 6 && !chip.openDrain(Field::TRISA_RA4) ? "PushPull" : ""))));
+    out.add("\t; " + std::string(out.own("Source", "ComparatorMode" + std::string(chip.comparatorTexts) +
+                                                        std::to_string(mode) +
+                                                        (mode == 6 && chip.comparatorTexts.empty() &&
+                                                                 !chip.openDrain(Field::TRISA_RA4)
+                                                             ? "PushPull"
+                                                             : ""))));
   } else if (!chip.comparatorRegister.empty()) {
     out.add({"\tmovlw ", hexByte(chip.comparatorsOff)});
     out.add({"\tmovwf ", chip.comparatorRegister, "\t; ", out.own("Source", "Comparators")});

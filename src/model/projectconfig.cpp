@@ -32,6 +32,13 @@ bool contains(std::span<const int> values, int v) {
   return std::find(values.begin(), values.end(), v) != values.end();
 }
 
+// Whether a CMCON mode set on one chip means another mode on the next:
+// the modes between reset (000) and off (111) differ where their texts do.
+bool comparatorModeLost(const Chip& from, const Chip& to, int mode) {
+  return from.peripheral(Peripheral::Comparators) && to.peripheral(Peripheral::Comparators) &&
+         from.comparatorTexts != to.comparatorTexts && mode != 0 && mode != kComparatorsOff;
+}
+
 }  // namespace
 
 std::string_view PinClaim::holder() const {
@@ -217,7 +224,7 @@ bool ProjectConfig::refused(Setting s, int value) const {
     case Setting::Ircf:
       return (value == -1) == internalOscillator();
     case Setting::Ansel:
-      // Bits past the chip's channels would name pins it lacks.
+      // A bit per ANn the chip has: AN0 to AN6 on the 16F88, AN0 to AN7 on the 16F877A.
       if (value >> chip_->analogPins.size() != 0) return true;
       return value != 0 && setting(Setting::AdcOn) == 0;
     case Setting::AdcChannel:
@@ -463,6 +470,8 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       lost |= 1 << setting(Setting::AdcChannel);
     if (lost != 0) losses.push_back({SwitchLoss::Kind::AnalogInputs, Field::CP, lost});
   }
+  if (comparatorModeLost(*chip_, next, setting(Setting::ComparatorMode)))
+    losses.push_back({SwitchLoss::Kind::ComparatorMode, Field::CP, setting(Setting::ComparatorMode)});
   // Pins chosen here that the other chip's fuses or peripherals take: seen by
   // making the switch on a copy, so that every rule has its say.
   ProjectConfig switched(*this);
@@ -480,6 +489,7 @@ void ProjectConfig::setChip(const Chip& next) {
   if (&next == chip_) return;
   // What the old chip chose, kept where it means the same on the new one.
   const auto old = choices_;
+  const Chip& before = *chip_;
   chip_ = &next;
   choices_.fill(-1);
   enabled_.fill(false);
@@ -495,7 +505,12 @@ void ProjectConfig::setChip(const Chip& next) {
   // chosen again, so that the pins they take stay taken.
   for (Setting s : allSettings())
     if (!next.has(s)) settings_[static_cast<std::size_t>(index(s))] = settingInfo(s).powerOn;
-  // Channels the new chip lacks (AN5 to AN7 on the 16F876A) are dropped.
+  // A CMCON mode means another one there: the comparators go off. Analog
+  // inputs and a channel the new chip lacks (AN5 to AN7 on the 16F876A) go too.
+  if (comparatorModeLost(before, next, setting(Setting::ComparatorMode))) {
+    settings_[static_cast<std::size_t>(index(Setting::ComparatorMode))] = kComparatorsOff;
+    settings_[static_cast<std::size_t>(index(Setting::Cis))] = 0;
+  }
   if (next.has(Setting::Ansel)) {
     const int channels = static_cast<int>(next.analogPins.size());
     settings_[static_cast<std::size_t>(index(Setting::Ansel))] &= (1 << channels) - 1;
@@ -585,9 +600,15 @@ void ProjectConfig::notify(const Change& c) {
     if (c.kind == Change::Kind::Chip) heldChip_ = true;
     return;
   }
-  // A listener may unsubscribe while being told; iterate over a copy.
+  // A listener may unsubscribe while being told, itself or another (a view
+  // it deletes): iterate over a copy, and tell only those still subscribed.
   const auto current = listeners_;
-  for (const auto& [id, listener] : current) listener(c);
+  for (const auto& entry : current) {
+    const int id = entry.first;
+    const bool subscribed =
+        std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+    if (subscribed) entry.second(c);
+  }
 }
 
 }  // namespace tavrune

@@ -91,7 +91,9 @@ struct SwitchLoss {
   // on the other chip (the USART moves to RB5 on the 16F88).
   // AnalogInputs: ADC inputs or the channel on ANn the other chip lacks
   // (AN5 to AN7 on the 16F876A); first holds them, bit n ANn.
-  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin, AnalogInputs };
+  // ComparatorMode: a CMCON mode (first) the other chip's comparators read
+  // as another mode (the 16F628A's codes against the 16F877A's).
+  enum class Kind { Field, Oscillator, Variables, Eeprom, Peripheral, TakenPin, AnalogInputs, ComparatorMode };
   Kind kind;
   Field field = Field::CP;
   int first = 0;

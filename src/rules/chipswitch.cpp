@@ -46,6 +46,11 @@ std::string lossLine(const ProjectConfig& project, const Chip& to, const SwitchL
         if (loss.first >> n & 1) inputs += (inputs.empty() ? "AN" : ", AN") + std::to_string(n);
       return formatText(text("AnalogInputs", language), {inputs, to.name});
     }
+    case SwitchLoss::Kind::ComparatorMode: {
+      const std::string code = {static_cast<char>('0' + (loss.first >> 2 & 1)),
+                                static_cast<char>('0' + (loss.first >> 1 & 1)), static_cast<char>('0' + (loss.first & 1))};
+      return formatText(text("ComparatorMode", language), {code, to.name});
+    }
     case SwitchLoss::Kind::TakenPin: {
       ProjectConfig switched(project);
       switched.setChip(to.id);

@@ -94,11 +94,23 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
       missing.push_back(
           formatText(word("BaudRate", language), {std::to_string(wanted), std::to_string(frequency)}));
   }
-  // Mode 010 compares with the ladder, which the data sheet powers down while VREN is 0.
-  if (project.setting(Setting::ComparatorMode) == 2 && project.setting(Setting::VrefOn) == 0) {
-    const PeripheralRow* vref = project.chip().peripheral(Peripheral::Vref);
+  // The mode that compares with the ladder (010, 110 on the 16F87XA), which
+  // the data sheet powers down while VREN is 0.
+  const Chip& chip = project.chip();
+  if (chip.peripheral(Peripheral::Comparators) &&
+      project.setting(Setting::ComparatorMode) == chip.referenceMode && project.setting(Setting::VrefOn) == 0) {
+    const PeripheralRow* vref = chip.peripheral(Peripheral::Vref);
     const std::string_view reg = vref && !vref->registers.empty() ? vref->registers.front() : "VRCON";
-    missing.push_back(formatText(word("ComparatorsWithoutVref", language), {reg}));
+    missing.push_back(
+        formatText(word("ComparatorsWithoutVref" + std::string(chip.comparatorTexts), language), {reg}));
+  }
+  // The parallel slave port reads RE0 to RE2 as digital control inputs: the
+  // ADCON1 code the source writes must leave AN5 to AN7 digital.
+  if (chip.peripheral(Peripheral::Psp) && project.setting(Setting::PspOn) == 1 && chip.pcfgSelect() &&
+      project.setting(Setting::AdcOn) == 1) {
+    const PcfgCode& code =
+        chip.nearestPcfgCode(project.setting(Setting::Ansel), project.setting(Setting::AdcReferences));
+    if ((chip.pcfgInputs(code) & 0xE0) != 0) missing.emplace_back(word("PspAnalog", language));
   }
   for (const CcpModule& m : project.chip().ccpModules) {
     const int mode = project.setting(m.mode);
@@ -108,7 +120,6 @@ void peripheralContradictions(const ProjectConfig& project, UiLanguage language,
   // The ADC converts an analog input, with a TAD it can reach.
   if (project.chip().has(Setting::AdcOn) && project.setting(Setting::AdcOn)) {
     const int channel = project.setting(Setting::AdcChannel);
-    const Chip& chip = project.chip();
     if (chip.pcfgSelect()) {
       // One code of the table picks the inputs and the references together.
       const PcfgCode* code = projectPcfgCode(project);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -161,11 +162,19 @@ void CcpBox::showResults() {
   const double dutyPercent = 100.0 * duty / (4.0 * (pr2 + 1));
   const double resolution = std::log2(fosc() / (frequency * timer2Prescale(prescaler)));
   const CcpNames names = ccpNames(module_);
-  LabelPwmResult->setText(
+  QString result =
       filled("PwmResult",
              {formatFrequency(frequency, language), formatDecimal(dutyPercent, 1, language) + " %",
               std::to_string(duty), formatDecimal(resolution, 1, language), names.value, names.control},
-             language));
+             language);
+  // The other modules' PWMs run on the same Timer2: same period, their own duty.
+  for (const CcpModule& other : project.chip().ccpModules) {
+    if (other.mode == module_.mode || project.setting(other.mode) != ccp1::Pwm) continue;
+    const double otherPercent = 100.0 * project.setting(other.value) / (4.0 * (pr2 + 1));
+    result += QLatin1Char('\n') + filled("PwmSharedPeriod",
+                                         {other.name, formatDecimal(otherPercent, 1, language) + " %"}, language);
+  }
+  LabelPwmResult->setText(result);
 }
 
 void CcpBox::calculate() {
@@ -187,7 +196,14 @@ void CcpBox::calculate() {
     return;
   }
   ProjectConfig& project = context_.project;
+  const int oldPeriod = project.setting(Setting::Pr2) + 1;
   project.changeTogether([&] {
+    // The other PWMs share the new period: each keeps its duty cycle, not its count.
+    for (const CcpModule& other : project.chip().ccpModules) {
+      if (other.mode == module_.mode || project.setting(other.mode) != ccp1::Pwm) continue;
+      const long kept = std::lround(static_cast<double>(project.setting(other.value)) * (result->pr2 + 1) / oldPeriod);
+      project.setSetting(other.value, static_cast<int>(std::min<long>(kept, 1023)));
+    }
     project.setSetting(Setting::Timer2Prescaler, result->prescaler);
     project.setSetting(Setting::Pr2, result->pr2);
     project.setSetting(module_.value, result->duty);

@@ -84,6 +84,15 @@ const CcpModule& boxModule(const Chip& chip) {
   std::abort();  // the table has a chip with CCP1
 }
 
+// The role of the pin a CCP module's PWM drives: "RolePwm", CCP2's "RolePwm2".
+std::string_view pwmRole(const Chip& chip, const CcpModule& m) {
+  if (const PeripheralRow* row = chip.peripheral(m.peripheral))
+    for (const PeripheralPin& pin : row->pins)
+      if (pin.setting == m.mode && std::find(pin.values.begin(), pin.values.end(), ccp1::Pwm) != pin.values.end())
+        return pin.role;
+  return "RolePwm";
+}
+
 QStringList texts(const std::vector<std::string_view>& items) {
   QStringList list;
   for (std::string_view item : items) list.append(toQString(item));
@@ -295,7 +304,8 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
   GroupBoxAdcInputs->setGeometry(8, 4, 330, 348);
   CheckBoxAdon = check(GroupBoxAdcInputs, "CheckBoxAdon", QRect(12, 24, 306, 24), Setting::AdcOn);
   LabelAnsel = label(GroupBoxAdcInputs, "LabelAnsel", QRect(12, 54, 306, 20));
-  for (int n = 0; n < 7; ++n) {
+  // AN0 to AN7: the 16F877A's eight; a chip with fewer hides the others.
+  for (int n = 0; n < 8; ++n) {
     auto* box = named(new QCheckBox(GroupBoxAdcInputs), ("CheckBoxAn" + std::to_string(n)).c_str());
     box->setGeometry(n < 4 ? 20 : 170, 76 + 26 * (n % 4), n < 4 ? 146 : 148, 24);
     bindings_.push_back(new SettingBinding(project, Setting::Ansel, n, box));
@@ -331,6 +341,14 @@ TForm3bis::TForm3bis(AppContext& context, QWidget* parent) : StepWindow(3, paren
       radio(GroupBoxAdcConversion, "RadioGroupAdfm", QRect(12, 118, 294, 66), Setting::AdcRightJustified);
   RadioGroupVcfg =
       radio(GroupBoxAdcConversion, "RadioGroupVcfg", QRect(12, 190, 294, 110), Setting::AdcReferences);
+
+  // The parallel slave port: showPsp puts its page in the tabs where the chip has it.
+  pspPage_.reset(named(new QWidget, "TabSheetPSP"));
+  TabSheetPSP = pspPage_.get();
+  GroupBoxPsp = named(new QGroupBox(TabSheetPSP), "GroupBoxPsp");
+  GroupBoxPsp->setGeometry(8, 4, 656, 348);
+  CheckBoxPspmode = check(GroupBoxPsp, "CheckBoxPspmode", QRect(12, 24, 632, 24), Setting::PspOn);
+  LabelPspNote = placedNote(GroupBoxPsp, "LabelPspNote", QRect(12, 56, 632, 120));
 
   // The page shown changes which controls Tab can reach.
   connect(TabControlPeripheriques, &QTabWidget::currentChanged, this, [this] { orderTabStops(); });
@@ -371,9 +389,11 @@ void TForm3bis::applyItems(UiLanguage language) {
   }
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) box->applyItems(language);
   if (msspBox_) msspBox_->applyItems(language);
+  // The comparator modes are the chip's own: the 16F87XA's codes mean other modes.
+  const std::string cmItems = "ComboCm" + std::string(context_.project.chip().comparatorTexts);
   for (QComboBox* combo : {ComboCm, ComboAdcClock}) {
-    const QStringList items =
-        texts(TextCatalogue::items(kWindow, combo->objectName().toStdString(), language));
+    const QStringList items = texts(TextCatalogue::items(
+        kWindow, combo == ComboCm ? cmItems : combo->objectName().toStdString(), language));
     if (combo->count() == items.size()) {
       for (int i = 0; i < items.size(); ++i) combo->setItemText(i, items[i]);
     } else {
@@ -413,6 +433,7 @@ void TForm3bis::showResults() {
   showComparators();
   showAdc();
   if (msspBox_) msspBox_->showResults();
+  showPsp();
   showPinNames();
   showReferenceNames();
   showCcpNames();
@@ -535,7 +556,13 @@ void TForm3bis::showTimer2() {
                        project.setting(Setting::Timer2Postscaler), project.setting(Setting::Pr2));
     match = filled("Timer2Match", {formatPeriod(period, context_.language)});
   }
-  if (pwmMode) match += QLatin1Char('\n') + filled("Timer2ByPwm", {boxModule(project.chip()).name});
+  // Named after the first module in PWM: CCP2's alone follows it as well.
+  if (pwmMode)
+    for (const CcpModule& m : project.chip().ccpModules)
+      if (project.setting(m.mode) == ccp1::Pwm) {
+        match += QLatin1Char('\n') + filled("Timer2ByPwm", {m.name});
+        break;
+      }
   LabelTimer2Match->setText(match);
 }
 
@@ -579,13 +606,25 @@ void TForm3bis::makeMsspBox() {
 
 void TForm3bis::showComparators() {
   const ProjectConfig& project = context_.project;
+  const Chip& chip = project.chip();
   const int mode = project.setting(Setting::ComparatorMode);
-  const std::string reference = referenceNames(project.chip()).reference;
+  const std::string reference = referenceNames(chip).reference;
+  const QStringList modes = texts(TextCatalogue::items(
+      kWindow, "ComboCm" + std::string(chip.comparatorTexts), context_.language));
+  bool sameModes = ComboCm->count() == modes.size();
+  for (int i = 0; sameModes && i < modes.size(); ++i) sameModes = ComboCm->itemText(i) == modes[i];
+  if (!sameModes) {
+    ComboCm->clear();
+    ComboCm->addItems(modes);
+    for (SettingBinding* binding : bindings_)
+      if (binding->control() == ComboCm) binding->refresh();
+  }
   LabelCmDescription->setText(
-      filled("Cm" + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
-                 (mode == 6 && !project.chip().openDrain(Field::TRISA_RA4) ? "PushPull" : ""),
+      filled("Cm" + std::string(chip.comparatorTexts) + std::to_string(mode >= 0 && mode <= 7 ? mode : 7) +
+                 (mode == 6 && chip.comparatorTexts.empty() && !chip.openDrain(Field::TRISA_RA4) ? "PushPull"
+                                                                                                 : ""),
              {reference}));
-  CheckBoxCis->setEnabled(mode == 1 || mode == 2);
+  CheckBoxCis->setEnabled(mode >= 0 && (chip.cisModes >> mode & 1) != 0);
   const bool on = project.setting(Setting::VrefOn) == 1;
   const bool output = project.setting(Setting::VrefOutput) == 1;
   // What holds the output's pin (a comparator mode, the ADC) refuses the
@@ -604,7 +643,9 @@ void TForm3bis::showComparators() {
   CheckBoxVroe->setAccessibleDescription(why);
   const std::optional<double> vdd = readDecimal(windows1252Text(EditVdd), separatorOf(context_.language));
   if (!on) {
-    LabelVrefResult->setText(filled(mode == 2 ? "VrefOffForMode2" : "VrefOff", {reference}));
+    LabelVrefResult->setText(filled(
+        mode == chip.referenceMode ? "VrefOffForMode" + std::to_string(chip.referenceMode) : "VrefOff",
+        {reference}));
   } else if (!vdd || !inSupplyRange(project.chip(), *vdd)) {
     LabelVrefResult->setText(badVoltage());
   } else {
@@ -642,6 +683,7 @@ bool TForm3bis::showAnselInputs() {
   // chosen; one already chosen (an opened file) can still be taken back.
   for (int n = 0; n < static_cast<int>(CheckBoxAn.size()); ++n) {
     QCheckBox* box = CheckBoxAn[static_cast<std::size_t>(n)];
+    box->setHidden(n >= static_cast<int>(chip.analogPins.size()));
     const std::optional<PinClaim> holder = project.claimConflict(Setting::Ansel, ansel | 1 << n);
     const bool chosen = (ansel >> n & 1) != 0;
     box->setEnabled(on && (chosen || !holder));
@@ -729,6 +771,33 @@ void TForm3bis::showAdcClock() {
                               {formatPeriod(clock.tad, context_.language), source}));
 }
 
+void TForm3bis::showPsp() {
+  const ProjectConfig& project = context_.project;
+  const bool has = project.chip().peripheral(Peripheral::Psp) != nullptr;
+  QTabWidget* tabs = TabControlPeripheriques;
+  if (has && pspPage_) {
+    tabs->addTab(pspPage_.release(), QString());
+  } else if (!has && !pspPage_) {
+    tabs->removeTab(tabs->indexOf(TabSheetPSP));
+    TabSheetPSP->setParent(nullptr);
+    pspPage_.reset(TabSheetPSP);
+  }
+  // Its texts are set here: a page out of the window takes none of the window's.
+  if (has) tabs->setTabText(tabs->indexOf(TabSheetPSP), text("TabSheetPSP"));
+  GroupBoxPsp->setTitle(text("GroupBoxPsp"));
+  CheckBoxPspmode->setText(text("CheckBoxPspmode"));
+  const bool on = project.setting(Setting::PspOn) == 1;
+  // A pin another peripheral holds (AN5 to AN7 of the ADC) refuses the port;
+  // one already on (an opened file) can still be turned off.
+  const std::optional<PinClaim> holder = on ? std::nullopt : project.claimConflict(Setting::PspOn, 1);
+  CheckBoxPspmode->setEnabled(on || !holder);
+  const QString why =
+      holder ? filled("PspPinTaken", {claimText(project, *holder, context_.language)}) : QString();
+  CheckBoxPspmode->setToolTip(why);
+  CheckBoxPspmode->setAccessibleDescription(why);
+  LabelPspNote->setText(why.isEmpty() ? text(on ? "PspOn" : "PspOff") : why);
+}
+
 void TForm3bis::showPinNames() {
   const ProjectConfig& project = context_.project;
   const Chip& chip = project.chip();
@@ -756,7 +825,7 @@ void TForm3bis::showPinNames() {
 
   // CCP1's modes name its pin, which CCPMX moves on the 16F87 and 16F88.
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_)
-    box->showPin(pinName(project.peripheralPin(box->module().peripheral, "RolePwm")));
+    box->showPin(pinName(project.peripheralPin(box->module().peripheral, pwmRole(chip, box->module()))));
 
   if (!chip.peripheral(Peripheral::Adc)) return;
   for (std::size_t n = 0; n < CheckBoxAn.size() && n < chip.analogPins.size(); ++n)
@@ -878,11 +947,13 @@ void TForm3bis::showReferenceNames() {
 }
 
 void TForm3bis::showCcpNames() {
-  // Each page names its module: "Timer2 / CCP1", "Timer2 / CCP2".
+  // Each page names its module: "Timer2 / CCP1"; the next ones, without
+  // Timer2's settings, "CCP2", which leaves room for every tab of the 16F877A.
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_) {
     box->showNames();
-    TabControlPeripheriques->setTabText(TabControlPeripheriques->indexOf(box->GroupBoxCcp->parentWidget()),
-                                        filled("TabSheetTimer2", {box->module().name}));
+    TabControlPeripheriques->setTabText(
+        TabControlPeripheriques->indexOf(box->GroupBoxCcp->parentWidget()),
+        filled(&box == &ccpBoxes_.front() ? "TabSheetTimer2" : "TabSheetCcp", {box->module().name}));
   }
 }
 

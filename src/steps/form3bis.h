@@ -1,7 +1,8 @@
 #pragma once
 // Step 3 bis: the peripherals of the chips that have them, one tab each
-// (USART, Timer1, Timer2 and CCP1, comparators and the voltage reference,
-// the ADC where the chip has one).
+// (USART, Timer1, Timer2 and CCP1, CCP2 where the chip has it, comparators
+// and the voltage reference, the ADC and the parallel slave port where the
+// chip has them).
 // Every control is bound to one of the model's settings; the calculators
 // are the core's pure functions: the window reads the wanted values from
 // its fields, writes the results into the settings as a click would, and
@@ -130,7 +131,7 @@ class TForm3bis : public StepWindow {
   QGroupBox* GroupBoxAdcInputs;
   QCheckBox* CheckBoxAdon;
   QLabel* LabelAnsel;
-  std::vector<QCheckBox*> CheckBoxAn;  // AN0 to AN6, CheckBoxAn0 ...
+  std::vector<QCheckBox*> CheckBoxAn;  // AN0 to AN7, CheckBoxAn0 ..., those the chip lacks hidden
   QLabel* LabelAdcChannel;
   QComboBox* ComboAdcChannel;
   QLabel* LabelAnselValue;
@@ -146,6 +147,12 @@ class TForm3bis : public StepWindow {
   // code's inputs.
   QLabel* LabelPcfg;
   QListWidget* ListPcfg;
+
+  // The parallel slave port, a page only on a chip that has it (the 16F877A).
+  QWidget* TabSheetPSP;
+  QGroupBox* GroupBoxPsp;
+  QCheckBox* CheckBoxPspmode;
+  QLabel* LabelPspNote;
 
  private:
   // The item lists of the catalogue, the bound controls showing their settings again.
@@ -166,6 +173,8 @@ class TForm3bis : public StepWindow {
   bool showPcfgInputs();
   // The TAD the clock chosen gives at the project's frequency.
   void showAdcClock();
+  // The PSP's page in the tabs on a chip with the PSP, its check box and what it takes.
+  void showPsp();
   // The texts that name a pin where the chip table puts it.
   void showPinNames();
   // The voltage reference's texts name the chip's register and bits.
@@ -196,6 +205,8 @@ class TForm3bis : public StepWindow {
   int adcLayout_ = -1;  // placeAdc's last: 1 the PCFG list, 0 ANSEL's boxes
   std::vector<std::unique_ptr<CcpBox>> ccpBoxes_;
   std::unique_ptr<MsspBox> msspBox_;
+  // The PSP's page while it is out of the tabs, so that it is no child of a chip without it.
+  std::unique_ptr<QWidget> pspPage_;
   EditTextGuard* baudGuard_ = nullptr;
   // The rate typed is not one the model takes: the field keeps it, the page says why.
   bool baudRefused_ = false;

@@ -97,6 +97,7 @@ TForm8::TForm8(AppContext& context, QWidget* parent)
     Setting setting;
   };
   std::vector<PieEnable> pieEnables{
+      {&RadioGroupPSPIE, "RadioGroupPSPIE", Setting::Pspie},
       {&RadioGroupADIE, "RadioGroupADIE", Setting::Adie},
       {&RadioGroupPIE1EEIE, "RadioGroupPIE1EEIE", Setting::Pie1Eeie},
       {&RadioGroupCMIE, "RadioGroupCMIE", Setting::Cmie},

@@ -44,6 +44,7 @@ class TForm8 : public StepWindow {
 
   // The PIE1 and PIE2 enables of every chip, highest bit first.
   QGroupBox* GroupBoxPIE1;
+  RadioGroup* RadioGroupPSPIE;  // the 16F877A's parallel slave port
   RadioGroup* RadioGroupADIE;  // the 16F88's
   RadioGroup* RadioGroupPIE1EEIE;
   RadioGroup* RadioGroupCMIE;

@@ -173,6 +173,24 @@ TEST(ProjectConfigTest, ListenersHearRuleConsequences) {
   EXPECT_TRUE(heard.empty());
 }
 
+// A view that deletes another while it is told (step 3 bis drops CCP2's
+// page on a chip switch) must not have the other told afterwards.
+TEST(ProjectConfigTest, AListenerUnsubscribedByAnotherWhileToldHearsNoMore) {
+  ProjectConfig p;
+  int second = 0;
+  int heardBySecond = 0;
+  int heardByFirst = 0;
+  const int first = p.subscribe([&](const Change&) {
+    ++heardByFirst;
+    p.unsubscribe(second);
+  });
+  second = p.subscribe([&](const Change&) { ++heardBySecond; });
+  p.assign(Field::CP, 0);
+  EXPECT_GE(heardByFirst, 1);
+  EXPECT_EQ(heardBySecond, 0);
+  p.unsubscribe(first);
+}
+
 // Many changes made together reach the listeners as one Whole change, after
 // every rule has run, so that a view shows the final state once.
 class ChangeTogetherTest : public testing::Test {

@@ -841,3 +841,36 @@ TEST(PcfgProjectFileTest, EveryCodeComesBackWithItsChannel) {
 
 }  // namespace
 }  // namespace tavrune
+
+namespace tavrune {
+namespace {
+
+// The 16F877A's own settings come back from its file: the parallel slave
+// port with PSPIE ([12.51], [12.52]), CCP2 in PWM with its duty, AN7 as the
+// channel converted, comparator mode 110 against CVREF.
+TEST(ProjectFileXaTest, The877AsPeripheralsComeBack) {
+  ProjectConfig psp = testing_support::completeProject(chipOf(ChipId::PIC16F877A), {});
+  ASSERT_TRUE(psp.setSetting(Setting::PspOn, 1));
+  ASSERT_TRUE(psp.setSetting(Setting::Pspie, 1));
+  ASSERT_TRUE(psp.setSetting(Setting::Ccp2Mode, ccp1::Pwm));
+  ASSERT_TRUE(psp.setSetting(Setting::Ccp2Value, 700));
+  ASSERT_TRUE(psp.setSetting(Setting::VrefOn, 1));
+  ASSERT_TRUE(psp.setSetting(Setting::ComparatorMode, 6));
+  const std::string bytes = writeProjectFile(psp);
+  EXPECT_NE(bytes.find("[12.51]1[12.52]1"), std::string::npos) << bytes;
+  ProjectConfig read;
+  ASSERT_EQ(applyProjectFile(read, bytes), OpenError::None);
+  EXPECT_EQ(read, psp);
+
+  ProjectConfig adc = testing_support::completeProject(chipOf(ChipId::PIC16F877A), {});
+  ASSERT_TRUE(adc.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(adc.setSetting(Setting::Ansel, 0x81));
+  ASSERT_TRUE(adc.setSetting(Setting::AdcChannel, 7));
+  ProjectConfig readAdc;
+  ASSERT_EQ(applyProjectFile(readAdc, writeProjectFile(adc)), OpenError::None);
+  EXPECT_EQ(readAdc, adc);
+  EXPECT_EQ(readAdc.setting(Setting::AdcChannel), 7);
+}
+
+}  // namespace
+}  // namespace tavrune

@@ -135,7 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ChipId::PIC16F876A, UiLanguage::French,
                     "Passer au PIC 16F876A effacera :\n"
                     "- les entr\xE9" "es analogiques AN5, AN6, AN7 du convertisseur (absentes du PIC 16F876A)" +
-                        kFrenchTail}),
+                        kFrenchTail},
+        // The parallel slave port and CCP2 are named as the 16F628A lacks them.
+        QuestionRow{"ThePspTheSmallerChipsLack", ChipId::PIC16F877A,
+                    [](ProjectConfig& p) { p.setSetting(Setting::PspOn, 1); }, ChipId::PIC16F876A,
+                    UiLanguage::English,
+                    "Switching to the PIC 16F876A will clear:\n"
+                    "- the parallel slave port (the PIC 16F876A has none)" +
+                        kEnglishTail},
+        QuestionRow{"PspAndCcp2French", ChipId::PIC16F877A,
+                    [](ProjectConfig& p) {
+                      p.setSetting(Setting::PspOn, 1);
+                      p.setSetting(Setting::Ccp2Mode, ccp1::CompareInterrupt);
+                    },
+                    ChipId::PIC16F628A, UiLanguage::French,
+                    "Passer au PIC 16F628A effacera :\n"
+                    "- le module CCP2 (absent du PIC 16F628A)\n"
+                    "- le port parall\xE8le esclave (absent du PIC 16F628A)" +
+                        kFrenchTail},
+        QuestionRow{"AComparatorModeThe877AReadsOtherwise", ChipId::PIC16F628A,
+                    [](ProjectConfig& p) { p.setSetting(Setting::ComparatorMode, 2); }, ChipId::PIC16F877A,
+                    UiLanguage::English,
+                    "Switching to the PIC 16F877A will clear:\n"
+                    "- comparator mode CM = 010 (another mode on the PIC 16F877A)" +
+                        kEnglishTail}),
     testing_support::RowName{});
 
 // A move that clears nothing asks nothing: the worked example onto the

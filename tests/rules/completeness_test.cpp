@@ -377,5 +377,63 @@ INSTANTIATE_TEST_SUITE_P(
                          {"ADC: RA0/AN0 is taken by Comparators"}}),
     testing_support::RowName{});
 
+
+// A complete 16F877A project at 4 MHz: every fuse OFF or its second item, HS, every pin an input.
+ProjectConfig complete877() {
+  ProjectConfig p;
+  p.setChip(ChipId::PIC16F877A);
+  p.setText(TextField::ProjectName, "n");
+  p.setText(TextField::Author, "a");
+  p.setText(TextField::Date, "d");
+  for (Field f : p.chip().fields())
+    if (!isLevel(f)) p.assign(f, 1);
+  EXPECT_TRUE(p.setSetting(Setting::Frequency, 4'000'000));
+  return p;
+}
+
+class XaContradictionTest : public testing::TestWithParam<AdcContradiction> {};
+
+// The 16F87XA compare with CVREF in mode 110, not 010; and the parallel
+// slave port needs RE0 to RE2 digital, which ADCON1's code decides.
+TEST_P(XaContradictionTest, NamesWhatThePeripheralsCannotDoTogether) {
+  ProjectConfig p = complete877();
+  ASSERT_EQ(missingFields(p), std::vector<std::string>{});
+  for (const auto& [s, v] : GetParam().settings) ASSERT_TRUE(p.setSetting(s, v)) << settingInfo(s).name;
+  EXPECT_EQ(missingFields(p), GetParam().missing);
+  if (!GetParam().french.empty()) {
+    EXPECT_EQ(missingFields(p, UiLanguage::French), GetParam().french);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F877A, XaContradictionTest,
+    testing::Values(
+        AdcContradiction{"MultiplexedAgainstCvrefOff",
+                         {{Setting::ComparatorMode, 6}},
+                         {"comparator mode 110: it compares with the internal reference, which CVRCON leaves off"},
+                         {"mode 110 des comparateurs : il compare \xE0 la r\xE9"
+                          "f\xE9rence interne, que CVRCON laisse arr\xEA"
+                          "t\xE9"
+                          "e"}},
+        AdcContradiction{"MultiplexedAgainstCvref", {{Setting::VrefOn, 1}, {Setting::ComparatorMode, 6}}, {}},
+        AdcContradiction{"TwoIndependentNeedNoReference", {{Setting::ComparatorMode, 2}}, {}},
+        AdcContradiction{"PspBesideAn0",
+                         {{Setting::PspOn, 1}, {Setting::AdcOn, 1}, {Setting::Ansel, 1}, {Setting::AdcChannel, 0}},
+                         {}},
+        AdcContradiction{
+            "PspWithAn5",
+            // AN0 to AN5, PCFG 1001: RE0 is analog.
+            {{Setting::AdcOn, 1}, {Setting::Ansel, 0x3F}, {Setting::AdcChannel, 0}, {Setting::PspOn, 1}},
+            {"parallel slave port: RE0 to RE2 must be digital, but the analog inputs chosen need a PCFG code "
+             "that makes AN5 to AN7 analog",
+             "parallel slave port: RE0/RD/AN5 is taken by ADC"},
+            {"port parall\xE8le esclave : RE0 \xE0 RE2 doivent \xEAtre num\xE9riques, mais les entr\xE9"
+             "es analogiques choisies demandent un code PCFG qui rend AN5 \xE0 AN7 analogiques",
+             "port parall\xE8le esclave : la broche RE0/RD/AN5 est d\xE9j\xE0 prise (ADC)"}},
+        AdcContradiction{"AdcAn5WithoutPsp",
+                         {{Setting::AdcOn, 1}, {Setting::Ansel, 0x3F}, {Setting::AdcChannel, 5}},
+                         {}}),
+    testing_support::RowName{});
+
 }  // namespace
 }  // namespace tavrune

@@ -4,10 +4,12 @@
 // the 16F84A's window shows none of it.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -186,6 +188,95 @@ class Form8Test : public QObject {
     QCOMPARE(form_->RadioGroupCMIE->title(), QStringLiteral("CMIE (changement d'un comparateur)"));
     QCOMPARE(form_->RadioGroupPIE1EEIE->geometry(), QRect(8, 22, 256, 44));
     QVERIFY(!form_->RadioGroupADIE->isVisible());
+  }
+
+  // The 16F877A's PSPIE and both chips' CCP2IE (PIE2 bit 0): each offered
+  // only while its peripheral is on, named in the chip's order; the twelve
+  // enables of the 16F877A, the eleven of the 16F876A fit in their box, each
+  // tall enough for its title and items and none over the next.
+  void theEnablesOfThe87xA_data() {
+    QTest::addColumn<int>("chip");
+    QTest::newRow("16F876A") << int(ChipId::PIC16F876A);
+    QTest::newRow("16F877A") << int(ChipId::PIC16F877A);
+  }
+  void theEnablesOfThe87xA() {
+    QFETCH(int, chip);
+    const bool psp = static_cast<ChipId>(chip) == ChipId::PIC16F877A;
+    project().setChip(static_cast<ChipId>(chip));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QList<RadioGroup*> shownGroups;
+    for (RadioGroup* g : form_->GroupBoxPIE1->findChildren<RadioGroup*>())
+      if (g->isVisible()) shownGroups.append(g);
+    std::sort(shownGroups.begin(), shownGroups.end(), [](const RadioGroup* a, const RadioGroup* b) {
+      return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QCOMPARE(shownGroups.size(), psp ? 12 : 11);
+    QCOMPARE(shownGroups.front() == form_->RadioGroupPSPIE, psp);
+    // Two a row, named by their bits; in full for assistive tools.
+    QCOMPARE(shownGroups.back()->title(), QStringLiteral("PIE2 : CCP2IE"));
+    QCOMPARE(shownGroups.back()->accessibleName(), QStringLiteral("PIE2 : CCP2IE (capture ou comparaison)"));
+    for (int i = 0; i < shownGroups.size(); ++i) {
+      RadioGroup* g = shownGroups[i];
+      QVERIFY2(!g->title().isEmpty(), qPrintable(g->objectName()));
+      QVERIFY2(g->parentWidget()->rect().contains(g->geometry()), qPrintable(g->objectName()));
+      // Each item whole inside its group.
+      for (int item = 0; item < g->count(); ++item)
+        QVERIFY2(g->rect().contains(g->button(item)->geometry()), qPrintable(g->objectName()));
+      if (i > 0) QVERIFY2(!shownGroups[i - 1]->geometry().intersects(g->geometry()), qPrintable(g->objectName()));
+    }
+    struct Offered {
+      RadioGroup* group;
+      Setting mode;
+      int on;
+      const char* why;
+    };
+    std::vector<Offered> offered{{group(QStringLiteral("RadioGroupCCP2IE")), Setting::Ccp2Mode,
+                                  ccp1::CompareInterrupt, "Disponible quand CCP2 est en marche (étape 3 bis)"}};
+    if (psp)
+      offered.push_back({form_->RadioGroupPSPIE, Setting::PspOn, 1,
+                         "Disponible quand le port parallèle esclave est en marche (étape 3 bis)"});
+    for (const Offered& o : offered) {
+      QVERIFY(o.group);
+      QVERIFY(!o.group->isEnabled());
+      QCOMPARE(o.group->toolTip(), QString::fromUtf8(o.why));
+      clickItem(o.group, 1);
+      QCOMPARE(project().setting(o.group == form_->RadioGroupPSPIE ? Setting::Pspie : Setting::Ccp2ie), 0);
+      QVERIFY(project().setSetting(o.mode, o.on));
+      QVERIFY(o.group->isEnabled());
+      clickItem(o.group, 1);
+      QCOMPARE(project().setting(o.group == form_->RadioGroupPSPIE ? Setting::Pspie : Setting::Ccp2ie), 1);
+      QVERIFY(project().setSetting(o.mode, 0));
+      QCOMPARE(shown(o.group), 0);
+      QVERIFY(!o.group->isEnabled());
+    }
+    // Every peripheral on: Tab reaches each enable in turn, each in sight.
+    project().changeTogether([&] {
+      QVERIFY(project().setSetting(Setting::UsartMode, usart::Asynchronous));
+      QVERIFY(project().setSetting(Setting::Timer1Mode, timer1::Internal));
+      QVERIFY(project().setSetting(Setting::Timer2On, 1));
+      QVERIFY(project().setSetting(Setting::Ccp1Mode, ccp1::CompareInterrupt));
+      QVERIFY(project().setSetting(Setting::Ccp2Mode, ccp1::CompareInterrupt));
+      QVERIFY(project().setSetting(Setting::ComparatorMode, 2));
+      QVERIFY(project().setSetting(Setting::AdcOn, 1));
+      QVERIFY(project().setSetting(Setting::SspMode, sspmode::I2cMaster));
+      if (psp) QVERIFY(project().setSetting(Setting::PspOn, 1));
+    });
+    QSet<RadioGroup*> reached;
+    form_->RadioGroupGIE->button(0)->setFocus(Qt::TabFocusReason);
+    for (int key = 0; key < 40 && reached.size() < shownGroups.size(); ++key) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      // In the box, only the enables' items take the focus, not the area they scroll in.
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(!form_->GroupBoxPIE1->isAncestorOf(focus) || qobject_cast<QRadioButton*>(focus),
+               qPrintable(focus->objectName()));
+      auto* g = qobject_cast<RadioGroup*>(QApplication::focusWidget()->parentWidget());
+      if (!shownGroups.contains(g)) continue;
+      reached.insert(g);
+      const QRect seen(g->mapTo(form_->GroupBoxPIE1, QPoint(0, 0)), g->size());
+      QVERIFY2(form_->GroupBoxPIE1->rect().contains(seen), qPrintable(g->objectName()));
+    }
+    QCOMPARE(reached.size(), shownGroups.size());
   }
 
   // An enabled PIE1 bit goes nowhere while GIE or PEIE is chosen off; one

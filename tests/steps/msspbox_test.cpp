@@ -64,7 +64,8 @@ class MsspBoxTest : public QObject {
  private slots:
   void init() {
     step_ = std::make_unique<testing_support::StepContext>();
-    step_->context.project.setChip(ChipId::PIC16F877A);
+    // The 16F876A: its last page is the MSSP's (the 16F877A's PSP comes after it).
+    step_->context.project.setChip(ChipId::PIC16F876A);
     form_ = std::make_unique<TForm3bis>(step_->context);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -78,16 +79,17 @@ class MsspBoxTest : public QObject {
   void thePageIsThereOnTheChipsWithAnMssp() {
     QTabWidget* tabs = form_->TabControlPeripheriques;
     QVERIFY(form_->msspBox());
-    QCOMPARE(tabs->tabText(tabs->indexOf(box().TabSheetMSSP)), QStringLiteral("MSSP (SPI, I2C)"));
+    QCOMPARE(tabs->tabText(tabs->indexOf(box().TabSheetMSSP)), QStringLiteral("MSSP"));
     QCOMPARE(tabs->indexOf(box().TabSheetMSSP), tabs->count() - 1);
     const int withMssp = tabs->count();
     project().setChip(ChipId::PIC16F628A);
     QVERIFY(!form_->msspBox());
     QVERIFY(!form_->findChild<QWidget*>(QStringLiteral("TabSheetMSSP")));
     QCOMPARE(tabs->count(), withMssp - 2);  // no CCP2 page either
-    project().setChip(ChipId::PIC16F876A);
+    project().setChip(ChipId::PIC16F877A);
     QVERIFY(form_->msspBox());
-    QCOMPARE(tabs->count(), withMssp);
+    QCOMPARE(tabs->count(), withMssp + 1);  // and the parallel slave port's
+    QCOMPARE(tabs->indexOf(box().TabSheetMSSP), tabs->count() - 2);
   }
 
   void theModesAndCaptionsInBothLanguages_data() {
@@ -199,12 +201,13 @@ class MsspBoxTest : public QObject {
     QCOMPARE(box().LabelSspPins->text(),
              QStringLiteral("Pins taken:\nRC3: the MSSP's SCL (I2C clock, open drain)\n"
                             "RC4: the MSSP's SDA (I2C data, open drain)"));
-    // AN0 to AN3 have no PCFG code without AN4: SS would read analog.
+    // AN0 to AN3 have no PCFG code without AN4: SS would read analog. On the
+    // 16F876A 0000 and 0010 make the same pins analog; the first is written.
     QVERIFY(project().setSetting(Setting::SspMode, sspmode::SpiSlaveSs));
     QVERIFY(project().setSetting(Setting::AdcOn, 1));
     QVERIFY(project().setSetting(Setting::Ansel, 0x0F));
     QVERIFY2(box().LabelSspPins->text().endsWith(QStringLiteral(
-                 "\nPCFG 0010, which the ADC needs, makes AN4 (SS on RA5) analog: SS must be digital.")),
+                 "\nPCFG 0000, which the ADC needs, makes AN4 (SS on RA5) analog: SS must be digital.")),
              qPrintable(box().LabelSspPins->text()));
     QVERIFY(project().setSetting(Setting::Ansel, 0x0B));
     QVERIFY(!box().LabelSspPins->text().contains(QStringLiteral("PCFG")));
@@ -405,11 +408,12 @@ class MsspStep8Test : public QObject {
     QVERIFY(!sspie->isEnabled());
   }
 
-  void elevenEnablesFitTwoARow() {
+  // The 16F877A's twelve (PSPIE with them), two a row.
+  void twelveEnablesFitTwoARow() {
     QList<RadioGroup*> groups;
     for (RadioGroup* g : form_->GroupBoxPIE1->findChildren<RadioGroup*>(Qt::FindDirectChildrenOnly))
       if (!g->isHidden()) groups.append(g);
-    QCOMPARE(groups.size(), 11);
+    QCOMPARE(groups.size(), 12);
     for (qsizetype i = 0; i < groups.size(); ++i) {
       RadioGroup* g = groups[i];
       QVERIFY2(form_->GroupBoxPIE1->rect().contains(g->geometry()), qPrintable(g->objectName()));

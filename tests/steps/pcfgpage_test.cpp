@@ -300,7 +300,8 @@ class PcfgPageTest : public QObject {
     project().setChip(ChipId::PIC16F88);
     QVERIFY(!list->isVisible());
     QVERIFY(!form_->LabelPcfg->isVisible());
-    for (QCheckBox* box : form_->CheckBoxAn) QVERIFY(box->isVisible());
+    // AN0 to AN6; the eighth box is the 16F877A's AN7.
+    for (std::size_t n = 0; n < form_->CheckBoxAn.size(); ++n) QCOMPARE(form_->CheckBoxAn[n]->isVisible(), n < 7);
     QVERIFY(form_->RadioGroupVcfg->isVisible());
     QCOMPARE(form_->GroupBoxAdcInputs->geometry(), QRect(8, 4, 330, 348));
     QCOMPARE(form_->GroupBoxAdcInputs->title(), QStringLiteral("ADCON0, ANSEL"));
