@@ -722,6 +722,70 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenPeripheralRow{"French", "peripherals628-fr.asm", UiLanguage::French}),
     testing_support::RowName{});
 
+// The school board's golden source on its 16F877A at 20 MHz: after the
+// initialisation every register holds what the data sheet's bit tables make
+// of the choices, and port E, analog after power-on, reads its levels.
+class GoldenBoardTest : public ChipToolchain, public testing::WithParamInterface<GoldenPeripheralRow> {};
+
+TEST_P(GoldenBoardTest, TheChipEndsAsChosen) {
+  ASSERT_FALSE(gpasm_.empty()) << "gpasm (gputils) is not installed";
+  ASSERT_FALSE(gpsim_.empty()) << "gpsim is not installed";
+  const GoldenPeripheralRow& row = GetParam();
+  const std::optional<std::string> source =
+      testing_support::fileBytes(std::string(TAVRUNE_GOLDEN_DIR) + "/" + row.file);
+  ASSERT_TRUE(source) << row.file;
+  testing_support::TempFolder dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::optional<std::string> listing = assemble(dir, *source);
+  ASSERT_TRUE(listing);
+  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(row.language));
+  ASSERT_TRUE(main);
+  std::ostringstream commands;
+  commands << "break e 0x" << std::hex << *main << "\nrun\ndump\nquit\n";
+  const std::string sim = simulate(dir, chipOf(ChipId::PIC16F877A), commands.str());
+  ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
+  const Dumps dumps = readDumps(sim);
+  const PeripheralRegister expected[] = {
+      {"PORTD", 0x08, 0xFF, 0x01},    // the first LED lit
+      {"PORTE", 0x09, 0x07, 0x07},    // RE0 to RE2 high: ADCON1 made them digital
+      {"PORTA", 0x05, 0x3E, 0x00},    // RA1 to RA5 low
+      {"TRISA", 0x85, 0x3F, 0x01},    // AN0 an input
+      {"TRISB", 0x86, 0xFF, 0x01},    // the button on RB0
+      {"TRISC", 0x87, 0xFF, 0xD8},    // RX, TX, SDA, SCL inputs; the PWMs, RC5 and RC0 outputs
+      {"TRISD", 0x88, 0xFF, 0x00},
+      {"TRISE", 0x89, 0x17, 0x00},    // no PSPMODE, RE0 to RE2 outputs
+      {"ADCON1", 0x9F, 0xCF, 0x8E},   // right-justified, PCFG 1110: AN0 alone
+      {"ADCON0", 0x1F, 0xFB, 0x81},   // 32 Tosc, AN0, on
+      {"SPBRG", 0x99, 0xFF, 129},     // 20 MHz / (16 x 130) = 9615 baud
+      {"TXSTA", 0x98, 0xF4, 0x24},    // TXEN, asynchronous, BRGH
+      {"RCSTA", 0x18, 0xF0, 0x90},    // SPEN, CREN
+      {"PR2", 0x92, 0xFF, 249},       // 20 MHz / (4 x 4 x 250) = 5 kHz
+      {"T2CON", 0x12, 0x7F, 0x05},    // on, 1:4
+      {"CCPR1L", 0x15, 0xFF, 0x3E},   // 250 >> 2: 25 %
+      {"CCP1CON", 0x17, 0x3F, 0x2C},  // PWM, the duty's low bits 10
+      {"CCPR2L", 0x1B, 0xFF, 0xBB},   // 750 >> 2: 75 %
+      {"CCP2CON", 0x1D, 0x3F, 0x2C},
+      {"SSPADD", 0x93, 0xFF, 49},     // 20 MHz / (4 x 100 kHz) - 1
+      {"SSPSTAT", 0x94, 0xC0, 0x80},  // SMP: slew rate control off
+      {"SSPCON", 0x14, 0x3F, 0x28},   // SSPEN, I2C master
+      {"CMCON", 0x9C, 0x07, 0x07},    // comparators off
+      {"PIE1", 0x8C, 0xFF, 0x60},     // ADIE, RCIE
+      {"PIE2", 0x8D, 0x59, 0x00},
+      {"INTCON", 0x0B, 0xF8, 0xD0},   // GIE, PEIE, INTE
+      {"count", 0x72, 0xFF, 0x00},
+      {"leds", 0x73, 0xFF, 0x01},
+  };
+  for (const PeripheralRegister& r : expected) {
+    ASSERT_TRUE(dumps.registers.count(r.address)) << r.name;
+    EXPECT_EQ(dumps.registers.at(r.address) & r.mask, r.value) << r.name << "\n" << sim;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenBoardTest,
+                         testing::Values(GoldenPeripheralRow{"English", "board877-en.asm", UiLanguage::English},
+                                         GoldenPeripheralRow{"French", "board877-fr.asm", UiLanguage::French}),
+                         testing_support::RowName{});
+
 // The 16F88 converts 1.00 V on AN0 against the references the project
 // names, with 2.50 V on RA3 and 0.50 V on RA2: each item of the references
 // must take the pin its words say, whatever VCFG bit encodes it.

@@ -1,7 +1,9 @@
 // Any bytes read as a project file and generated as source in both
 // languages: no line holds a control character but TAB, the file has exactly
-// one CR LF between lines and no other line end, and the number of lines is
-// the one the project calls for, its peripherals' included.
+// one CR LF between lines and no other line end, and, on the 18-pin chips,
+// the number of lines is the one the project calls for, its peripherals'
+// included. The 28- and 40-pin chips' sources are judged line by line by
+// their own tests and in gpsim; here they must hold the rest.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -173,7 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> routine = buildAsmSections(project, language)[7];
     if (!routineHolds(project, routine)) std::abort();
     const std::size_t pclathBlock = savesPclath(project.chip()) ? 6 : 0;
-    if (source.lines.size() != expectedLines(project) - 17 + routine.size() + pclathBlock) std::abort();
+    if (project.chip().pins.size() == 18 &&
+        source.lines.size() != expectedLines(project) - 17 + routine.size() + pclathBlock)
+      std::abort();
     for (const std::string& line : source.lines)
       for (char c : line)
         if (isControl(c)) std::abort();

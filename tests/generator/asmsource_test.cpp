@@ -10,6 +10,7 @@
 
 #include "projectfile/projectfile.h"
 #include "rules/completeness.h"
+#include "support/boardproject.h"
 #include "support/exampleproject.h"
 #include "support/paramname.h"
 #include "support/portfields.h"
@@ -200,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FamilyGoldenRow{"English", crystal628, kEn, "crystal628-en.asm"},
                     FamilyGoldenRow{"French", crystal628, kFr, "crystal628-fr.asm"},
                     FamilyGoldenRow{"PeripheralsEnglish", peripherals628, kEn, "peripherals628-en.asm"},
-                    FamilyGoldenRow{"PeripheralsFrench", peripherals628, kFr, "peripherals628-fr.asm"}),
+                    FamilyGoldenRow{"PeripheralsFrench", peripherals628, kFr, "peripherals628-fr.asm"},
+                    FamilyGoldenRow{"BoardEnglish", testing_support::boardProject, kEn, "board877-en.asm"},
+                    FamilyGoldenRow{"BoardFrench", testing_support::boardProject, kFr, "board877-fr.asm"}),
     testing_support::RowName{});
 
 struct FamilyFileRow {
@@ -224,7 +227,8 @@ TEST_P(FamilyFileTest, TheFamilysExampleIsSavedAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(GoldenProjectTest, FamilyFileTest,
                          testing::Values(FamilyFileRow{"Crystal", crystal628, "crystal628.mcq"},
-                                         FamilyFileRow{"Peripherals", peripherals628, "peripherals628.mcq"}),
+                                         FamilyFileRow{"Peripherals", peripherals628, "peripherals628.mcq"},
+                                         FamilyFileRow{"Board", testing_support::boardProject, "board877.mcq"}),
                          testing_support::RowName{});
 
 // The same project saved before the peripherals had records: it opens with
