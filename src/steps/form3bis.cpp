@@ -817,9 +817,15 @@ void TForm3bis::showPinNames() {
   const std::optional<Field> tx = project.peripheralPin(Peripheral::Usart, "RoleUsartTx");
   const int high = std::max(bitOf(rx), bitOf(tx));
   const int low = std::min(bitOf(rx), bitOf(tx));
+  // The pins' TRIS register: port B's on the 18-pin chips, port C's on the 16F87XA.
+  std::string trisName = "TRISB";
+  for (const Port& port : chip.ports)
+    for (const PortBit& bit : port.bits)
+      if (rx && bit.direction == *rx) trisName = std::string(port.trisName);
   const std::string tris = high == low + 1
-                               ? "TRISB<" + std::to_string(high) + ":" + std::to_string(low) + ">"
-                               : "TRISB<" + std::to_string(high) + "> = TRISB<" + std::to_string(low) + ">";
+                               ? trisName + "<" + std::to_string(high) + ":" + std::to_string(low) + ">"
+                               : trisName + "<" + std::to_string(high) + "> = " + trisName + "<" +
+                                     std::to_string(low) + ">";
   LabelUsartPins->setText(filled("LabelUsartPins", {pinName(rx), pinName(tx), tris}));
   keepSlashedNamesTogether(LabelUsartPins);
 

@@ -167,6 +167,17 @@ class Form3bisXaTest : public QObject {
     QVERIFY(!form_->findChild<QCheckBox*>(QStringLiteral("CheckBoxPspmode")));
   }
 
+  // The USART's pins are port C's here: the note names RC7, RC6 and TRISC.
+  void theUsartsNoteNamesPortC() {
+    project().setChip(ChipId::PIC16F877A);
+    QVERIFY(project().setSetting(Setting::UsartMode, usart::Asynchronous));
+    showPage(form_->TabSheetUSART);
+    const QString note = form_->LabelUsartPins->text();
+    QVERIFY2(note.contains(QStringLiteral("RC7")) && note.contains(QStringLiteral("RC6")), qPrintable(note));
+    QVERIFY2(note.contains(QStringLiteral("TRISC<7:6>")), qPrintable(note));
+    QVERIFY2(!note.contains(QStringLiteral("TRISB")), qPrintable(note));
+  }
+
   // The 16F877A's eight analog inputs, AN7 on RE2, by its PCFG codes; the
   // codes with AN5 to AN7 refused while the parallel slave port holds RE0
   // to RE2. The 16F88 has seven ANSEL boxes.
