@@ -69,9 +69,10 @@ std::vector<CatalogueRow> peripheralStepTable() {
      {"Horloge du Timer1 (TMR1ON, TMR1CS, T1OSCEN)"},
      {"Timer1 clock (TMR1ON, TMR1CS, T1OSCEN)"}},
     {"Form3bis", "RadioGroupTimer1", TextKind::Items, 0,
-     {"Arr\xEA" "t\xE9", "Horloge interne f OSC1 / 4", "Horloge externe sur RB6/T1CKI",
-      "Oscillateur 32,768 kHz sur RB6/RB7"},
-     {"Off", "Internal clock f OSC1 / 4", "External clock on RB6/T1CKI", "32.768 kHz oscillator on RB6/RB7"}},
+     // %1 and %2: the chip's pins of T1CKI/T1OSO and T1OSI.
+     {"Arr\xEA" "t\xE9", "Horloge interne f OSC1 / 4", "Horloge externe sur %1/T1CKI",
+      "Oscillateur 32,768 kHz sur %1/%2"},
+     {"Off", "Internal clock f OSC1 / 4", "External clock on %1/T1CKI", "32.768 kHz oscillator on %1/%2"}},
     {"Form3bis", "CheckBoxT1sync", TextKind::Caption, 0,
      {"Horloge externe synchronis\xE9" "e (T1SYNC = 0)"},
      {"External clock synchronised (T1SYNC = 0)"}},

@@ -829,6 +829,20 @@ void TForm3bis::showPinNames() {
   LabelUsartPins->setText(filled("LabelUsartPins", {pinName(rx), pinName(tx), tris}));
   keepSlashedNamesTogether(LabelUsartPins);
 
+  // Timer1's clock pins as the chip has them: RB6/RB7 on the 18-pin chips, RC0/RC1 on the 16F87XA.
+  if (const PeripheralRow* timer1 = chip.peripheral(Peripheral::Timer1)) {
+    std::optional<Field> clockIn;
+    std::optional<Field> crystalIn;
+    for (const PeripheralPin& pin : timer1->pins) {
+      if (pin.role == "RoleT1cki" && !clockIn) clockIn = pin.direction;
+      if (pin.role == "RoleT1osi" && !crystalIn) crystalIn = pin.direction;
+    }
+    const std::vector<std::string_view> items = TextCatalogue::items(kWindow, "RadioGroupTimer1", context_.language);
+    for (int i = 0; i < RadioGroupTimer1->count() && i < static_cast<int>(items.size()); ++i)
+      RadioGroupTimer1->button(i)->setText(
+          toQString(formatText(items[static_cast<std::size_t>(i)], {pinName(clockIn), pinName(crystalIn)})));
+  }
+
   // CCP1's modes name its pin, which CCPMX moves on the 16F87 and 16F88.
   for (const std::unique_ptr<CcpBox>& box : ccpBoxes_)
     box->showPin(pinName(project.peripheralPin(box->module().peripheral, pwmRole(chip, box->module()))));

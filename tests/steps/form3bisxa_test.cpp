@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <utility>
+
 #include <memory>
 
 #include "stepharness.h"
@@ -165,6 +167,23 @@ class Form3bisXaTest : public QObject {
     project().setChip(ChipId::PIC16F88);
     QCOMPARE(tabOf("TabSheetPSP"), -1);
     QVERIFY(!form_->findChild<QCheckBox*>(QStringLiteral("CheckBoxPspmode")));
+  }
+
+  // Timer1's clock comes in on RC0 and RC1 here, on RB6 and RB7 on the 18-pin chips.
+  void timer1sClockNamesItsPins() {
+    const std::pair<ChipId, QStringList> rows[] = {
+        {ChipId::PIC16F628A,
+         {QStringLiteral("External clock on RB6/T1CKI"), QStringLiteral("32.768 kHz oscillator on RB6/RB7")}},
+        {ChipId::PIC16F877A,
+         {QStringLiteral("External clock on RC0/T1CKI"), QStringLiteral("32.768 kHz oscillator on RC0/RC1")}},
+    };
+    setLanguage(UiLanguage::English);
+    for (const auto& [chip, items] : rows) {
+      project().setChip(chip);
+      QCOMPARE(form_->RadioGroupTimer1->items().mid(2), items);
+    }
+    setLanguage(UiLanguage::French);
+    QCOMPARE(form_->RadioGroupTimer1->items().at(3), QString::fromUtf8("Oscillateur 32,768 kHz sur RC0/RC1"));
   }
 
   // The USART's pins are port C's here: the note names RC7, RC6 and TRISC.
