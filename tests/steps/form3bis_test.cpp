@@ -363,6 +363,7 @@ class Form3bisTest : public QObject {
         {"LabelCcp1Mode", {"CCP1", "CCP1CON", "CCPR1"}},
         {"LabelCcpr1", {"CCP1", "CCP1CON", "CCPR1"}},
         {"RadioGroupVcfg", {"RA3", "RA2"}},
+        {"RadioGroupTimer1", {"RB6", "RB7"}},
     };
     // The voltage reference's names, the 16F88's CVRCON or the family's VRCON.
     const std::vector<std::string> reference = f88 ? std::vector<std::string>{"CVREF", "CVRCON", "CVR", "RA2"}
