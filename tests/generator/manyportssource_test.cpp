@@ -156,7 +156,7 @@ TEST_P(ManyPortsSourceTest, EveryRegisterIsWrittenInItsBank) {
 INSTANTIATE_TEST_SUITE_P(
     Chips, ManyPortsSourceTest,
     testing::Values(
-        // Rows: shared 0 to 15, bank 0 16 to 95, bank 1 96 to 174, bank 2 175 to 270, bank 3 271 to 366.
+        // Rows: shared 0 to 14, bank 0 15 to 94, bank 1 95 to 174, bank 2 175 to 270, bank 3 271 to 366.
         SourceRow{"FortyPinsEveryBank", chip40, {2, 20, 100, 175, 200, 300, 366}, {0, 1, 2, 3}},
         SourceRow{"FortyPinsFirstBanks", chip40, {3, 16, 95}, {0, 1}},
         SourceRow{"FortyPinsBank2Unwritten", chip40, {5, 96, 180, 290}, {0, 1, 2, 3}},
@@ -170,12 +170,13 @@ TEST(ManyPortsSourceTest, DeclaresThreeDigitAddressesAndPortEsUnusedBits) {
   const AsmSections english = buildAsmSections(p, UiLanguage::English);
   const std::vector<std::string>& variables = english[kVariableSection];
   for (const char* line :
-       {"\tCBLOCK 0x70\t; registers shared by all banks", "\tCBLOCK 0xA1", "\tCBLOCK 0x110", "\tCBLOCK 0x190",
+       {"\tCBLOCK 0x70\t; registers shared by all banks", "\tCBLOCK 0xA0\t; bank 1 registers",
+        "\tCBLOCK 0x110\t; bank 2 registers", "\tCBLOCK 0x190\t; bank 3 registers",
         "\tv175 : 1 \t; adress 0x110", "\tv271 : 1 \t; adress 0x190"})
     EXPECT_EQ(std::count(variables.begin(), variables.end(), line), 1) << line;
   for (const auto& [sections, line] :
        {std::pair{&english, "\t; port E bit 3 : unimplemented"},
-        std::pair{&french, "\t; bit 7 du port E : non impl\xE9ment\xE9"},
+        std::pair{&french, "\t; bit 3 du port E : non impl\xE9ment\xE9"},
         std::pair{&english, "\t; port A bit 6 : unimplemented"},
         std::pair{&english, "\t; port E bit 2 (RE2/CS/AN7) = 1 : configured as an input"}}) {
     const std::vector<std::string>& init = (*sections)[kInitSection];

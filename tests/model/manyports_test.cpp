@@ -73,8 +73,8 @@ TEST(ManyPortsTest, VariableAddressesPastFFHaveThreeDigits) {
     int row;
     std::string_view address;
   };
-  // The shared block, then banks 0 to 3; bank 1 leaves 0xA0 to PCLATH_TEMP.
-  for (const Row& row : {Row{0, "70"}, Row{15, "7F"}, Row{16, "20"}, Row{95, "6F"}, Row{96, "A1"},
+  // The shared block but 0x7F, PCLATH_TEMP's, then banks 0 to 3.
+  for (const Row& row : {Row{0, "70"}, Row{14, "7E"}, Row{15, "20"}, Row{94, "6F"}, Row{95, "A0"},
                          Row{174, "EF"}, Row{175, "110"}, Row{270, "16F"}, Row{271, "190"}, Row{366, "1EF"}})
     EXPECT_EQ(p.gpr()[static_cast<std::size_t>(row.row)].address, row.address) << row.row;
   EXPECT_EQ(p.gpr().size(), static_cast<std::size_t>(chip40().variableRows));

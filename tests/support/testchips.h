@@ -1,9 +1,8 @@
 #pragma once
-// Rows of a 28-pin and a 40-pin chip, the 16F876A's and the 16F877A's pins,
-// ports and register addresses, built for the tests only and never listed in
-// allChips(): they show that a chip of three or five ports, four banks and
-// variables past 0xFF goes through the model, the pin view and the generator
-// as a row of data. Their rows have no peripherals and no texts of their own.
+// The 28-pin and the 40-pin chip (the 16F876A and the 16F877A), for the
+// tests that show a chip of three or five ports, four banks and variables
+// past 0xFF going through the model, the pin view and the generator as a
+// row of data; and complete projects on any chip.
 
 #include <vector>
 
