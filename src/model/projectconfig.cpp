@@ -568,12 +568,14 @@ void ProjectConfig::setDispatch(bool on) {
 
 int ProjectConfig::subscribe(Listener listener) {
   const int id = nextListenerId_++;
-  listeners_.emplace_back(id, std::move(listener));
+  listeners_.emplace_back(id, std::make_shared<const Listener>(std::move(listener)));
+  ++listenerGeneration_;
   return id;
 }
 
 void ProjectConfig::unsubscribe(int id) {
   std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+  ++listenerGeneration_;
 }
 
 void ProjectConfig::changeTogether(const std::function<void()>& change) {
@@ -601,13 +603,26 @@ void ProjectConfig::notify(const Change& c) {
     return;
   }
   // A listener may unsubscribe while being told, itself or another (a view
-  // it deletes): iterate over a copy, and tell only those still subscribed.
-  const auto current = listeners_;
-  for (const auto& entry : current) {
-    const int id = entry.first;
-    const bool subscribed =
-        std::any_of(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
-    if (subscribed) entry.second(c);
+  // it deletes), or subscribe a new one: those still subscribed that were
+  // there when the change came are told, in the order they came. The list
+  // is walked in place (a chip switch tells hundreds of views hundreds of
+  // changes); where it changed meanwhile, the walk goes on after the id
+  // just told, the ids being in ascending order.
+  if (listeners_.empty()) return;
+  const int last = listeners_.back().first;
+  std::size_t i = 0;
+  while (i < listeners_.size() && listeners_[i].first <= last) {
+    const int id = listeners_[i].first;
+    const std::shared_ptr<const Listener> listener = listeners_[i].second;
+    const std::uint64_t generation = listenerGeneration_;
+    (*listener)(c);
+    if (listenerGeneration_ == generation) {
+      ++i;
+      continue;
+    }
+    i = static_cast<std::size_t>(std::upper_bound(listeners_.begin(), listeners_.end(), id,
+                                                  [](int wanted, const auto& l) { return wanted < l.first; }) -
+                                 listeners_.begin());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -249,8 +250,12 @@ class ProjectConfig {
   std::vector<EepromRow> eeprom_;
   std::vector<DelayRow> delays_;
 
-  std::vector<std::pair<int, Listener>> listeners_;
+  // By id, ascending (ids only grow); shared, so that a listener told of a
+  // change outlives its own unsubscribing meanwhile.
+  std::vector<std::pair<int, std::shared_ptr<const Listener>>> listeners_;
   int nextListenerId_ = 1;
+  // Counts subscriptions and unsubscriptions, so that a change told knows the list moved.
+  std::uint64_t listenerGeneration_ = 0;
   int togetherDepth_ = 0;
   bool heldChange_ = false;
   bool heldChip_ = false;

@@ -173,12 +173,13 @@ class UiBench : public QObject {
     QVERIFY(program->dialogs.questions.empty());
   }
 
-  // To and from the 40-pin test row (ports A to E, 40 pins in the pin view)
-  // and a 16F628A, with the pin view open, to the end of the repaint.
+  // To and from the 16F877A (ports A to E, 40 pins in the pin view, eight
+  // pages in step 3 bis) and a 16F628A, with the pin view open, to the end
+  // of the repaint.
   void chipSwitchForty_data() {
     QTest::addColumn<bool>("toForty");
-    QTest::newRow("16F628A to the 40-pin row") << true;
-    QTest::newRow("the 40-pin row to 16F628A") << false;
+    QTest::newRow("16F628A to the 16F877A") << true;
+    QTest::newRow("the 16F877A to 16F628A") << false;
   }
 
   void chipSwitchForty() {

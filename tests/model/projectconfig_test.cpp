@@ -191,6 +191,31 @@ TEST(ProjectConfigTest, AListenerUnsubscribedByAnotherWhileToldHearsNoMore) {
   p.unsubscribe(first);
 }
 
+// A listener that unsubscribes itself while told, one that subscribes a new
+// view: those after them are still told once, in order; the new one hears
+// from the next change on.
+TEST(ProjectConfigTest, ListenersComingAndGoingWhileToldKeepTheOthersInOrder) {
+  ProjectConfig p;
+  std::vector<std::string> heard;
+  int self = 0;
+  int added = 0;
+  self = p.subscribe([&](const Change&) {
+    heard.push_back("self");
+    p.unsubscribe(self);
+  });
+  const int adder = p.subscribe([&](const Change&) {
+    heard.push_back("adder");
+    if (added == 0) added = p.subscribe([&](const Change&) { heard.push_back("added"); });
+  });
+  const int last = p.subscribe([&](const Change&) { heard.push_back("last"); });
+  p.setDispatch(!p.dispatch());
+  EXPECT_EQ(heard, (std::vector<std::string>{"self", "adder", "last"}));
+  heard.clear();
+  p.setDispatch(!p.dispatch());
+  EXPECT_EQ(heard, (std::vector<std::string>{"adder", "last", "added"}));
+  for (int id : {adder, last, added}) p.unsubscribe(id);
+}
+
 // Many changes made together reach the listeners as one Whole change, after
 // every rule has run, so that a view shows the final state once.
 class ChangeTogetherTest : public testing::Test {
