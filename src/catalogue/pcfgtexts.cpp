@@ -36,6 +36,9 @@ std::vector<CatalogueRow> pcfgTable() {
     {"ChipSwitch", "AnalogInputs", TextKind::Caption, 0,
      {"- les entr\xE9" "es analogiques %1 du convertisseur (absentes du PIC %2)"},
      {"- the ADC's analog inputs %1 (the PIC %2 has none)"}},
+    {"ChipSwitch", "AnalogInputsMoved", TextKind::Caption, 0,
+     {"- les entr\xE9" "es analogiques %1 du convertisseur (sur d'autres broches du PIC %2)"},
+     {"- the ADC's analog inputs %1 (on other pins of the PIC %2)"}},
 
     // The completeness check.
     {"Missing", "AdcPcfgNoCode", TextKind::Caption, 0,

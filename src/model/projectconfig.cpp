@@ -34,6 +34,14 @@ bool contains(std::span<const int> values, int v) {
 
 // Whether a CMCON mode set on one chip means another mode on the next:
 // the modes between reset (000) and off (111) differ where their texts do.
+// The ANn both chips have on the same pin, bit n.
+int sameAnalogInputs(const Chip& from, const Chip& to) {
+  int same = 0;
+  for (std::size_t n = 0; n < from.analogPins.size() && n < to.analogPins.size(); ++n)
+    if (from.analogPins[n] == to.analogPins[n]) same |= 1 << n;
+  return same;
+}
+
 bool comparatorModeLost(const Chip& from, const Chip& to, int mode) {
   return from.peripheral(Peripheral::Comparators) && to.peripheral(Peripheral::Comparators) &&
          from.comparatorTexts != to.comparatorTexts && mode != 0 && mode != kComparatorsOff;
@@ -463,10 +471,12 @@ std::vector<SwitchLoss> ProjectConfig::switchLosses(ChipId id) const {
       loss.peripheral = row.id;
       losses.push_back(loss);
     }
-  // ADC inputs, or the channel, beyond the other chip's channels.
+  // ADC inputs, or the channel, that the other chip lacks or has on another
+  // pin (AN4 is RA4 on the 16F88, RA5 on the 16F877A).
   if (chip_->has(Setting::Ansel) && next.has(Setting::Ansel)) {
-    int lost = setting(Setting::Ansel) >> next.analogPins.size() << next.analogPins.size();
-    if (setting(Setting::AdcOn) && setting(Setting::AdcChannel) >= static_cast<int>(next.analogPins.size()))
+    const int kept = sameAnalogInputs(*chip_, next);
+    int lost = setting(Setting::Ansel) & ~kept;
+    if (setting(Setting::AdcOn) && !(kept >> setting(Setting::AdcChannel) & 1))
       lost |= 1 << setting(Setting::AdcChannel);
     if (lost != 0) losses.push_back({SwitchLoss::Kind::AnalogInputs, Field::CP, lost});
   }
@@ -512,10 +522,10 @@ void ProjectConfig::setChip(const Chip& next) {
     settings_[static_cast<std::size_t>(index(Setting::Cis))] = 0;
   }
   if (next.has(Setting::Ansel)) {
-    const int channels = static_cast<int>(next.analogPins.size());
-    settings_[static_cast<std::size_t>(index(Setting::Ansel))] &= (1 << channels) - 1;
+    const int kept = before.has(Setting::Ansel) ? sameAnalogInputs(before, next) : (1 << next.analogPins.size()) - 1;
+    settings_[static_cast<std::size_t>(index(Setting::Ansel))] &= kept;
     int& channel = settings_[static_cast<std::size_t>(index(Setting::AdcChannel))];
-    if (channel >= channels) channel = 0;
+    if (!(kept >> channel & 1)) channel = 0;
   }
   switching_ = true;
   notify({Change::Kind::Chip});

@@ -44,7 +44,9 @@ std::string lossLine(const ProjectConfig& project, const Chip& to, const SwitchL
       std::string inputs;
       for (int n = 0; n < 8; ++n)
         if (loss.first >> n & 1) inputs += (inputs.empty() ? "AN" : ", AN") + std::to_string(n);
-      return formatText(text("AnalogInputs", language), {inputs, to.name});
+      // Inputs the other chip has, but on other pins (the 16F88's AN4 to AN6 on the 16F877A).
+      const bool moved = loss.first >> to.analogPins.size() == 0;
+      return formatText(text(moved ? "AnalogInputsMoved" : "AnalogInputs", language), {inputs, to.name});
     }
     case SwitchLoss::Kind::ComparatorMode: {
       const std::string code = {static_cast<char>('0' + (loss.first >> 2 & 1)),

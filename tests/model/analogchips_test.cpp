@@ -269,5 +269,20 @@ TEST(AnalogChipsTest, TheSwitchTo876ADropsAn5ToAn7) {
   EXPECT_TRUE(p.pinClaim(Field::TRISA_RA5));
 }
 
+// The 16F88's AN4 is RA4, the 16F877A's RA5: an input on a pin the other
+// chip calls by another channel is dropped, not moved onto that pin.
+TEST(AnalogChipsTest, TheSwitchFrom88KeepsOnlyTheInputsOnTheSamePins) {
+  ProjectConfig p = projectOf(ChipId::PIC16F88);
+  ASSERT_TRUE(p.setSetting(Setting::AdcOn, 1));
+  ASSERT_TRUE(p.setSetting(Setting::Ansel, 0x13));  // AN0, AN1, AN4 (RA4)
+  ASSERT_TRUE(p.setSetting(Setting::AdcChannel, 4));
+  p.setChip(ChipId::PIC16F877A);
+  EXPECT_EQ(p.setting(Setting::Ansel), 0x03);
+  EXPECT_NE(p.setting(Setting::AdcChannel), 4);
+  EXPECT_FALSE(p.pinClaim(Field::TRISA_RA5)) << "RA5 was no analog pin";
+  EXPECT_FALSE(p.pinClaim(Field::TRISA_RA4));
+  EXPECT_TRUE(p.pinClaim(Field::TRISA_RA1));
+}
+
 }  // namespace
 }  // namespace tavrune

@@ -136,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Passer au PIC 16F876A effacera :\n"
                     "- les entr\xE9" "es analogiques AN5, AN6, AN7 du convertisseur (absentes du PIC 16F876A)" +
                         kFrenchTail},
+        // The 16F88's AN4 to AN6 are RA4, RB6 and RB7; the 16F877A's RA5, RE0 and RE1.
+        QuestionRow{"AnalogInputsOnOtherPins", ChipId::PIC16F88,
+                    [](ProjectConfig& p) {
+                      p.setSetting(Setting::AdcOn, 1);
+                      p.setSetting(Setting::Ansel, 0x31);
+                      p.setSetting(Setting::AdcChannel, 0);
+                    },
+                    ChipId::PIC16F877A, UiLanguage::English,
+                    "Switching to the PIC 16F877A will clear:\n"
+                    "- the ADC's analog inputs AN4, AN5 (on other pins of the PIC 16F877A)" +
+                        kEnglishTail},
         // The parallel slave port and CCP2 are named as the 16F628A lacks them.
         QuestionRow{"ThePspTheSmallerChipsLack", ChipId::PIC16F877A,
                     [](ProjectConfig& p) { p.setSetting(Setting::PspOn, 1); }, ChipId::PIC16F876A,
