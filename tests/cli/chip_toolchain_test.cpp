@@ -678,13 +678,9 @@ TEST_P(GoldenPeripheralTest, TheChipEndsAsChosen) {
   ASSERT_TRUE(source) << row.file;
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  const std::optional<std::string> listing = assemble(dir, *source);
-  ASSERT_TRUE(listing);
-  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(row.language));
-  ASSERT_TRUE(main);
-  std::ostringstream commands;
-  commands << "break e 0x" << std::hex << *main << "\nrun\ndump\nquit\n";
-  const std::string sim = simulate(dir, chipOf(ChipId::PIC16F628A), commands.str());
+  const std::optional<std::string> run = runToMain(dir, *source, chipOf(ChipId::PIC16F628A), row.language, "dump\nquit\n");
+  ASSERT_TRUE(run);
+  const std::string& sim = *run;
   ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
   const Dumps dumps = readDumps(sim);
   const PeripheralRegister expected[] = {
@@ -736,13 +732,9 @@ TEST_P(GoldenBoardTest, TheChipEndsAsChosen) {
   ASSERT_TRUE(source) << row.file;
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  const std::optional<std::string> listing = assemble(dir, *source);
-  ASSERT_TRUE(listing);
-  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(row.language));
-  ASSERT_TRUE(main);
-  std::ostringstream commands;
-  commands << "break e 0x" << std::hex << *main << "\nrun\ndump\nquit\n";
-  const std::string sim = simulate(dir, chipOf(ChipId::PIC16F877A), commands.str());
+  const std::optional<std::string> run = runToMain(dir, *source, chipOf(ChipId::PIC16F877A), row.language, "dump\nquit\n");
+  ASSERT_TRUE(run);
+  const std::string& sim = *run;
   ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
   const Dumps dumps = readDumps(sim);
   const PeripheralRegister expected[] = {

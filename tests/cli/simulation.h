@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "cli/process.h"
 #include "cli/toolreading.h"
 #include "support/tempfolder.h"
+#include "support/usercode.h"
 
 namespace tavrune {
 
@@ -87,6 +89,22 @@ class ChipToolchain : public testing::Test {
     const auto simulated = testing_support::runProcess(gpsim_, arguments, options);
     EXPECT_TRUE(simulated.finished) << "gpsim did not end";
     return simulated.out + simulated.err;
+  }
+
+  // Assembles source in dir and runs it to the main program's label, where
+  // the commands run: gpsim's output, or nullopt where the source does not
+  // assemble or has no such label.
+  static std::optional<std::string> runToMain(const testing_support::TempFolder& dir, const std::string& source,
+                                              const Chip& chip, UiLanguage language,
+                                              const std::string& commands) {
+    const std::optional<std::string> listing = assemble(dir, source);
+    if (!listing) return std::nullopt;
+    const std::optional<int> main = testing_support::symbolAddress(*listing, testing_support::mainLabel(language));
+    EXPECT_TRUE(main) << "no " << testing_support::mainLabel(language) << " in the listing";
+    if (!main) return std::nullopt;
+    std::ostringstream run;
+    run << "break e 0x" << std::hex << *main << "\nrun\n" << commands;
+    return simulate(dir, chip, run.str());
   }
 
   static inline std::string gpasm_;

@@ -291,13 +291,10 @@ TEST_P(XaPeripheralTest, InitialisedChipHoldsThePeripherals) {
   ASSERT_FALSE(source.incomplete);
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  const std::optional<std::string> listing = assemble(dir, joinAsmLines(source.lines));
-  ASSERT_TRUE(listing);
-  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(row.language));
-  ASSERT_TRUE(main);
-  std::ostringstream commands;
-  commands << "break e 0x" << std::hex << *main << "\nrun\ndump\nquit\n";
-  const std::string sim = simulate(dir, p.chip(), commands.str());
+  const std::optional<std::string> run =
+      runToMain(dir, joinAsmLines(source.lines), p.chip(), row.language, "dump\nquit\n");
+  ASSERT_TRUE(run);
+  const std::string& sim = *run;
   ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
   const Dumps dumps = readDumps(sim);
   const std::map<std::string_view, int> trisAddress{
@@ -353,18 +350,16 @@ TEST_P(XaPwmTest, BothPwmsShareTimer2sPeriodWithTheirOwnDuty) {
   ASSERT_FALSE(source.incomplete);
   testing_support::TempFolder dir;
   ASSERT_TRUE(dir.isValid());
-  const std::optional<std::string> listing = assemble(dir, joinAsmLines(source.lines));
-  ASSERT_TRUE(listing);
-  const std::optional<int> main = symbolAddress(*listing, testing_support::mainLabel(UiLanguage::English));
-  ASSERT_TRUE(main);
   // From the main program on, the cycle count and PORTC after each
   // instruction (a goto takes two cycles), over some four periods and a half.
   constexpr int kSamples = 150;
   std::ostringstream commands;
-  commands << "break e 0x" << std::hex << *main << "\nrun\n";
   for (int i = 0; i < kSamples; ++i) commands << "step\ncycles\nportc\n";
   commands << "quit\n";
-  const std::string sim = simulate(dir, p.chip(), commands.str());
+  const std::optional<std::string> run =
+      runToMain(dir, joinAsmLines(source.lines), p.chip(), UiLanguage::English, commands.str());
+  ASSERT_TRUE(run);
+  const std::string& sim = *run;
   ASSERT_TRUE(has(sim, "Hit a Breakpoint!")) << sim;
   const std::vector<int> portc = testing_support::registerValues(sim, "portc");
   const std::vector<long> cycles = cyclesOf(sim);
