@@ -317,29 +317,15 @@ const Catalogue& catalogue() {
     c.menuEnd = c.rows.size();
     append(stepRows());
     c.own = ownTextRows();
-    std::vector<CatalogueRow> pins = portStepRows();
-    std::move(pins.begin(), pins.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> chips = analogAndClockRows();
-    std::move(chips.begin(), chips.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> interrupts = interruptTable();
-    std::move(interrupts.begin(), interrupts.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> delays = delayTable();
-    std::move(delays.begin(), delays.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> ccp = ccpModuleTable();
-    std::move(ccp.begin(), ccp.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> xa = chip87xTable();
-    std::move(xa.begin(), xa.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> pcfg = pcfgTable();
-    std::move(pcfg.begin(), pcfg.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> mssp = msspTable();
-    std::move(mssp.begin(), mssp.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> psp = pspTable();
-    std::move(psp.begin(), psp.end(), std::back_inserter(c.own));
+    auto own = [&c](std::vector<CatalogueRow> table) {
+      std::move(table.begin(), table.end(), std::back_inserter(c.own));
+    };
+    for (auto* table : {portStepRows, analogAndClockRows, interruptTable, delayTable, ccpModuleTable, chip87xTable,
+                        pcfgTable, msspTable, pspTable})
+      own(table());
     c.peripheralBegin = c.own.size();
-    std::vector<CatalogueRow> peripherals = peripheralStepTable();
-    std::move(peripherals.begin(), peripherals.end(), std::back_inserter(c.own));
-    std::vector<CatalogueRow> pspStep = pspStepTable();
-    std::move(pspStep.begin(), pspStep.end(), std::back_inserter(c.own));
+    own(peripheralStepTable());
+    own(pspStepTable());
     for (const auto* table : {&c.rows, &c.own})
       for (const CatalogueRow& row : *table)
         c.index.try_emplace(keyOf(row.window, row.control, row.kind, row.column), &row);
@@ -401,21 +387,19 @@ std::span<const CatalogueRow> TextCatalogue::menuRows() {
 
 std::span<const CatalogueRow> TextCatalogue::windowRows(std::string_view window) {
   const Catalogue& c = catalogue();
-  const std::span<const CatalogueRow> all(c.rows);
-  auto inMenu = [&c](std::size_t i) { return i >= c.menuBegin && i < c.menuEnd; };
-  // A window's rows stand together; Form1's own rows come right after the menu.
-  std::size_t begin = 0;
-  while (begin < all.size() && (inMenu(begin) || all[begin].window != window)) ++begin;
-  std::size_t end = begin;
-  while (end < all.size() && !inMenu(end) && all[end].window == window) ++end;
-  if (begin < all.size()) return all.subspan(begin, end - begin);
-  // A window of the program's own (the steps of ports C to E): its rows stand together there.
-  const std::span<const CatalogueRow> own(c.own);
-  begin = 0;
-  while (begin < own.size() && own[begin].window != window) ++begin;
-  end = begin;
-  while (end < own.size() && own[end].window == window) ++end;
-  return own.subspan(begin, end - begin);
+  // A window's rows stand together, outside the menu (Form1's own rows come
+  // right after it); a window of the program's own (the steps of ports C to
+  // E) has them among the own rows.
+  const auto rowsOf = [window](std::span<const CatalogueRow> all, std::size_t skipBegin, std::size_t skipEnd) {
+    const auto skipped = [&](std::size_t i) { return i >= skipBegin && i < skipEnd; };
+    std::size_t begin = 0;
+    while (begin < all.size() && (skipped(begin) || all[begin].window != window)) ++begin;
+    std::size_t end = begin;
+    while (end < all.size() && !skipped(end) && all[end].window == window) ++end;
+    return all.subspan(begin, end - begin);
+  };
+  const std::span<const CatalogueRow> rows = rowsOf(c.rows, c.menuBegin, c.menuEnd);
+  return rows.empty() ? rowsOf(c.own, 0, 0) : rows;
 }
 
 }  // namespace tavrune

@@ -819,26 +819,24 @@ constexpr ChipPin k877Pins[] = {
     {40, "RB7/PGD", Field::TRISB_RB7, "", ""},
 };
 
-// Every register the source may write, at the header's address; the 16F876A
-// lacks ports D and E.
-#define TAVRUNE_87X_REGISTERS(PORTS_DE, TRIS_DE)                                                         \
-  {"TMR0", 0x01, 0}, {"PORTA", 0x05, 0}, {"PORTB", 0x06, 0}, {"PORTC", 0x07, 0}, PORTS_DE{"INTCON", 0x0B, 0}, \
-      {"PIR1", 0x0C, 0}, {"PIR2", 0x0D, 0}, {"TMR1L", 0x0E, 0}, {"TMR1H", 0x0F, 0}, {"T1CON", 0x10, 0},      \
-      {"T2CON", 0x12, 0}, {"SSPBUF", 0x13, 0}, {"SSPCON", 0x14, 0}, {"CCPR1L", 0x15, 0},                     \
-      {"CCPR1H", 0x16, 0}, {"CCP1CON", 0x17, 0}, {"RCSTA", 0x18, 0}, {"CCPR2L", 0x1B, 0},                    \
-      {"CCPR2H", 0x1C, 0}, {"CCP2CON", 0x1D, 0}, {"ADRESH", 0x1E, 0}, {"ADCON0", 0x1F, 0},                   \
-      {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1}, {"TRISB", 0x86, 1}, {"TRISC", 0x87, 1}, TRIS_DE{"PIE1", 0x8C, 1}, \
-      {"PIE2", 0x8D, 1}, {"SSPCON2", 0x91, 1}, {"PR2", 0x92, 1}, {"SSPADD", 0x93, 1}, {"SSPSTAT", 0x94, 1},  \
-      {"TXSTA", 0x98, 1}, {"SPBRG", 0x99, 1}, {"CMCON", 0x9C, 1}, {"CVRCON", 0x9D, 1}, {"ADRESL", 0x9E, 1},  \
-      {"ADCON1", 0x9F, 1}, {"EEDATA", 0x10C, 2}, {"EEADR", 0x10D, 2}, {"EEDATH", 0x10E, 2},                  \
-      {"EEADRH", 0x10F, 2}, {"EECON1", 0x18C, 3}, {"EECON2", 0x18D, 3}
-#define TAVRUNE_877_PORTS {"PORTD", 0x08, 0}, {"PORTE", 0x09, 0},
-#define TAVRUNE_877_TRIS {"TRISD", 0x88, 1}, {"TRISE", 0x89, 1},
-constexpr ChipRegister k876Registers[] = {TAVRUNE_87X_REGISTERS(, )};
-constexpr ChipRegister k877Registers[] = {TAVRUNE_87X_REGISTERS(TAVRUNE_877_PORTS, TAVRUNE_877_TRIS)};
-#undef TAVRUNE_87X_REGISTERS
-#undef TAVRUNE_877_PORTS
-#undef TAVRUNE_877_TRIS
+// Every register the source may write, at the header's address; ports D
+// and E's come last, as the 16F876A lacks them.
+constexpr ChipRegister k877Registers[] = {
+    {"TMR0", 0x01, 0},       {"PORTA", 0x05, 0},   {"PORTB", 0x06, 0},   {"PORTC", 0x07, 0},
+    {"INTCON", 0x0B, 0},     {"PIR1", 0x0C, 0},    {"PIR2", 0x0D, 0},    {"TMR1L", 0x0E, 0},
+    {"TMR1H", 0x0F, 0},      {"T1CON", 0x10, 0},   {"T2CON", 0x12, 0},   {"SSPBUF", 0x13, 0},
+    {"SSPCON", 0x14, 0},     {"CCPR1L", 0x15, 0},  {"CCPR1H", 0x16, 0},  {"CCP1CON", 0x17, 0},
+    {"RCSTA", 0x18, 0},      {"CCPR2L", 0x1B, 0},  {"CCPR2H", 0x1C, 0},  {"CCP2CON", 0x1D, 0},
+    {"ADRESH", 0x1E, 0},     {"ADCON0", 0x1F, 0},  {"OPTION_REG", 0x81, 1}, {"TRISA", 0x85, 1},
+    {"TRISB", 0x86, 1},      {"TRISC", 0x87, 1},   {"PIE1", 0x8C, 1},    {"PIE2", 0x8D, 1},
+    {"SSPCON2", 0x91, 1},    {"PR2", 0x92, 1},     {"SSPADD", 0x93, 1},  {"SSPSTAT", 0x94, 1},
+    {"TXSTA", 0x98, 1},      {"SPBRG", 0x99, 1},   {"CMCON", 0x9C, 1},   {"CVRCON", 0x9D, 1},
+    {"ADRESL", 0x9E, 1},     {"ADCON1", 0x9F, 1},  {"EEDATA", 0x10C, 2}, {"EEADR", 0x10D, 2},
+    {"EEDATH", 0x10E, 2},    {"EEADRH", 0x10F, 2}, {"EECON1", 0x18C, 3}, {"EECON2", 0x18D, 3},
+    {"PORTD", 0x08, 0},      {"PORTE", 0x09, 0},   {"TRISD", 0x88, 1},   {"TRISE", 0x89, 1},
+};
+constexpr std::span<const ChipRegister> k876Registers = std::span(k877Registers).first(std::size(k877Registers) - 4);
+static_assert(k877Registers[std::size(k877Registers) - 4].name == "PORTD");
 
 // The comparator modes of the 16F87XA, not the family's: C1 reads RA0 (VIN-)
 // against RA3 (VIN+), C2 RA1 against RA2, or RA3 in the common reference
@@ -977,7 +975,8 @@ constexpr PeripheralPin k877PspPins[] = {
     {Setting::PspOn, kOn, Field::TRISE_RE0, false, "RolePspRd", kPspif},
 };
 
-constexpr PeripheralRow k876Peripherals[] = {
+// The 16F876A's are the 16F877A's but the parallel slave port, the last.
+constexpr PeripheralRow k877Peripherals[] = {
     {Peripheral::Comparators, "Comparators", Setting::ComparatorMode, kComparatorsOffModes,
      kComparatorRegisters, k87xComparatorPins},
     {Peripheral::Vref, "CVREF", Setting::VrefOn, kOff, kCvrefRegisters, kCvrefPins},
@@ -988,12 +987,11 @@ constexpr PeripheralRow k876Peripherals[] = {
     {Peripheral::Ccp2, "CCP2", Setting::Ccp2Mode, kOff, kCcp2Registers, k87xCcp2Pins},
     {Peripheral::Mssp, "MSSP", Setting::SspMode, kOff, kSspRegisters, k87xMsspPins},
     {Peripheral::Adc, "ADC", Setting::AdcOn, kOff, k87xAdcRegisters, k87xAdcPins},
-};
-constexpr PeripheralRow k877Peripherals[] = {
-    k876Peripherals[0], k876Peripherals[1], k876Peripherals[2], k876Peripherals[3], k876Peripherals[4],
-    k876Peripherals[5], k876Peripherals[6], k876Peripherals[7], k876Peripherals[8],
     {Peripheral::Psp, "PSP", Setting::PspOn, kOff, kPspRegisters, k877PspPins},
 };
+constexpr std::span<const PeripheralRow> k876Peripherals =
+    std::span(k877Peripherals).first(std::size(k877Peripherals) - 1);
+static_assert(k877Peripherals[std::size(k877Peripherals) - 1].id == Peripheral::Psp);
 
 // PIE1 then PIE2, each highest bit first; PSPIE on the 16F877A only.
 constexpr PeripheralInterrupt k877Interrupts[] = {

@@ -39,6 +39,19 @@ constexpr int kOscillatorColumnHeight = 176;
 constexpr int kSpeedHeight = 64;
 constexpr int kSpeedColumns = 4;
 
+// WRT's items of the 16F87 and 16F88; a chip whose header names other ranges
+// gives its own (ConfigSetting::item).
+QStringList wrtItems(const Chip& chip) {
+  for (const ConfigWord& word : chip.configWords)
+    for (const ConfigField& f : word.fields)
+      if (f.field == Field::WRT && !f.settings.empty() && !f.settings.front().item.empty()) {
+        QStringList items;
+        for (const ConfigSetting& setting : f.settings) items.append(toQString(setting.item));
+        return items;
+      }
+  return {QStringLiteral("OFF"), QStringLiteral("0x000-0x0FF"), QStringLiteral("0x000-0x7FF"), QStringLiteral("ALL")};
+}
+
 }  // namespace
 
 TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), context_(context) {
@@ -78,9 +91,7 @@ TForm2::TForm2(AppContext& context, QWidget* parent) : StepWindow(2, parent), co
   RadioGroup1CCPMX = fuseGroup("RadioGroup1CCPMX", QStringLiteral("CCPMX (CCP1 Pin Selection bit)"),
                                {QStringLiteral("RB0"), QStringLiteral("RB3")}, Field::CCPMX, {});
   RadioGroup1WRT = fuseGroup("RadioGroup1WRT", QStringLiteral("WRT (Flash Program Memory Write Enable bits)"),
-                             {QStringLiteral("OFF"), QStringLiteral("0x000-0x0FF"),
-                              QStringLiteral("0x000-0x7FF"), QStringLiteral("ALL")},
-                             Field::WRT, {});
+                             wrtItems(chipOf(ChipId::PIC16F88)), Field::WRT, {});
   RadioGroup1WRT->setColumns(4);
   wrt_ = bindings_.back();
   RadioGroup1DEBUG = fuseGroup("RadioGroup1DEBUG", QStringLiteral("DEBUG (In-Circuit Debugger Mode bit)"),
@@ -181,14 +192,7 @@ void TForm2::showChip(UiLanguage language) {
     items.append(toQString(item));
   if (RadioGroup1OSC->items() != items) oscillator_->replaceItems(items);
   // WRT's ranges as the chip's program memory has them (8K words: a quarter, half).
-  QStringList wrt{QStringLiteral("OFF"), QStringLiteral("0x000-0x0FF"), QStringLiteral("0x000-0x7FF"),
-                  QStringLiteral("ALL")};
-  for (const ConfigWord& word : chip.configWords)
-    for (const ConfigField& f : word.fields)
-      if (f.field == Field::WRT && !f.settings.empty() && !f.settings.front().item.empty()) {
-        wrt.clear();
-        for (const ConfigSetting& setting : f.settings) wrt.append(toQString(setting.item));
-      }
+  const QStringList wrt = wrtItems(chip);
   if (RadioGroup1WRT->items() != wrt) wrt_->replaceItems(wrt);
 
   QStringList frequencies;
