@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,6 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
                     I2cCase{"At4MHz1MHzHeldAt1", 4e6, 1'000'000, {1, 500'000, -50, true}},
                     I2cCase{"At20MHz10kHzHeldAt127", 20e6, 10'000, {127, 39'062.5, 290.63, true}}),
     testing_support::RowName{});
+
+// Against every SSPADD the register holds: the one chosen makes the divider
+// 4 (SSPADD + 1) nearest Fosc / F, a tie going to the slower clock, for
+// every rate wanted from 5 kHz to 1 MHz at the usual clocks.
+TEST(I2cRateTest, IsTheNearestOfEverySspadd) {
+  for (double fosc : {1e6, 4e6, 8e6, 10e6, 20e6})
+    for (int wanted = 5'000; wanted <= 1'000'000; wanted += 997) {
+      const double divider = fosc / (4.0 * wanted);
+      int best = kSspaddMin;
+      for (int n = kSspaddMin; n <= kSspaddMax; ++n) {
+        const double gap = std::abs(n + 1 - divider);
+        const double bestGap = std::abs(best + 1 - divider);
+        if (gap < bestGap - 1e-9 || (std::abs(gap - bestGap) <= 1e-9 && n > best)) best = n;
+      }
+      const std::optional<I2cResult> r = i2cRate(fosc, wanted);
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->sspadd, best) << fosc << " Hz, " << wanted << " Hz wanted";
+    }
+}
 
 TEST(I2cRateTest, NeedsAFrequencyAndARate) {
   EXPECT_FALSE(i2cRate(0, 100'000));
