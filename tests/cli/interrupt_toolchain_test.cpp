@@ -318,7 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodRow{"F648AInPage1OneToEight", ChipId::PIC16F648A, 20'000'000, 3, 53036},
                     PeriodRow{"F648AInPage1OneToFour", ChipId::PIC16F648A, 4'000'000, 2, 60001},
                     PeriodRow{"F88OneToEight", ChipId::PIC16F88, 20'000'000, 3, 53039},
-                    PeriodRow{"F88OneToOne", ChipId::PIC16F88, 4'000'000, 0, 45536}),
+                    PeriodRow{"F88OneToOne", ChipId::PIC16F88, 4'000'000, 0, 45536},
+                    // PCLATH kept in the shared block: fewer cycles before the stop.
+                    PeriodRow{"F877AInPage1OneToOne", ChipId::PIC16F877A, 20'000'000, 0, 15536},
+                    PeriodRow{"F877AInPage1OneToTwo", ChipId::PIC16F877A, 4'000'000, 1, 50001},
+                    PeriodRow{"F876AInPage1OneToFour", ChipId::PIC16F876A, 20'000'000, 2, 53035},
+                    PeriodRow{"F876AInPage1OneToEight", ChipId::PIC16F876A, 4'000'000, 3, 53036}),
     testing_support::RowName{});
 
 }  // namespace
